@@ -1,0 +1,89 @@
+#pragma once
+
+// The calculation core: fields -> TCalcInput -> CheckInput -> BuildParamBlock -> cell texts
+// -> BuildResultText. Plain C++, no window toolkit; texts are UTF-8.
+
+#include <array>
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <variant>
+
+enum class TNumberBase { nbInt, nbHex };
+using enum TNumberBase;
+
+// One calculation's values, as the main window's fields hold them.
+struct TCalcInput
+{
+    int Multiplier = 0;   // A of Y = X*A/B + C, 0..65535
+    int Divisor = 0;      // B, 0..65535
+    int Offset = 0;       // C, -32768..32767
+    int UpdateCycles = 0; // 0..32767
+    int BlinkLow = 0;     // 0..999
+    int BlinkHigh = 0;    // 0..999
+    std::string SmoothText;     // "d,ddd" as the masked field reads it
+    std::string JumpSmoothText; // "d,ddd"
+    int JumpThreshold = 0;      // 0..999
+    std::string StepText;       // "dd,d"
+    TNumberBase Base = nbHex;
+};
+
+// The three words that CheckInput derives from the decimal texts.
+struct TCheckedValues
+{
+    std::uint16_t SmoothK = 0;
+    std::uint16_t JumpK = 0;
+    std::uint16_t StepTenths = 0;
+};
+
+// Either the first refusal found or the validated words; never both.
+class TCheckResult
+{
+public:
+    static TCheckResult Refused(std::string message) { return TCheckResult(std::move(message)); }
+    static TCheckResult Accepted(TCheckedValues values) { return TCheckResult(values); }
+
+    bool IsAccepted() const { return std::holds_alternative<TCheckedValues>(m_result); }
+    // Only valid on a refusal; throws std::bad_variant_access otherwise.
+    const std::string& Refusal() const { return std::get<std::string>(m_result); }
+    // Only valid on an acceptance; throws std::bad_variant_access otherwise.
+    const TCheckedValues& Values() const { return std::get<TCheckedValues>(m_result); }
+
+private:
+    explicit TCheckResult(std::string message) : m_result(std::move(message)) {}
+    explicit TCheckResult(TCheckedValues values) : m_result(values) {}
+    std::variant<std::string, TCheckedValues> m_result;
+};
+
+constexpr std::size_t CellCount = 24;
+constexpr std::size_t FirstFillCell = 12;
+constexpr std::size_t FillCellCount = 4;
+
+// The firmware's parameter block: twelve big-endian words in 24 byte cells; 12..15 are fill.
+struct TParamBlock
+{
+    std::array<std::uint8_t, CellCount> Cells{};
+};
+
+using TCellTexts = std::array<std::string, CellCount>;
+
+struct TDividerPreset
+{
+    int Multiplier = 0;
+    int Divisor = 0;
+    int Offset = 0;
+    std::string ResistorCaption; // three lines joined by CR LF, no break at the end
+};
+
+// A text that is not a number of the expected kind; what() is the text to report.
+class TConvertError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+};
+
+class TDivisionByZero : public std::runtime_error
+{
+public:
+    TDivisionByZero() : std::runtime_error("Division by zero") {}
+};

@@ -1,0 +1,85 @@
+#include "ParseNumbers.h"
+
+#include "CalcTypes.h"
+
+#include <charconv>
+#include <string>
+
+namespace {
+
+bool IsBlank(char c) { return c == ' '; }
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+std::string_view TrimBlanks(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+[[noreturn]] void ThrowNotFloat(std::string_view text)
+{
+    throw TConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+[[noreturn]] void ThrowNotInteger(std::string_view text)
+{
+    throw TConvertError("'" + std::string(text) + "' is not a valid integer value");
+}
+
+} // namespace
+
+double ParseDecimalComma(std::string_view text)
+{
+    const std::string_view s = TrimBlanks(text);
+    // Shape check first: sign, digits, at most one comma, digits; at least one digit.
+    std::size_t i = 0;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-'))
+        ++i;
+    bool digits = false;
+    bool comma = false;
+    for (; i < s.size(); ++i) {
+        if (IsDigit(s[i]))
+            digits = true;
+        else if (s[i] == ',' && !comma)
+            comma = true;
+        else
+            ThrowNotFloat(text);
+    }
+    if (!digits)
+        ThrowNotFloat(text);
+
+    // std::from_chars never consults the locale; it wants a point and no leading '+'.
+    std::string normal(s.front() == '+' ? s.substr(1) : s);
+    for (char& c : normal)
+        if (c == ',')
+            c = '.';
+    double value = 0;
+    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
+                                           std::chars_format::fixed);
+    if (ec == std::errc::result_out_of_range && end == normal.data() + normal.size()) {
+        // Too small for a double is still a number: it reads as zero. Too large is not.
+        const std::string_view whole = std::string_view(normal).substr(0, normal.find('.'));
+        if (whole.find_first_of("123456789") == std::string_view::npos)
+            return normal.front() == '-' ? -0.0 : 0.0;
+    }
+    if (ec != std::errc() || end != normal.data() + normal.size())
+        ThrowNotFloat(text);
+    return value;
+}
+
+int ParseInteger(std::string_view text)
+{
+    std::string_view s = text;
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    if (s.size() > 1 && s.front() == '+' && s[1] != '-')
+        s.remove_prefix(1);
+    int value = 0;
+    const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, 10);
+    if (ec != std::errc() || end != s.data() + s.size())
+        ThrowNotInteger(text);
+    return value;
+}

@@ -1,0 +1,39 @@
+#include "DividerPreset.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+
+namespace {
+
+TEST(DividerPreset, GivesFormulaAndResistors)
+{
+    const std::tuple<int, int, const char*> cases[] = {
+        {50, 20, "R1=45к\r\nR2=3,3к\r\nR3=4,7к"},
+        {3, 341, "R1=-2к\r\nR2=3,3к\r\nR3=4,7к"},
+        {1, 1024, "R1=-4к\r\nR2=3,3к\r\nR3=4,7к"},
+        {1024, 1, "R1=1019к\r\nR2=3,3к\r\nR3=4,7к"},
+        {1025, 0, "R1=1020к\r\nR2=3,3к\r\nR3=4,7к"},
+        {-7, -146, "R1=-12к\r\nR2=3,3к\r\nR3=4,7к"},
+        {INT_MIN, 0, "R1=-2147483653к\r\nR2=3,3к\r\nR3=4,7к"},
+    };
+    for (const auto& [volts, divisor, caption] : cases) {
+        const TDividerPreset p = DividerPreset(volts);
+        EXPECT_EQ(p.Multiplier, 10) << volts;
+        EXPECT_EQ(p.Divisor, divisor) << volts;
+        EXPECT_EQ(p.Offset, 0) << volts;
+        EXPECT_EQ(p.ResistorCaption, caption) << volts;
+    }
+}
+
+TEST(DividerPreset, ZeroVoltsIsADivisionByZero)
+{
+    try {
+        DividerPreset(0);
+        FAIL() << "0 V was accepted";
+    } catch (const TDivisionByZero& e) {
+        EXPECT_STREQ(e.what(), "Division by zero");
+    }
+}
+
+} // namespace

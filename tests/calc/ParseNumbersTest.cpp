@@ -1,0 +1,83 @@
+#include "CalcTypes.h"
+#include "ParseNumbers.h"
+
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <string>
+
+namespace {
+
+struct NumberCase
+{
+    const char* text;
+    double value;
+};
+
+const NumberCase DecimalCommaCases[] = {
+    {"0,100", 0.1},  {"0,1  ", 0.1},   {"  0,5", 0.5}, {" 0,5", 0.5},    {"1,000", 1.0},  {"9,999", 9.999},
+    {"00,5", 0.5},   {"99,9", 99.9},   {"12", 12.0},   {"3,", 3.0},      {",25", 0.25},   {"-0,75", -0.75},
+    {"+2,5", 2.5},   {"0,000", 0.0},
+};
+
+const char* const NotDecimalComma[] = {
+    "", "   ", ",", " , ", "0,1 5", "1 0,5", "0,,1", "1,2,3", "0.5", "a", "1e3", "0,1x", "--1", "+-1", "+", "-",
+    "1,5\t",
+};
+
+class ParseDecimalCommaTest : public testing::Test
+{
+protected:
+    void ExpectTable()
+    {
+        for (const auto& c : DecimalCommaCases)
+            EXPECT_DOUBLE_EQ(ParseDecimalComma(c.text), c.value) << '"' << c.text << '"';
+        for (const char* text : NotDecimalComma) {
+            try {
+                ParseDecimalComma(text);
+                ADD_FAILURE() << '"' << text << "\" was accepted";
+            } catch (const TConvertError& e) {
+                EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
+            }
+        }
+    }
+};
+
+TEST_F(ParseDecimalCommaTest, ReadsCommaTextsAndRejectsTheRest) { ExpectTable(); }
+
+// The comma must stay the decimal mark whatever the process locale says.
+TEST_F(ParseDecimalCommaTest, IgnoresTheProcessLocale)
+{
+    for (const char* name : {"en_US.UTF-8", "ru_RU.UTF-8"}) {
+        const std::string saved = std::setlocale(LC_ALL, nullptr);
+        ASSERT_NE(std::setlocale(LC_ALL, name), nullptr) << name << " is not installed (scripts/install-deps)";
+        ExpectTable();
+        std::setlocale(LC_ALL, saved.c_str());
+    }
+}
+
+TEST(ParseDecimalCommaLimits, TinyReadsAsZeroAndHugeIsRefused)
+{
+    EXPECT_EQ(ParseDecimalComma("0," + std::string(400, '0') + "1"), 0.0);
+    EXPECT_THROW(ParseDecimalComma("1" + std::string(400, '0')), TConvertError);
+}
+
+TEST(ParseInteger, ReadsWholeNumbersAndRejectsTheRest)
+{
+    const std::pair<const char*, int> good[] = {
+        {"50", 50}, {"0", 0}, {"-3", -3}, {"+7", 7}, {"  12", 12}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
+    };
+    for (const auto& [text, value] : good)
+        EXPECT_EQ(ParseInteger(text), value) << text;
+
+    for (const char* text : {"", " ", "abc", "5 ", "1,5", "2147483648", "+-1", "--1", "+", "12a"}) {
+        try {
+            ParseInteger(text);
+            ADD_FAILURE() << '"' << text << "\" was accepted";
+        } catch (const TConvertError& e) {
+            EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid integer value");
+        }
+    }
+}
+
+} // namespace
