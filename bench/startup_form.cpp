@@ -1,0 +1,12 @@
+// The program's own start: the main window (and its hidden About box) as main.cpp builds them.
+#include "FirstPaint.h"
+#include "Unit1.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    TForm1 form1;
+    TQuitAfterFirstPaint quit(&form1);
+    form1.show();
+    return app.exec();
+}

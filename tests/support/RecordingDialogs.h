@@ -1,0 +1,49 @@
+#pragma once
+
+#include "AppDialogs.h"
+
+#include <QStringList>
+#include <QTest>
+
+// Stands in for every modal box: records what it was asked and answers with preset values.
+class TRecordingDialogs final : public TAppDialogs
+{
+public:
+    TRecordingDialogs() { SetAppDialogs(this); }
+    ~TRecordingDialogs() override { SetAppDialogs(nullptr); }
+    TRecordingDialogs(const TRecordingDialogs&) = delete;
+    TRecordingDialogs& operator=(const TRecordingDialogs&) = delete;
+
+    void ShowMessage(const QString& text) override { messages << text; }
+    void ShowError(const QString& text) override { errors << text; }
+    QString AskSaveFileName(QWidget*) override
+    {
+        ++saveRequests;
+        return nextSaveFileName;
+    }
+    void OpenUrl(const QString& address) override { openedUrls << address; }
+
+    void clear()
+    {
+        messages.clear();
+        errors.clear();
+        openedUrls.clear();
+        saveRequests = 0;
+        nextSaveFileName.clear();
+    }
+
+    QStringList messages;
+    QStringList errors;
+    QStringList openedUrls;
+    int saveRequests = 0;
+    QString nextSaveFileName; // empty: the user cancels
+};
+
+// Finds a widget by objectName, failing the test with the name when it is missing.
+template <typename T> T* findNamed(const QObject* root, const char* name)
+{
+    T* w = root->findChild<T*>(QString::fromLatin1(name));
+    if (!w)
+        qFatal("widget %s of the expected kind is missing", name);
+    return w;
+}

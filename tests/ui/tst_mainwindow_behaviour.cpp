@@ -1,0 +1,326 @@
+// The main window doing its job end to end, with only the modal boxes, the file dialog and the
+// URL opener replaced.
+
+#include "About.h"
+#include "CellPanel.h"
+#include "MaskEdit.h"
+#include "Memo.h"
+#include "RecordingDialogs.h"
+#include "SpinEdit.h"
+#include "UnwritableDir.h"
+#include "Unit1.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString WorkedHex = QStringLiteral("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05");
+const QString WorkedInt = QStringLiteral("0 10 0 20 0 0 0 200 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5");
+const QString VoltageRefusal = QStringLiteral("Слишком большое значение\n\rнапряжения");
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+} // namespace
+
+class TestMainWindowBehaviour : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        dialogs.clear();
+        form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
+    }
+    void cleanup()
+    {
+        delete form;
+        QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+    }
+
+    void presetThenWorkedExampleInBothBases()
+    {
+        click("Button2");
+        QCOMPARE(spin("SpinEdit1")->value(), 10);
+        QCOMPARE(spin("SpinEdit2")->value(), 20);
+        QCOMPARE(spin("SpinEdit3")->value(), 0);
+        QCOMPARE(findNamed<QLabel>(form, "Label6")->text(), QStringLiteral("R1=45к\nR2=3,3к\nR3=4,7к"));
+        QCOMPARE(panelTexts(), QStringLiteral("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 64 02 EE 00 05 00 05"));
+        QCOMPARE(memo(), WorkedHex);
+
+        click("RadioButton1");
+        QCOMPARE(panelTexts(), QStringLiteral("0 10 0 20 0 0 0 200 0 0 3 231 0 100 2 238 0 5 0 5"));
+        QCOMPARE(memo(), WorkedInt);
+
+        click("RadioButton1"); // already chosen: nothing runs
+        click("Button1");
+        QCOMPARE(memo(), WorkedInt);
+        QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
+    }
+
+    // A refused or failed calculation changes no panel and not the text, even after a base switch.
+    void refusalsAndErrorsChangeNothing()
+    {
+        click("Button2");
+        spin("SpinEdit1")->setValue(32);
+        click("RadioButton1");
+        QVERIFY(findNamed<QRadioButton>(form, "RadioButton1")->isChecked());
+        QCOMPARE(dialogs.messages, QStringList{VoltageRefusal});
+        QCOMPARE(memo(), WorkedHex);
+        QCOMPARE(panel(2)->text(), QStringLiteral("0A"));
+
+        spin("SpinEdit1")->setValue(10);
+        auto* k = findNamed<TMaskEdit>(form, "MaskEdit1");
+        findNamed<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
+        k->setText(QStringLiteral("0,105"));
+        k->setFocus();
+        k->setCursorPosition(3);
+        QTest::keyClick(k, Qt::Key_Delete);
+        QCOMPARE(k->text(), QStringLiteral("0,1 5"));
+        click("Button1");
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("'0,1 5' is not a valid floating point value.")});
+        QCOMPARE(memo(), WorkedHex);
+        QCOMPARE(panel(2)->text(), QStringLiteral("0A"));
+    }
+
+    void presetRefusesZeroAndNonNumbers_data()
+    {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<int>("multiplierAfter");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("0 V: A already set") << "0" << 10 << "Division by zero.";
+        QTest::newRow("not a number") << "abc" << 3 << "'abc' is not a valid integer value.";
+        QTest::newRow("decimal") << "4,5" << 3 << "'4,5' is not a valid integer value.";
+    }
+    void presetRefusesZeroAndNonNumbers()
+    {
+        QFETCH(QString, volts);
+        spin("SpinEdit1")->setValue(3);
+        spin("SpinEdit2")->setValue(7);
+        findNamed<QLineEdit>(form, "Edit1")->setText(volts);
+        click("Button2");
+        QTEST(spin("SpinEdit1")->value(), "multiplierAfter");
+        QCOMPARE(spin("SpinEdit2")->value(), 7);
+        QCOMPARE(findNamed<QLabel>(form, "Label6")->text(), QStringLiteral("R1=\nR2=\nR3="));
+        QFETCH(QString, error);
+        QCOMPARE(dialogs.errors, QStringList{error});
+        QCOMPARE(memo(), QString());
+        QCOMPARE(panel(1)->text(), QStringLiteral("0"));
+    }
+
+    void optionSwitches_data()
+    {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QStringList>("fields");
+        QTest::addColumn<QStringList>("offValues");
+        QTest::addColumn<QStringList>("onValues");
+        QTest::newRow("proportional") << "CheckBox2" << QStringList{"MaskEdit1"} << QStringList{"1,000"}
+                                      << QStringList{"0,100"};
+        QTest::newRow("large jumps") << "CheckBox3" << QStringList{"MaskEdit2", "SpinEdit7"}
+                                     << QStringList{"1,000", "999"} << QStringList{"0,750", "5"};
+        QTest::newRow("stepped") << "CheckBox4" << QStringList{"MaskEdit4"} << QStringList{"00,0"}
+                                 << QStringList{"00,5"};
+    }
+    // Off puts neutral values in, on restores the initial ones over whatever was typed.
+    void optionSwitches()
+    {
+        QFETCH(QString, box);
+        QFETCH(QStringList, fields);
+        QFETCH(QStringList, offValues);
+        QFETCH(QStringList, onValues);
+        const QByteArray boxName = box.toLatin1();
+        for (const QString& field : fields)
+            setField(field, field.startsWith(QLatin1String("Spin")) ? QStringLiteral("17") : QStringLiteral("0,333"));
+
+        click(boxName.constData());
+        for (int i = 0; i < fields.size(); ++i) {
+            QCOMPARE(fieldText(fields[i]), offValues[i]);
+            QVERIFY(!findNamed<QWidget>(form, fields[i].toLatin1().constData())->isEnabled());
+        }
+        click(boxName.constData());
+        for (int i = 0; i < fields.size(); ++i) {
+            QCOMPARE(fieldText(fields[i]), onValues[i]);
+            QVERIFY(findNamed<QWidget>(form, fields[i].toLatin1().constData())->isEnabled());
+        }
+        QCOMPARE(memo(), QString()); // no switch calculates
+    }
+
+    void blinkSwitchKeepsValuesOnAndNeutralisesOff()
+    {
+        click("CheckBox1");
+        QVERIFY(spin("SpinEdit5")->isEnabled() && spin("SpinEdit6")->isEnabled());
+        QVERIFY(findNamed<QLabel>(form, "Label8")->isEnabled());
+        spin("SpinEdit5")->setValue(12);
+        spin("SpinEdit6")->setValue(340);
+        click("CheckBox1");
+        QCOMPARE(spin("SpinEdit5")->value(), 0);
+        QCOMPARE(spin("SpinEdit6")->value(), 999);
+        QVERIFY(!spin("SpinEdit5")->isEnabled() && !findNamed<QLabel>(form, "Label8")->isEnabled());
+        spin("SpinEdit5")->setValue(12);
+        click("CheckBox1");
+        QCOMPARE(spin("SpinEdit5")->value(), 12);
+    }
+
+    // A switched-off option is written into the block as its neutral value.
+    void switchedOffOptionFeedsItsNeutralValue()
+    {
+        click("CheckBox2");
+        click("Button1");
+        QCOMPARE(panel(13)->text() + panel(14)->text(), QStringLiteral("03E8"));
+    }
+
+    void copying()
+    {
+        click("Button4");
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString());
+        click("Button2");
+        QTest::mouseClick(panel(2), Qt::LeftButton, {}, panel(2)->rect().center());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0A"));
+        QTest::mouseClick(panel(16), Qt::LeftButton, {}, panel(16)->rect().center());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("EE"));
+        click("Button4");
+        QCOMPARE(QGuiApplication::clipboard()->text(), WorkedHex);
+    }
+
+    void saving()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("block"));
+
+        click("Button3"); // cancelled
+        QCOMPARE(dialogs.saveRequests, 1);
+        QVERIFY(!QFile::exists(path));
+
+        dialogs.nextSaveFileName = path;
+        click("Button3");
+        QCOMPARE(ReadAll(path), QByteArray()); // nothing calculated yet
+
+        click("Button2");
+        click("Button3");
+        QCOMPARE(ReadAll(path), (WorkedHex + QStringLiteral("\r\n")).toLatin1());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"block"}); // no extension, no leftovers
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void aFailedSaveKeepsTheOldFileAndSaysWhy()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("kept.txt"));
+        WriteAll(path, "old bytes");
+        click("Button2");
+        {
+            TUnwritableDir locked(dir.path());
+            if (!locked.Holds())
+                QSKIP("this machine offers no way to make a folder unwritable");
+            dialogs.nextSaveFileName = path;
+            click("Button3");
+        }
+        QCOMPARE(ReadAll(path), QByteArray("old bytes"));
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors[0].startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)),
+                 qPrintable(dialogs.errors[0]));
+        QVERIFY(dialogs.errors[0].size() > path.size() + 25); // the system's reason follows
+    }
+
+    void linksOpenTheAddressTheyShow()
+    {
+        click("Label40");
+        QCOMPARE(dialogs.openedUrls, QStringList{QString::fromLatin1(DownloadAddress)});
+        QCOMPARE(findNamed<QLabel>(form, "Label40")->text(), QString::fromLatin1(DownloadAddress));
+    }
+
+    void aboutBoxIsModalAndComesBack()
+    {
+        TAboutBox* about = form->AboutBox();
+        QVERIFY(!about->isVisible());
+        for (const char* how : {"OK", "Enter", "close"}) {
+            bool seen = false;
+            QTimer::singleShot(0, this, [&] {
+                QCOMPARE(QApplication::activeModalWidget(), about);
+                QCOMPARE(about->windowTitle(), QStringLiteral("About"));
+                QCOMPARE(about->size(), QSize(321, 219));
+                QCOMPARE(findNamed<QLabel>(about, "Label7")->text(), QStringLiteral("1.002.0010"));
+                QCOMPARE(findNamed<QLabel>(about, "Label6")->text(), QStringLiteral("Марвесто"));
+                auto* link = findNamed<QLabel>(about, "Label9");
+                QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
+                seen = true;
+                if (qstrcmp(how, "OK") == 0)
+                    QTest::mouseClick(findNamed<QPushButton>(about, "OKButton"), Qt::LeftButton);
+                else if (qstrcmp(how, "Enter") == 0)
+                    QTest::keyClick(about, Qt::Key_Return);
+                else
+                    about->close();
+            });
+            click("Button5");
+            QVERIFY2(seen, how);
+            QVERIFY(!about->isVisible());
+        }
+        QCOMPARE(dialogs.openedUrls, QStringList(3, QString::fromLatin1(MakerSiteAddress)));
+        QCOMPARE(about->result(), int(QDialog::Rejected)); // the close box
+    }
+
+private:
+    TSpinEdit* spin(const char* name) { return findNamed<TSpinEdit>(form, name); }
+    TCellPanel* panel(int n) { return findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(n).toLatin1()); }
+    QString memo() { return findNamed<TMemo>(form, "Memo1")->text(); }
+    QString panelTexts()
+    {
+        QStringList texts;
+        for (int i = 1; i <= 20; ++i)
+            texts << panel(i)->text();
+        return texts.join(QLatin1Char(' '));
+    }
+    void setField(const QString& name, const QString& text)
+    {
+        QWidget* w = findNamed<QWidget>(form, name.toLatin1().constData());
+        if (auto* spinEdit = qobject_cast<TSpinEdit*>(w))
+            spinEdit->setValue(text.toInt());
+        else
+            qobject_cast<TMaskEdit*>(w)->setText(text);
+    }
+    QString fieldText(const QString& name)
+    {
+        QWidget* w = findNamed<QWidget>(form, name.toLatin1().constData());
+        if (auto* spinEdit = qobject_cast<TSpinEdit*>(w))
+            return spinEdit->text();
+        return qobject_cast<TMaskEdit*>(w)->text();
+    }
+    void click(const char* name)
+    {
+        QWidget* w = findNamed<QWidget>(form, name);
+        // Controls on hidden pages cannot be clicked; bring their page forward first.
+        auto* pages = findNamed<QTabWidget>(form, "PageControl1");
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->widget(i)->isAncestorOf(w))
+                pages->setCurrentIndex(i);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+    TForm1* form = nullptr;
+    TRecordingDialogs dialogs;
+};
+
+QTEST_MAIN(TestMainWindowBehaviour)
+#include "tst_mainwindow_behaviour.moc"

@@ -1,0 +1,217 @@
+// The main window as it stands at start: every control, its text, range and state.
+
+#include "CellPanel.h"
+#include "MaskEdit.h"
+#include "Memo.h"
+#include "RecordingDialogs.h"
+#include "SpinEdit.h"
+#include "Unit1.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QtTest>
+
+class TestMainWindowLayout : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+    }
+    void cleanup() { delete form; }
+
+    void windowIsFixedAndCaptioned()
+    {
+        QCOMPARE(form->size(), QSize(554, 447));
+        QCOMPARE(form->minimumSize(), form->maximumSize());
+        QVERIFY(!(form->windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(form->windowTitle().startsWith(
+            QStringLiteral("Расчёт параметров вольтметров на PIC16F676/688 версий 4 и 5          http")));
+        QCOMPARE(form->windowTitle().mid(69), QLatin1String(MakerSiteAddress));
+        QVERIFY(!form->windowIcon().isNull());
+    }
+
+    void tabsInOrderFirstShown()
+    {
+        auto* pages = findNamed<QTabWidget>(form, "PageControl1");
+        const QStringList expected = {QStringLiteral("Напряжение"), QStringLiteral("Обновление и мигание"),
+                                      QStringLiteral("Округление (5 версия PIC16F688)"), QStringLiteral("Скачать")};
+        QCOMPARE(pages->count(), expected.size());
+        for (int i = 0; i < pages->count(); ++i) {
+            QCOMPARE(pages->tabText(i), expected[i]);
+            QCOMPARE(pages->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+        }
+        QCOMPARE(pages->currentIndex(), 0);
+    }
+
+    void spinFields_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("minimum");
+        QTest::addColumn<int>("maximum");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("A") << "SpinEdit1" << 0 << 65535 << 0 << true;
+        QTest::newRow("B") << "SpinEdit2" << 0 << 65535 << 0 << true;
+        QTest::newRow("C") << "SpinEdit3" << -32768 << 32767 << 0 << true;
+        QTest::newRow("update") << "SpinEdit4" << 0 << 32767 << 200 << true;
+        QTest::newRow("blink low") << "SpinEdit5" << 0 << 999 << 0 << false;
+        QTest::newRow("blink high") << "SpinEdit6" << 0 << 999 << 999 << false;
+        QTest::newRow("threshold") << "SpinEdit7" << 0 << 999 << 5 << true;
+    }
+    void spinFields()
+    {
+        QFETCH(QString, name);
+        auto* spin = findNamed<TSpinEdit>(form, name.toLatin1().constData());
+        QTEST(spin->minimum(), "minimum");
+        QTEST(spin->maximum(), "maximum");
+        QTEST(spin->value(), "value");
+        QCOMPARE(spin->text(), QString::number(spin->value()));
+        QTEST(spin->isEnabled(), "enabled");
+    }
+
+    void maskedFields_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("K") << "MaskEdit1" << "0,100";
+        QTest::newRow("jump K") << "MaskEdit2" << "0,750";
+        QTest::newRow("step") << "MaskEdit4" << "00,5";
+    }
+    void maskedFields()
+    {
+        QFETCH(QString, name);
+        auto* edit = findNamed<TMaskEdit>(form, name.toLatin1().constData());
+        QTEST(edit->text(), "text");
+        QVERIFY(edit->isEnabled());
+    }
+
+    void buttonsAndSwitches_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("checked");
+        QTest::newRow("calculate") << "Button1" << "Рассчитать" << false;
+        QTest::newRow("preset") << "Button2" << "=" << false;
+        QTest::newRow("save") << "Button3" << "Сохранить" << false;
+        QTest::newRow("copy") << "Button4" << "Скопировать в буфер" << false;
+        QTest::newRow("about") << "Button5" << "О программе" << false;
+        QTest::newRow("INT") << "RadioButton1" << "INT" << false;
+        QTest::newRow("HEX") << "RadioButton2" << "HEX" << true;
+        QTest::newRow("blink") << "CheckBox1" << "Использовать" << false;
+        QTest::newRow("proportional") << "CheckBox2" << "Использовать" << true;
+        QTest::newRow("large jumps") << "CheckBox3" << "Использовать" << true;
+        QTest::newRow("stepped") << "CheckBox4" << "Использовать" << true;
+    }
+    void buttonsAndSwitches()
+    {
+        QFETCH(QString, name);
+        auto* button = findNamed<QAbstractButton>(form, name.toLatin1().constData());
+        QTEST(button->text(), "text");
+        QTEST(button->isChecked(), "checked");
+    }
+
+    void labels_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("parent");
+        QTest::newRow("voltage") << "Label5" << "Максимальное входное напряжение" << "TabSheet1";
+        QTest::newRow("resistors") << "Label6" << "R1=\nR2=\nR3=" << "TabSheet1";
+        QTest::newRow("note") << "Label18" << "Даны приблизительные номиналы!" << "TabSheet1";
+        QTest::newRow("blink range") << "Label8" << "< [значение] <" << "GroupBox4";
+        QTest::newRow("download") << "Label39" << "Скачать прошивки вольтметров можно по следующим ссылкам:"
+                                  << "TabSheet4";
+        QTest::newRow("link") << "Label40" << QString::fromLatin1(DownloadAddress) << "TabSheet4";
+        QTest::newRow("cell 0") << "Label4" << "0" << "GroupBox2";
+        QTest::newRow("cell 11") << "Label14" << "11" << "GroupBox2";
+        QTest::newRow("cell 16") << "Label23" << "16" << "Panel21";
+        QTest::newRow("cell 23") << "Label30" << "23" << "Panel21";
+        QTest::newRow("formula") << "Label36"
+                                 << "Коэффициент влияния значения нового измерения на выводимый \n"
+                                    "результат. Усреднение показаний.\n"
+                                    "Display = Display * (1-K) + New * K                   (от 0,001 до 1,000)\n"
+                                    "Чем больше коэффициент, тем быстрее установиться значение, \n"
+                                    "чем меньше, тем сильнее фильтрация от помех."
+                                 << "GroupBox5";
+    }
+    void labels()
+    {
+        QFETCH(QString, name);
+        auto* label = findNamed<QLabel>(form, name.toLatin1().constData());
+        QTEST(label->text(), "text");
+        QTEST(label->parentWidget()->objectName(), "parent");
+    }
+
+    // No text may be cut off: every label is at least as large as its text needs.
+    void noLabelIsClipped()
+    {
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->objectName().isEmpty())
+                continue; // the text inside a cell panel
+            const QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                                 : label->sizeHint();
+            QVERIFY2(label->width() >= need.width() && label->height() >= need.height(),
+                     qPrintable(label->objectName()));
+        }
+    }
+
+    void panelsShowZeroAndMemoIsEmpty()
+    {
+        for (int i = 1; i <= 20; ++i) {
+            auto* panel = findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(i).toLatin1().constData());
+            QCOMPARE(panel->text(), QStringLiteral("0"));
+            QCOMPARE(panel->size(), QSize(33, 25));
+            QCOMPARE(panel->parentWidget()->objectName(), QLatin1String(i <= 12 ? "GroupBox2" : "Panel21"));
+        }
+        auto* memo = findNamed<TMemo>(form, "Memo1");
+        QVERIFY(memo->text().isEmpty());
+        QVERIFY(!memo->isVisible());
+        QCOMPARE(findNamed<QLineEdit>(form, "Edit1")->text(), QStringLiteral("50"));
+    }
+
+    // Tab visits the controls in this order; disabled fields are skipped.
+    void keyboardOrder()
+    {
+        auto* pages = findNamed<QTabWidget>(form, "PageControl1");
+        const QList<QPair<int, QStringList>> orders = {
+            {0, {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "Edit1", "Button2", "SpinEdit1",
+                 "SpinEdit2", "SpinEdit3", "Button5"}},
+            {1, {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "SpinEdit4", "CheckBox1",
+                 "Button5"}},
+            {2, {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "MaskEdit1", "CheckBox2",
+                 "MaskEdit2", "CheckBox3", "SpinEdit7", "CheckBox4", "MaskEdit4", "Button5"}},
+        };
+        for (const auto& [page, expected] : orders) {
+            pages->setCurrentIndex(page);
+            findNamed<QRadioButton>(form, "RadioButton2")->setFocus(Qt::TabFocusReason);
+            QStringList visited;
+            for (int i = 0; i < expected.size(); ++i) {
+                QWidget* focus = QApplication::focusWidget();
+                QVERIFY(focus);
+                // The page control's tab row takes the focus on its behalf.
+                QWidget* named = qobject_cast<QTabBar*>(focus) ? focus->parentWidget() : focus;
+                visited << named->objectName();
+                QTest::keyClick(focus, Qt::Key_Tab);
+            }
+            QCOMPARE(visited, expected);
+        }
+    }
+
+private:
+    TForm1* form = nullptr;
+    TRecordingDialogs dialogs;
+};
+
+QTEST_MAIN(TestMainWindowLayout)
+#include "tst_mainwindow_layout.moc"

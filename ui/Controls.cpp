@@ -1,0 +1,49 @@
+#include "Controls.h"
+
+QFont PixelFont(const QFont& base, int pixelHeight, bool bold)
+{
+    QFont f = base;
+    f.setPixelSize(pixelHeight);
+    f.setBold(bold);
+    return f;
+}
+
+QString LabelText(const QString& text)
+{
+    QString t = text;
+    t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    return t;
+}
+
+void FitLabel(QLabel* label, int minWidth, int minHeight)
+{
+    const QSize hint = label->sizeHint();
+    label->resize(qMax(minWidth, hint.width()), qMax(minHeight, hint.height()));
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                   int height)
+{
+    auto* label = Place<QLabel>(parent, name, left, top, width, height);
+    label->setTextFormat(Qt::PlainText); // "<" in a caption is text, never markup
+    label->setText(LabelText(text));
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    FitLabel(label, width, height);
+    return label;
+}
+
+QLabel* PlaceWrappedLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                          int height)
+{
+    auto* label = PlaceLabel(parent, name, text, left, top, width, height);
+    label->setWordWrap(true);
+    label->resize(width, qMax(height, label->heightForWidth(width)));
+    return label;
+}
+
+QLabel* WithFont(QLabel* label, const QFont& font)
+{
+    label->setFont(font);
+    FitLabel(label, label->width(), label->height());
+    return label;
+}

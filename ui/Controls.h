@@ -1,0 +1,36 @@
+#pragma once
+
+// Small helpers that place a control the way the window definitions give it:
+// objectName, parent, left, top, width, height.
+
+#include <QFont>
+#include <QLabel>
+#include <QString>
+#include <QWidget>
+
+template <typename T> T* Place(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* control = new T(parent);
+    control->setObjectName(QLatin1String(name));
+    control->setGeometry(left, top, width, height);
+    return control;
+}
+
+QFont PixelFont(const QFont& base, int pixelHeight, bool bold = false);
+
+// A label that grows to its text, as a self-sizing label does, so nothing is ever clipped.
+QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                   int height);
+
+// A word-wrapped label: fixed width, as tall as its text needs.
+QLabel* PlaceWrappedLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                          int height);
+
+// Gives a label its own font and grows it to fit.
+QLabel* WithFont(QLabel* label, const QFont& font);
+
+// Resizes a self-sizing label after its text changed.
+void FitLabel(QLabel* label, int minWidth, int minHeight);
+
+// Window texts break lines with CR LF; a label wants plain LF.
+QString LabelText(const QString& text);

@@ -1,0 +1,219 @@
+#include "Unit1.h"
+
+#include "About.h"
+#include "AppDialogs.h"
+#include "CellPanel.h"
+#include "CheckInput.h"
+#include "Controls.h"
+#include "DividerPreset.h"
+#include "LinkLabel.h"
+#include "MaskEdit.h"
+#include "Memo.h"
+#include "ParamBlock.h"
+#include "ParseNumbers.h"
+#include "SpinEdit.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QDir>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QStyle>
+#include <QTabWidget>
+
+namespace {
+
+std::string ToStd(const QString& text) { return text.toUtf8().toStdString(); }
+QString FromStd(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+
+// A conversion or system error ends the handler where it happened and goes to the error report.
+template <typename F> void Reported(F&& handler)
+{
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+    }
+}
+
+// The panels show cells 0..11 and 16..23; cells 12..15 have none.
+constexpr std::size_t CellOfPanel(std::size_t panel) { return panel < FirstFillCell ? panel : panel + FillCellCount; }
+
+} // namespace
+
+TForm1::TForm1(QWidget* parent) : QWidget(parent)
+{
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    BuildControls();
+    setFixedSize(554, 447);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+    SetKeyboardOrder();
+    // Connected only now, so that setting the initial states ran no handler.
+    ConnectHandlers();
+    m_aboutBox = new TAboutBox(this);
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::SetKeyboardOrder()
+{
+    const QList<QWidget*> order = {
+        RadioButton1, RadioButton2, Button3,      Button4,      Button1,      PageControl1,
+        Edit1,        Button2,      SpinEdits[1], SpinEdits[2], SpinEdits[3], SpinEdits[4],
+        CheckBox1,    SpinEdits[5], SpinEdits[6], MaskEdit1,    CheckBox2,    MaskEdit2,
+        CheckBox3,    SpinEdits[7], CheckBox4,    MaskEdit4,    Button5,
+    };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+}
+
+void TForm1::ConnectHandlers()
+{
+    connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    // toggled also fires for the button being cleared; only the one becoming chosen calculates.
+    connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton1Click();
+    });
+    connect(RadioButton2, &QRadioButton::toggled, this, [this](bool on) {
+        if (on)
+            RadioButton2Click();
+    });
+    connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
+    connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
+    connect(CheckBox3, &QCheckBox::clicked, this, &TForm1::CheckBox3Click);
+    connect(CheckBox4, &QCheckBox::clicked, this, &TForm1::CheckBox4Click);
+    for (TCellPanel* panel : Panels)
+        connect(panel, &TCellPanel::clicked, this, [this, panel] { PanelClick(panel); });
+    connect(Button3, &QPushButton::clicked, this, &TForm1::Button3Click);
+    connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
+    connect(Label40, &TLinkLabel::clicked, this, &TForm1::Label40Click);
+    connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+}
+
+TCalcInput TForm1::ReadInput() const
+{
+    TCalcInput in;
+    in.Multiplier = SpinEdits[1]->value();
+    in.Divisor = SpinEdits[2]->value();
+    in.Offset = SpinEdits[3]->value();
+    in.UpdateCycles = SpinEdits[4]->value();
+    in.BlinkLow = SpinEdits[5]->value();
+    in.BlinkHigh = SpinEdits[6]->value();
+    in.SmoothText = ToStd(MaskEdit1->text());
+    in.JumpSmoothText = ToStd(MaskEdit2->text());
+    in.JumpThreshold = SpinEdits[7]->value();
+    in.StepText = ToStd(MaskEdit4->text());
+    in.Base = RadioButton1->isChecked() ? nbInt : nbHex;
+    return in;
+}
+
+void TForm1::Button1Click()
+{
+    Reported([this] {
+        const TCalcInput in = ReadInput();
+        const TCheckResult checked = CheckInput(in);
+        if (!checked.IsAccepted()) {
+            ShowMessageBox(FromStd(checked.Refusal()));
+            return;
+        }
+        const TCellTexts cells = RenderBlock(BuildParamBlock(in, checked.Values()), in.Base);
+        for (std::size_t i = 0; i < Panels.size(); ++i)
+            Panels[i]->setText(FromStd(cells[CellOfPanel(i)]));
+
+        // The text is built from what the panels now show, so the two always agree.
+        TCellTexts shown;
+        for (std::size_t i = 0; i < FillCellCount; ++i)
+            shown[FirstFillCell + i] = FillCell(in.Base);
+        for (std::size_t i = 0; i < Panels.size(); ++i)
+            shown[CellOfPanel(i)] = ToStd(Panels[i]->text());
+        Memo1->setText(FromStd(BuildResultText(shown)));
+    });
+}
+
+void TForm1::RadioButton1Click() { Button1Click(); }
+
+void TForm1::RadioButton2Click() { Button1Click(); }
+
+void TForm1::Button2Click()
+{
+    Reported([this] {
+        const int maxVoltage = ParseInteger(ToStd(Edit1->text()));
+        SpinEdits[1]->setValue(10);
+        // Throws for 0 V, leaving A at the 10 it was just given.
+        const TDividerPreset preset = DividerPreset(maxVoltage);
+        SpinEdits[2]->setValue(preset.Divisor); // a negative divisor is clamped to 0 by the field
+        SpinEdits[3]->setValue(preset.Offset);
+        Label6->setText(LabelText(FromStd(preset.ResistorCaption)));
+        FitLabel(Label6, 28, 48);
+        Button1Click();
+    });
+}
+
+void TForm1::CheckBox1Click()
+{
+    const bool on = CheckBox1->isChecked();
+    SpinEdits[5]->setEnabled(on);
+    SpinEdits[6]->setEnabled(on);
+    Label8->setEnabled(on);
+    if (!on) {
+        SpinEdits[5]->setValue(0);
+        SpinEdits[6]->setValue(999);
+    }
+}
+
+void TForm1::CheckBox2Click()
+{
+    const bool on = CheckBox2->isChecked();
+    MaskEdit1->setText(on ? QStringLiteral("0,100") : QStringLiteral("1,000"));
+    MaskEdit1->setEnabled(on);
+}
+
+void TForm1::CheckBox3Click()
+{
+    const bool on = CheckBox3->isChecked();
+    MaskEdit2->setText(on ? QStringLiteral("0,750") : QStringLiteral("1,000"));
+    SpinEdits[7]->setValue(on ? 5 : 999);
+    MaskEdit2->setEnabled(on);
+    SpinEdits[7]->setEnabled(on);
+}
+
+void TForm1::CheckBox4Click()
+{
+    const bool on = CheckBox4->isChecked();
+    MaskEdit4->setText(on ? QStringLiteral("00,5") : QStringLiteral("00,0"));
+    MaskEdit4->setEnabled(on);
+}
+
+void TForm1::PanelClick(TCellPanel* panel) { QGuiApplication::clipboard()->setText(panel->text()); }
+
+void TForm1::Button4Click() { QGuiApplication::clipboard()->setText(Memo1->text()); }
+
+void TForm1::Button3Click()
+{
+    const QString fileName = AppDialogs().AskSaveFileName(this);
+    if (fileName.isEmpty())
+        return;
+    // Each line ends in CR LF; before the first calculation there are no lines at all.
+    QByteArray bytes = Memo1->text().toUtf8();
+    if (!bytes.isEmpty())
+        bytes += "\r\n";
+    // Written aside and renamed into place, so a failure never leaves a half-written file.
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        ReportError(QStringLiteral("Cannot create file \"%1\". %2")
+                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
+    }
+}
+
+void TForm1::Label40Click() { AppDialogs().OpenUrl(Label40->text()); }
+
+void TForm1::Button5Click() { m_aboutBox->exec(); }

@@ -1,0 +1,87 @@
+#pragma once
+
+// The main window. Data flows one way: fields -> TCalcInput -> CheckInput -> BuildParamBlock
+// -> cell texts in Panel1..Panel20 -> ResultText (built from the panels' own texts) in Memo1.
+// Clipboard, file and links only read what the panels and Memo1 hold.
+
+#include <QWidget>
+
+#include <array>
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+class TAboutBox;
+class TCellPanel;
+class TLinkLabel;
+class TMaskEdit;
+class TMemo;
+class TSpinEdit;
+struct TCalcInput;
+
+// Fixed texts of the window; addresses are never built from input.
+inline constexpr const char* MakerSiteAddress = "https://marvesto.example.org";
+inline constexpr const char* DownloadAddress = "https://marvesto.example.org/firmware";
+
+class TForm1 : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit TForm1(QWidget* parent = nullptr);
+    ~TForm1() override;
+
+    // Handlers, each one user action run to its end.
+    void Button1Click();
+    void RadioButton1Click();
+    void RadioButton2Click();
+    void Button2Click();
+    void CheckBox1Click();
+    void CheckBox2Click();
+    void CheckBox3Click();
+    void CheckBox4Click();
+    void PanelClick(TCellPanel* panel);
+    void Button3Click();
+    void Button4Click();
+    void Label40Click();
+    void Button5Click();
+
+    TAboutBox* AboutBox() const { return m_aboutBox; }
+
+private:
+    void BuildControls();
+    void BuildVoltageTab(QWidget* tab);
+    void BuildUpdateTab(QWidget* tab);
+    void BuildRoundingTab(QWidget* tab);
+    void BuildDownloadTab(QWidget* tab);
+    void BuildValuesGroup(QWidget* group);
+    void SetKeyboardOrder();
+    void ConnectHandlers();
+    TCalcInput ReadInput() const;
+
+    QTabWidget* PageControl1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    TLinkLabel* Label40 = nullptr;
+    std::array<TSpinEdit*, 8> SpinEdits{}; // SpinEdit1..SpinEdit7 at [1]..[7]
+    TMaskEdit* MaskEdit1 = nullptr;
+    TMaskEdit* MaskEdit2 = nullptr;
+    TMaskEdit* MaskEdit4 = nullptr;
+    QCheckBox* CheckBox1 = nullptr;
+    QCheckBox* CheckBox2 = nullptr;
+    QCheckBox* CheckBox3 = nullptr;
+    QCheckBox* CheckBox4 = nullptr;
+    QRadioButton* RadioButton1 = nullptr;
+    QRadioButton* RadioButton2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QPushButton* Button3 = nullptr;
+    QPushButton* Button4 = nullptr;
+    QPushButton* Button5 = nullptr;
+    std::array<TCellPanel*, 20> Panels{}; // Panel1..Panel20
+    TMemo* Memo1 = nullptr;
+    TAboutBox* m_aboutBox = nullptr;
+};

@@ -1,0 +1,268 @@
+// Builds every control of the main window at its fixed place. Handlers live in Unit1.cpp.
+
+#include "Assets.h"
+#include "CellPanel.h"
+#include "Controls.h"
+#include "LinkLabel.h"
+#include "MaskEdit.h"
+#include "Memo.h"
+#include "SpinEdit.h"
+#include "Unit1.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSvgWidget>
+#include <QTabWidget>
+
+namespace {
+
+const char* const WindowCaption = "Расчёт параметров вольтметров на PIC16F676/688 версий 4 и 5";
+
+QLabel* PlaceOpaque(QLabel* label, const QColor& background)
+{
+    label->setAutoFillBackground(true);
+    QPalette p = label->palette();
+    p.setColor(QPalette::Window, background);
+    label->setPalette(p);
+    return label;
+}
+
+TSpinEdit* PlaceSpin(QWidget* parent, const char* name, int left, int top, int width, int height, int min,
+                     int max, int value)
+{
+    auto* spin = Place<TSpinEdit>(parent, name, left, top, width, height);
+    spin->setRange(min, max);
+    spin->setValue(value);
+    return spin;
+}
+
+TMaskEdit* PlaceMask(QWidget* parent, const char* name, int left, int top, int width, int height,
+                     const char* mask, const char* text)
+{
+    auto* edit = Place<TMaskEdit>(parent, name, left, top, width, height);
+    edit->setEditMask(QString::fromLatin1(mask));
+    edit->setText(QString::fromLatin1(text));
+    return edit;
+}
+
+QCheckBox* PlaceCheck(QWidget* parent, const char* name, int left, int top, bool checked)
+{
+    auto* box = Place<QCheckBox>(parent, name, left, top, 97, 17);
+    box->setText(QStringLiteral("Использовать"));
+    box->setChecked(checked);
+    return box;
+}
+
+QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                         int height)
+{
+    auto* button = Place<QPushButton>(parent, name, left, top, width, height);
+    button->setText(text);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QGroupBox* PlaceGroup(QWidget* parent, const char* name, const QString& title, int left, int top, int width,
+                      int height)
+{
+    auto* group = Place<QGroupBox>(parent, name, left, top, width, height);
+    group->setTitle(title);
+    return group;
+}
+
+} // namespace
+
+void TForm1::BuildControls()
+{
+    setWindowTitle(QString::fromUtf8(WindowCaption) + QString(10, QLatin1Char(' ')) +
+                   QLatin1String(MakerSiteAddress));
+    setWindowIcon(AppIcon());
+    setFont(WindowFont());
+
+    PageControl1 = Place<QTabWidget>(this, "PageControl1", 8, 8, 537, 305);
+    PageControl1->setUsesScrollButtons(false);
+    const std::pair<const char*, QString> tabs[] = {
+        {"TabSheet1", QStringLiteral("Напряжение")},
+        {"TabSheet2", QStringLiteral("Обновление и мигание")},
+        {"TabSheet3", QStringLiteral("Округление (5 версия PIC16F688)")},
+        {"TabSheet4", QStringLiteral("Скачать")},
+    };
+    QWidget* sheets[4];
+    for (int i = 0; i < 4; ++i) {
+        sheets[i] = new QWidget;
+        sheets[i]->setObjectName(QLatin1String(tabs[i].first));
+        PageControl1->addTab(sheets[i], tabs[i].second);
+    }
+    BuildVoltageTab(sheets[0]);
+    BuildUpdateTab(sheets[1]);
+    BuildRoundingTab(sheets[2]);
+    BuildDownloadTab(sheets[3]);
+    PageControl1->setCurrentIndex(0);
+
+    BuildValuesGroup(PlaceGroup(this, "GroupBox2", QStringLiteral("Значения"), 8, 320, 537, 121));
+
+    // Sits at the right end of the tab row, above the page control.
+    Button5 = PlaceButton(this, "Button5", QStringLiteral("О программе"), 466, 4, 78, 21);
+
+    Memo1 = Place<TMemo>(this, "Memo1", 304, 416, 25, 25);
+    Memo1->setVisible(false);
+}
+
+void TForm1::BuildVoltageTab(QWidget* tab)
+{
+    PlaceLabel(tab, "Label5", QStringLiteral("Максимальное входное напряжение"), 8, 0, 186, 13);
+    Edit1 = Place<QLineEdit>(tab, "Edit1", 8, 16, 193, 21);
+    Edit1->setText(QStringLiteral("50"));
+    Button2 = PlaceButton(tab, "Button2", QStringLiteral("="), 224, 8, 75, 25);
+
+    auto* image = Place<QSvgWidget>(tab, "Image1", 8, 40, 291, 236);
+    image->load(QStringLiteral(":/divider.svg"));
+
+    Label6 = PlaceLabel(tab, "Label6", QStringLiteral("R1=\r\nR2=\r\nR3="), 152, 216, 28, 48);
+    WithFont(Label6, PixelFont(font(), 13, true));
+    PlaceOpaque(Label6, Qt::white);
+
+    auto* note = PlaceLabel(tab, "Label18", QStringLiteral("Даны приблизительные номиналы!"), 112, 264, 181, 13);
+    PlaceOpaque(note, Qt::white);
+    QPalette maroon = note->palette();
+    maroon.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
+    note->setPalette(maroon);
+
+    auto* formula = PlaceGroup(tab, "GroupBox1", QStringLiteral("Формула"), 304, 108, 225, 73);
+    WithFont(PlaceLabel(formula, "Label1", QStringLiteral("Y=X"), 8, 26, 37, 24), PixelFont(font(), 19));
+    WithFont(PlaceLabel(formula, "Label3", QStringLiteral("*"), 48, 32, 8, 20), PixelFont(font(), 16, true));
+    SpinEdits[1] = PlaceSpin(formula, "SpinEdit1", 64, 16, 65, 22, 0, 65535, 0);
+    SpinEdits[2] = PlaceSpin(formula, "SpinEdit2", 64, 40, 65, 22, 0, 65535, 0);
+    WithFont(PlaceLabel(formula, "Label2", QStringLiteral("+"), 136, 26, 11, 24), PixelFont(font(), 19));
+    SpinEdits[3] = PlaceSpin(formula, "SpinEdit3", 152, 28, 65, 22, -32768, 32767, 0);
+}
+
+void TForm1::BuildUpdateTab(QWidget* tab)
+{
+    auto* update = PlaceGroup(tab, "GroupBox3", QStringLiteral("Обновление "), 8, 8, 513, 73);
+    PlaceLabel(update, "Label7", QStringLiteral("циклов"), 16, 18, 36, 13);
+    SpinEdits[4] = PlaceSpin(update, "SpinEdit4", 8, 32, 105, 22, 0, 32767, 200);
+    PlaceLabel(update, "Label41",
+               QStringLiteral("Для 5 версии на PIC16F688 (с усреднением) - рекомендованное \r\nзначение 200\r\n"
+                              "Для 4 версии на PIC16F676 (без усреднения) - рекомендованное \r\n"
+                              "значение 1000 (более редкое обновление)"),
+               128, 12, 333, 52);
+
+    auto* blink = PlaceGroup(tab, "GroupBox4", QStringLiteral("Мигание"), 8, 96, 513, 89);
+    CheckBox1 = PlaceCheck(blink, "CheckBox1", 8, 16, false);
+    SpinEdits[5] = PlaceSpin(blink, "SpinEdit5", 8, 48, 57, 22, 0, 999, 0);
+    Label8 = PlaceLabel(blink, "Label8", QStringLiteral("< [значение] <"), 72, 50, 71, 13);
+    SpinEdits[6] = PlaceSpin(blink, "SpinEdit6", 152, 48, 57, 22, 0, 999, 999);
+    for (QWidget* w : {static_cast<QWidget*>(SpinEdits[5]), static_cast<QWidget*>(Label8),
+                       static_cast<QWidget*>(SpinEdits[6])})
+        w->setEnabled(false);
+    PlaceOpaque(PlaceWrappedLabel(blink, "Label9",
+                                  QStringLiteral("Нужно указать значение, отображаемое на индикаторе, без точек."),
+                                  216, 16, 287, 26),
+                palette().color(QPalette::Window));
+    PlaceOpaque(PlaceWrappedLabel(blink, "Label17",
+                                  QStringLiteral("Индикатор мигает после обновления значений, т.е. скорость "
+                                                 "мигания зависит от частоты обновления."),
+                                  216, 48, 266, 26),
+                palette().color(QPalette::Window));
+}
+
+void TForm1::BuildRoundingTab(QWidget* tab)
+{
+    const char* const kMask = "!0\\,099;1;_";
+
+    auto* smooth = PlaceGroup(tab, "GroupBox5", QStringLiteral("Пропорциональное"), 8, 8, 513, 81);
+    CheckBox2 = PlaceCheck(smooth, "CheckBox2", 8, 16, true);
+    PlaceLabel(smooth, "Label32", QStringLiteral("Коэффициент"), 16, 32, 70, 13);
+    MaskEdit1 = PlaceMask(smooth, "MaskEdit1", 8, 48, 110, 21, kMask, "0,100");
+    PlaceLabel(smooth, "Label36",
+               QStringLiteral("Коэффициент влияния значения нового измерения на выводимый \r\n"
+                              "результат. Усреднение показаний.\r\n"
+                              "Display = Display * (1-K) + New * K                   (от 0,001 до 1,000)\r\n"
+                              "Чем больше коэффициент, тем быстрее установиться значение, \r\n"
+                              "чем меньше, тем сильнее фильтрация от помех."),
+               136, 8, 343, 65);
+
+    auto* jump = PlaceGroup(tab, "GroupBox6", QStringLiteral("Пропорциональное для больших перепадов"), 8, 96, 513,
+                            89);
+    CheckBox3 = PlaceCheck(jump, "CheckBox3", 8, 16, true);
+    PlaceLabel(jump, "Label33", QStringLiteral("Коэффициент"), 16, 32, 70, 13);
+    MaskEdit2 = PlaceMask(jump, "MaskEdit2", 8, 48, 109, 21, kMask, "0,750");
+    PlaceLabel(jump, "Label34", QStringLiteral("Шаг"), 136, 32, 20, 13);
+    SpinEdits[7] = PlaceSpin(jump, "SpinEdit7", 128, 48, 121, 22, 0, 999, 5);
+    PlaceLabel(jump, "Label37",
+               QStringLiteral("Тоже, что и пропорциональное усреднение, \r\nно используется при изменении значения "
+                              "\r\nбольше чем [Шаг].\r\nВольтметр быстрее отобразит значение при \r\nрезком скачке "
+                              "показаний, но при сильных \r\nпомехах бесполезен."),
+               256, 8, 230, 78);
+
+    auto* step = PlaceGroup(tab, "GroupBox7", QStringLiteral("Ступенчатое"), 8, 192, 513, 81);
+    CheckBox4 = PlaceCheck(step, "CheckBox4", 8, 16, true);
+    PlaceLabel(step, "Label35", QStringLiteral("Шаг"), 16, 32, 20, 13);
+    MaskEdit4 = PlaceMask(step, "MaskEdit4", 8, 48, 100, 21, "!90\\,0;1;_", "00,5");
+    PlaceLabel(step, "Label38",
+               QStringLiteral("[Шаг] - ступень, которую должно превысить изменение измеряемого \r\n"
+                              "и усредненного значения перед выводом на дисплей."),
+               136, 32, 356, 26);
+}
+
+void TForm1::BuildDownloadTab(QWidget* tab)
+{
+    PlaceLabel(tab, "Label39", QStringLiteral("Скачать прошивки вольтметров можно по следующим ссылкам:"), 8, 8,
+               330, 13);
+    Label40 = Place<TLinkLabel>(tab, "Label40", 8, 24, 87, 13);
+    Label40->setTextFormat(Qt::PlainText);
+    Label40->setText(QLatin1String(DownloadAddress));
+    FitLabel(Label40, 87, 13);
+}
+
+void TForm1::BuildValuesGroup(QWidget* group)
+{
+    auto* version5 = Place<QFrame>(group, "Panel21", 5, 53, 473, 44);
+    version5->setFrameStyle(QFrame::Box | QFrame::Sunken);
+
+    struct Cell
+    {
+        const char* panel;
+        const char* label;
+        const char* index;
+        int left;
+    };
+    // Two cells of a word stand 32 apart, neighbouring words 40, which leaves a gap between pairs.
+    static const Cell cells[20] = {
+        {"Panel1", "Label4", "0", 8},       {"Panel2", "Label10", "1", 40},     {"Panel3", "Label12", "2", 80},
+        {"Panel4", "Label11", "3", 112},    {"Panel5", "Label16", "4", 152},    {"Panel6", "Label15", "5", 184},
+        {"Panel7", "Label20", "6", 224},    {"Panel8", "Label19", "7", 256},    {"Panel9", "Label22", "8", 296},
+        {"Panel10", "Label21", "9", 328},   {"Panel11", "Label13", "10", 368},  {"Panel12", "Label14", "11", 400},
+        {"Panel13", "Label23", "16", 3},    {"Panel14", "Label24", "17", 35},   {"Panel15", "Label25", "18", 75},
+        {"Panel16", "Label26", "19", 107},  {"Panel17", "Label27", "20", 147},  {"Panel18", "Label28", "21", 179},
+        {"Panel19", "Label29", "22", 219},  {"Panel20", "Label30", "23", 251},
+    };
+    for (int i = 0; i < 20; ++i) {
+        const bool upper = i < 12;
+        QWidget* parent = upper ? group : version5;
+        const int panelTop = upper ? 26 : 16;
+        const int labelTop = upper ? 12 : 2;
+        const int labelLeft = cells[i].left + (qstrlen(cells[i].index) == 1 ? 12 : 10);
+        PlaceLabel(parent, cells[i].label, QLatin1String(cells[i].index), labelLeft, labelTop, 6, 13);
+        Panels[i] = Place<TCellPanel>(parent, cells[i].panel, cells[i].left, panelTop, 33, 25);
+        Panels[i]->setText(QStringLiteral("0"));
+    }
+    PlaceOpaque(PlaceWrappedLabel(version5, "Label31",
+                                  QStringLiteral("Для 5 версии вольтметра, \r\nна микроконтроллере PIC16F688"), 296,
+                                  10, 168, 26),
+                palette().color(QPalette::Window));
+
+    Button1 = PlaceButton(group, "Button1", QStringLiteral("Рассчитать"), 436, 10, 97, 41);
+    Button1->setFont(PixelFont(font(), 13, true));
+    RadioButton1 = Place<QRadioButton>(group, "RadioButton1", 440, 102, 41, 17);
+    RadioButton1->setText(QStringLiteral("INT"));
+    RadioButton2 = Place<QRadioButton>(group, "RadioButton2", 480, 102, 49, 17);
+    RadioButton2->setText(QStringLiteral("HEX"));
+    RadioButton2->setChecked(true);
+    Button3 = PlaceButton(group, "Button3", QStringLiteral("Сохранить"), 8, 100, 81, 17);
+    Button4 = PlaceButton(group, "Button4", QStringLiteral("Скопировать в буфер"), 96, 100, 129, 17);
+}

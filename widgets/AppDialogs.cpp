@@ -1,0 +1,74 @@
+#include "AppDialogs.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QUrl>
+
+namespace {
+
+// The refusal texts break lines with LF CR; a label would show the CR as a stray glyph.
+QString ForDisplay(QString text)
+{
+    text.replace(QLatin1String("\n\r"), QLatin1String("\n"));
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+class TRealDialogs final : public TAppDialogs
+{
+public:
+    void ShowMessage(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::NoIcon, AppTitle(), ForDisplay(text), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+    }
+
+    void ShowError(const QString& text) override
+    {
+        QMessageBox box(QMessageBox::Critical, AppTitle(), ForDisplay(text), QMessageBox::Ok,
+                        QApplication::activeWindow());
+        box.exec();
+    }
+
+    QString AskSaveFileName(QWidget* parent) override
+    {
+        // No filter, no default extension, no title of its own; an existing file is replaced silently.
+        return QFileDialog::getSaveFileName(parent, QString(), QString(), QString(), nullptr,
+                                            QFileDialog::DontConfirmOverwrite);
+    }
+
+    void OpenUrl(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
+};
+
+TRealDialogs realDialogs;
+TAppDialogs* current = &realDialogs;
+
+} // namespace
+
+TAppDialogs& AppDialogs() { return *current; }
+
+void SetAppDialogs(TAppDialogs* dialogs) { current = dialogs ? dialogs : &realDialogs; }
+
+QString TitleFromFileName(const QString& fileName)
+{
+    const QString stem = fileName.section(QLatin1Char('.'), 0, 0);
+    if (stem.isEmpty())
+        return stem;
+    return stem.left(1) + stem.mid(1).toLower();
+}
+
+QString AppTitle() { return TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()); }
+
+QString ErrorReportText(const QString& text)
+{
+    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+void ShowMessageBox(const QString& text) { AppDialogs().ShowMessage(text); }
+
+void ReportError(const QString& text) { AppDialogs().ShowError(ErrorReportText(text)); }

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// Every modal box and outside request of the program goes through this one seam,
+// so that tests can answer them without a window ever blocking.
+class TAppDialogs
+{
+public:
+    virtual ~TAppDialogs() = default;
+    // The message box: text, an "OK" button, the application title as caption.
+    virtual void ShowMessage(const QString& text) = 0;
+    // The application's error report; the text already carries its full stop.
+    virtual void ShowError(const QString& text) = 0;
+    // Returns the confirmed file name, or an empty text when the user cancels.
+    virtual QString AskSaveFileName(QWidget* parent) = 0;
+    // The outcome is deliberately not examined.
+    virtual void OpenUrl(const QString& address) = 0;
+};
+
+// The seam in use: the real boxes unless a test has put its own in place.
+TAppDialogs& AppDialogs();
+// Passing nullptr puts the real boxes back.
+void SetAppDialogs(TAppDialogs* dialogs);
+
+// The program file's name up to its first point, every letter after the first in lower case.
+QString AppTitle();
+QString TitleFromFileName(const QString& fileName);
+
+// The text as the error report shows it: a full stop is added unless it ends in one.
+QString ErrorReportText(const QString& text);
+
+void ShowMessageBox(const QString& text);
+void ReportError(const QString& text);

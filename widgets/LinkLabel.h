@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QLabel>
+
+// Plain text that looks like a web link: blue, underlined, hand cursor; reports a click.
+class TLinkLabel : public QLabel
+{
+    Q_OBJECT
+public:
+    explicit TLinkLabel(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool m_pressed = false;
+};
