@@ -36,6 +36,11 @@ QLabel* PlaceWrappedLabel(QWidget* parent, const char* name, const QString& text
                           int height)
 {
     auto* label = PlaceLabel(parent, name, text, left, top, width, height);
+    // A line the text breaks itself is kept whole when the parent has room for it.
+    int widest = 0;
+    for (const QString& line : label->text().split(QLatin1Char('\n')))
+        widest = qMax(widest, label->fontMetrics().horizontalAdvance(line) + 1);
+    width = qMax(width, qMin(widest, parent->width() - left - 2));
     label->setWordWrap(true);
     label->resize(width, qMax(height, label->heightForWidth(width)));
     return label;

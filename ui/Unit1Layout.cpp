@@ -2,7 +2,9 @@
 
 #include "Assets.h"
 #include "CellPanel.h"
+#include "CompactTabStyle.h"
 #include "Controls.h"
+#include "GroupBox.h"
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "Memo.h"
@@ -10,11 +12,11 @@
 #include "Unit1.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSvgWidget>
+#include <QTabBar>
 #include <QTabWidget>
 
 namespace {
@@ -65,10 +67,10 @@ QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text,
     return button;
 }
 
-QGroupBox* PlaceGroup(QWidget* parent, const char* name, const QString& title, int left, int top, int width,
+TGroupBox* PlaceGroup(QWidget* parent, const char* name, const QString& title, int left, int top, int width,
                       int height)
 {
-    auto* group = Place<QGroupBox>(parent, name, left, top, width, height);
+    auto* group = Place<TGroupBox>(parent, name, left, top, width, height);
     group->setTitle(title);
     return group;
 }
@@ -84,6 +86,9 @@ void TForm1::BuildControls()
 
     PageControl1 = Place<QTabWidget>(this, "PageControl1", 8, 8, 537, 305);
     PageControl1->setUsesScrollButtons(false);
+    auto* tabStyle = new TCompactTabStyle;
+    tabStyle->setParent(PageControl1->tabBar());
+    PageControl1->tabBar()->setStyle(tabStyle);
     const std::pair<const char*, QString> tabs[] = {
         {"TabSheet1", QStringLiteral("Напряжение")},
         {"TabSheet2", QStringLiteral("Обновление и мигание")},
@@ -159,15 +164,12 @@ void TForm1::BuildUpdateTab(QWidget* tab)
     for (QWidget* w : {static_cast<QWidget*>(SpinEdits[5]), static_cast<QWidget*>(Label8),
                        static_cast<QWidget*>(SpinEdits[6])})
         w->setEnabled(false);
-    PlaceOpaque(PlaceWrappedLabel(blink, "Label9",
-                                  QStringLiteral("Нужно указать значение, отображаемое на индикаторе, без точек."),
-                                  216, 16, 287, 26),
-                palette().color(QPalette::Window));
-    PlaceOpaque(PlaceWrappedLabel(blink, "Label17",
-                                  QStringLiteral("Индикатор мигает после обновления значений, т.е. скорость "
-                                                 "мигания зависит от частоты обновления."),
-                                  216, 48, 266, 26),
-                palette().color(QPalette::Window));
+    PlaceWrappedLabel(blink, "Label9", QStringLiteral("Нужно указать значение, отображаемое на индикаторе, без точек."),
+                      216, 16, 287, 26);
+    PlaceWrappedLabel(blink, "Label17",
+                      QStringLiteral("Индикатор мигает после обновления значений, т.е. скорость мигания зависит от "
+                                     "частоты обновления."),
+                      216, 48, 266, 26);
 }
 
 void TForm1::BuildRoundingTab(QWidget* tab)
@@ -251,10 +253,8 @@ void TForm1::BuildValuesGroup(QWidget* group)
         Panels[i] = Place<TCellPanel>(parent, cells[i].panel, cells[i].left, panelTop, 33, 25);
         Panels[i]->setText(QStringLiteral("0"));
     }
-    PlaceOpaque(PlaceWrappedLabel(version5, "Label31",
-                                  QStringLiteral("Для 5 версии вольтметра, \r\nна микроконтроллере PIC16F688"), 296,
-                                  10, 168, 26),
-                palette().color(QPalette::Window));
+    PlaceWrappedLabel(version5, "Label31", QStringLiteral("Для 5 версии вольтметра, \r\nна микроконтроллере PIC16F688"),
+                      296, 10, 168, 26);
 
     Button1 = PlaceButton(group, "Button1", QStringLiteral("Рассчитать"), 436, 10, 97, 41);
     Button1->setFont(PixelFont(font(), 13, true));
