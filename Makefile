@@ -4,10 +4,13 @@
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
+RANDOM_ACTIONS ?= 50000
 JOBS       ?= $(shell nproc)
 CTEST      := ctest --output-on-failure -j $(JOBS)
 
-.PHONY: deps build build-asan run test bench clean
+.PHONY: deps build build-asan run test bench fuzz screenshot clean
 
 deps:
 	scripts/install-deps
@@ -31,5 +34,19 @@ bench: build
 	$(BUILD)/bench/calc_bench
 	bench/startup.sh $(BUILD)
 
+# Every libFuzzer target for FUZZ_SECONDS each, then a long random use of the window under
+# ASan+UBSan (RANDOM_ACTIONS actions, a fresh seed unless MARVESTO_SEED is set).
+fuzz: build-asan
+	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVESTO_FUZZ=ON
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+	MARVESTO_ACTIONS=$(RANDOM_ACTIONS) QT_QPA_PLATFORM=offscreen $(ASAN_BUILD)/tests/tst_random_use
+
+# Pictures of the window under Xvfb; docs/screenshot.png is the README's.
+screenshot: build
+	cmake --build $(BUILD) --target marvesto_screenshot
+	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/marvesto_screenshot docs
+	rm -f docs/start.png docs/tab?.png
+
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

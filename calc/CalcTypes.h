@@ -5,7 +5,7 @@
 
 #include <array>
 #include <cstdint>
-#include <stdexcept>
+#include <exception>
 #include <string>
 #include <variant>
 
@@ -75,15 +75,28 @@ struct TDividerPreset
     std::string ResistorCaption; // three lines joined by CR LF, no break at the end
 };
 
-// A text that is not a number of the expected kind; what() is the text to report.
-class TConvertError : public std::runtime_error
+// An error to report to the user. Message() is the whole text, even one holding a NUL
+// character, which what() would cut short.
+class TCalcError : public std::exception
 {
 public:
-    using std::runtime_error::runtime_error;
+    explicit TCalcError(std::string message) : m_message(std::move(message)) {}
+    const std::string& Message() const { return m_message; }
+    const char* what() const noexcept override { return m_message.c_str(); }
+
+private:
+    std::string m_message;
 };
 
-class TDivisionByZero : public std::runtime_error
+// A text that is not a number of the expected kind.
+class TConvertError : public TCalcError
 {
 public:
-    TDivisionByZero() : std::runtime_error("Division by zero") {}
+    using TCalcError::TCalcError;
+};
+
+class TDivisionByZero : public TCalcError
+{
+public:
+    TDivisionByZero() : TCalcError("Division by zero") {}
 };

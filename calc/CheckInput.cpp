@@ -19,8 +19,15 @@ const char* const JumpTooSmall = "Задан слишком маленький �
 
 constexpr double MaxK = 1000;
 
-// Nearest integer, halfway to even (the default rounding mode).
-double RoundScaled(const std::string& text, double scale) { return std::nearbyint(ParseDecimalComma(text) * scale); }
+// Nearest integer, halfway to even (the default rounding mode). A number so large that scaling
+// leaves the doubles is refused like one the parser cannot hold.
+double RoundScaled(const std::string& text, double scale)
+{
+    const double scaled = std::nearbyint(ParseDecimalComma(text) * scale);
+    if (!std::isfinite(scaled))
+        throw TConvertError("'" + text + "' is not a valid floating point value");
+    return scaled;
+}
 
 // A coefficient is judged on its true rounded value, so a text far outside the range is
 // refused instead of wrapping round into it.

@@ -36,6 +36,8 @@ template <typename F> void Reported(F&& handler)
 {
     try {
         handler();
+    } catch (const TCalcError& e) {
+        ReportError(FromStd(e.Message()));
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
     }

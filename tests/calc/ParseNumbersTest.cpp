@@ -62,6 +62,18 @@ TEST(ParseDecimalCommaLimits, TinyReadsAsZeroAndHugeIsRefused)
     EXPECT_THROW(ParseDecimalComma("1" + std::string(400, '0')), TConvertError);
 }
 
+// Found by fuzzing: what() stops at a NUL, so the report must come from the whole message.
+TEST(ParseDecimalCommaLimits, MessageKeepsATextWithANul)
+{
+    const std::string text("0,\0" "1", 4);
+    try {
+        ParseDecimalComma(text);
+        FAIL() << "accepted";
+    } catch (const TConvertError& e) {
+        EXPECT_EQ(e.Message(), "'" + text + "' is not a valid floating point value");
+    }
+}
+
 TEST(ParseInteger, ReadsWholeNumbersAndRejectsTheRest)
 {
     const std::pair<const char*, int> good[] = {
