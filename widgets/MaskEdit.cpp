@@ -19,7 +19,10 @@ namespace {
 
 const QChar Empty = QLatin1Char(' ');
 
-bool IsDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool IsDigit(QChar c)
+{
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 // Text a key would type; Ctrl alone or Meta make it a command. Ctrl+Alt is AltGr on Windows.
 bool IsTyping(const QKeyEvent* event)
@@ -54,7 +57,10 @@ TMaskEdit::TMaskEdit(QWidget* parent) : QLineEdit(parent)
     setAcceptDrops(false);
 }
 
-TMaskEdit::~TMaskEdit() { watchPresses(false); }
+TMaskEdit::~TMaskEdit()
+{
+    watchPresses(false);
+}
 
 void TMaskEdit::setEditMask(const QString& mask)
 {

@@ -38,7 +38,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    enum class TSlot { Required, Optional, Literal };
+    enum class TSlot
+    {
+        Required,
+        Optional,
+        Literal
+    };
 
     bool isLiteral(int pos) const { return m_slots.at(pos) == TSlot::Literal; }
     int size() const { return int(m_slots.size()); }

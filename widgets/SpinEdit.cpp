@@ -12,8 +12,8 @@ namespace {
 
 bool IsNumberChar(QChar c)
 {
-    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') || c == QLatin1Char('-') ||
-           QLocale::system().decimalPoint().contains(c);
+    return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
+           c == QLatin1Char('-') || QLocale::system().decimalPoint().contains(c);
 }
 
 // Text a key would type; with Ctrl alone or Meta it is a command such as Ctrl+V. Ctrl+Alt is
@@ -29,7 +29,10 @@ bool IsTyping(const QKeyEvent* event)
     return !(mods & Qt::ControlModifier) || (mods & Qt::AltModifier);
 }
 
-bool IsNumberText(const QString& text) { return std::all_of(text.begin(), text.end(), IsNumberChar); }
+bool IsNumberText(const QString& text)
+{
+    return std::all_of(text.begin(), text.end(), IsNumberChar);
+}
 
 } // namespace
 
@@ -46,7 +49,10 @@ int TSpinEdit::value() const
     return ok ? v : m_minimum;
 }
 
-void TSpinEdit::setValue(int value) { lineEdit()->setText(QString::number(bounded(value))); }
+void TSpinEdit::setValue(int value)
+{
+    lineEdit()->setText(QString::number(bounded(value)));
+}
 
 void TSpinEdit::setRange(int minimum, int maximum)
 {
@@ -62,7 +68,10 @@ int TSpinEdit::bounded(qint64 value) const
     return static_cast<int>(std::clamp<qint64>(value, m_minimum, m_maximum));
 }
 
-void TSpinEdit::stepBy(int steps) { setValue(bounded(qint64(value()) + steps)); }
+void TSpinEdit::stepBy(int steps)
+{
+    setValue(bounded(qint64(value()) + steps));
+}
 
 QValidator::State TSpinEdit::validate(QString& input, int&) const
 {

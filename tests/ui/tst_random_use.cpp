@@ -1,0 +1,217 @@
+// A seeded random sequence of user actions on the real window. After every action: the panels
+// and Memo1 agree, Memo1 is empty or a well-formed result text, and an action that ended in a
+// message or error report changed no panel and not Memo1.
+// MARVESTO_SEED replays a run; MARVESTO_ACTIONS sets its length.
+
+#include "About.h"
+#include "CellPanel.h"
+#include "Memo.h"
+#include "RecordingDialogs.h"
+#include "Unit1.h"
+
+#include <QAbstractButton>
+#include <QLineEdit>
+#include <QRandomGenerator>
+#include <QRegularExpression>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+quint32 EnvNumber(const char* name, quint32 fallback)
+{
+    bool ok = false;
+    const quint32 v = qEnvironmentVariable(name).toUInt(&ok);
+    return ok ? v : fallback;
+}
+
+const char* const Fields[] = {"Edit1",     "SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4", "SpinEdit5",
+                              "SpinEdit6", "SpinEdit7", "MaskEdit1", "MaskEdit2", "MaskEdit4"};
+const char* const Clickables[] = {"Button1",   "Button2",   "Button3",      "Button4",      "Button5",
+                                  "CheckBox1", "CheckBox2", "CheckBox3",    "CheckBox4",    "RadioButton1",
+                                  "RadioButton2", "Label40"};
+const Qt::Key Keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+                        Qt::Key_End,       Qt::Key_Up,     Qt::Key_Down, Qt::Key_Escape, Qt::Key_Return};
+const QString Typed = QStringLiteral("0123456789,,,.-+ aЖ_");
+
+class TCloseOnShow : public QObject
+{
+public:
+    explicit TCloseOnShow(QWidget* dialog) : m_dialog(dialog) { dialog->installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            QTimer::singleShot(0, m_dialog, &QWidget::close);
+        return false;
+    }
+
+private:
+    QWidget* m_dialog;
+};
+
+} // namespace
+
+class TestRandomUse : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void randomActionsKeepPanelsAndTextInStep()
+    {
+        const quint32 seed = EnvNumber("MARVESTO_SEED", 20261215);
+        const quint32 actions = EnvNumber("MARVESTO_ACTIONS", 3000);
+        QRandomGenerator rng(seed);
+        QTemporaryDir dir;
+        TRecordingDialogs dialogs;
+        TForm1 form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // However the About box is opened (click, Space, Enter), it is closed as soon as it shows.
+        TCloseOnShow closer(form.AboutBox());
+        auto* pages = findNamed<QTabWidget>(&form, "PageControl1");
+        auto* memo = findNamed<TMemo>(&form, "Memo1");
+        QList<TCellPanel*> panels;
+        for (int i = 1; i <= 20; ++i)
+            panels << findNamed<TCellPanel>(&form, QStringLiteral("Panel%1").arg(i).toLatin1().constData());
+        const auto panelTexts = [&] {
+            QStringList t;
+            for (auto* p : panels)
+                t << p->text();
+            return t;
+        };
+
+        int changes = 0; // actions that changed the cells or the text
+        for (quint32 step = 0; step < actions; ++step) {
+            const QString where = QStringLiteral("seed %1, action %2").arg(seed).arg(step);
+            const QStringList panelsBefore = panelTexts();
+            const QString memoBefore = memo->text();
+            const qsizetype reportsBefore = dialogs.messages.size() + dialogs.errors.size();
+            dialogs.nextSaveFileName =
+                rng.bounded(3) == 0 ? QString() : dir.filePath(QStringLiteral("out%1").arg(rng.bounded(2)));
+
+            // The offscreen platform has no window manager to hand the focus back after a dialog.
+            if (QApplication::activeWindow() != &form) {
+                QApplication::processEvents();
+                form.activateWindow();
+                QVERIFY(QTest::qWaitForWindowActive(&form));
+            }
+
+            QString action;
+            switch (rng.bounded(6)) {
+            case 0:
+            case 1: { // type into a field
+                auto* field = findNamed<QWidget>(&form, Fields[rng.bounded(int(std::size(Fields)))]);
+                action = QStringLiteral("type into ") + field->objectName();
+                showPageOf(pages, field);
+                clickOn(field, rng);
+                // A click refused by a half-filled field leaves the keys going there, as they would.
+                field = QApplication::focusWidget();
+                if (field) {
+                    if (rng.bounded(2) == 0) // replace the whole text, as users mostly do
+                        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+                    for (int n = rng.bounded(1, 5); n > 0; --n) {
+                        if (rng.bounded(3) == 0)
+                            QTest::keyClick(field, Keys[rng.bounded(int(std::size(Keys)))]);
+                        else
+                            typeCharacter(field, Typed.at(rng.bounded(Typed.size())));
+                    }
+                }
+                break;
+            }
+            case 2: { // click a button, switch or link
+                auto* target = findNamed<QWidget>(&form, Clickables[rng.bounded(int(std::size(Clickables)))]);
+                action = QStringLiteral("click ") + target->objectName();
+                showPageOf(pages, target);
+                clickOn(target, rng);
+                break;
+            }
+            case 3: { // click a cell panel
+                TCellPanel* panel = panels[rng.bounded(panels.size())];
+                action = QStringLiteral("click ") + panel->objectName();
+                clickOn(panel, rng);
+                break;
+            }
+            case 4: // move the focus with the keyboard
+                action = QStringLiteral("tab");
+                if (QWidget* focus = QApplication::focusWidget())
+                    QTest::keyClick(focus, Qt::Key_Tab, rng.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier);
+                break;
+            default: { // switch tabs
+                const int page = rng.bounded(pages->count());
+                action = QStringLiteral("show tab %1").arg(page);
+                clickOn(pages->tabBar(), rng, pages->tabBar()->tabRect(page).center());
+                break;
+            }
+            }
+            const QString context = where + QStringLiteral(" (") + action + QLatin1Char(')');
+            if (qEnvironmentVariableIsSet("MARVESTO_TRACE"))
+                qInfo("%s", qPrintable(context));
+
+            const QStringList panelsNow = panelTexts();
+            const QString text = memo->text();
+            QVERIFY2(text.isEmpty() || WellFormed(text), qPrintable(context + ": " + text));
+            if (text.isEmpty())
+                QVERIFY2(panelsNow == QStringList(20, QStringLiteral("0")), qPrintable(context));
+            else
+                QVERIFY2(Joined(panelsNow, QStringLiteral("0")) == text || Joined(panelsNow, QStringLiteral("00")) == text,
+                         qPrintable(context));
+            changes += panelsNow != panelsBefore || text != memoBefore;
+            if (dialogs.messages.size() + dialogs.errors.size() > reportsBefore) {
+                QVERIFY2(panelsNow == panelsBefore && text == memoBefore, qPrintable(context + " changed the cells"));
+            }
+            QVERIFY2(!QApplication::activeModalWidget(), qPrintable(context + " left a modal window open"));
+        }
+        QVERIFY2(actions < 500 || changes > 0, "no action ever produced a result");
+        qInfo("seed %u: %u actions, %d changed the result, %lld messages, %lld error reports", seed, actions, changes,
+              static_cast<long long>(dialogs.messages.size()), static_cast<long long>(dialogs.errors.size()));
+    }
+
+private:
+    // QTest types only Latin-1; a Cyrillic letter arrives as a keyboard would send it.
+    static void typeCharacter(QWidget* w, QChar c)
+    {
+        if (c.unicode() < 128) {
+            QTest::keyClick(w, char(c.unicode()));
+            return;
+        }
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(w, &press);
+        QApplication::sendEvent(w, &release);
+    }
+
+    static void showPageOf(QTabWidget* pages, QWidget* w)
+    {
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->widget(i)->isAncestorOf(w) && pages->currentIndex() != i)
+                clickOn(pages->tabBar(), *QRandomGenerator::global(), pages->tabBar()->tabRect(i).center());
+    }
+
+    static void clickOn(QWidget* w, QRandomGenerator& rng, QPoint at = {})
+    {
+        if (!w->isVisible())
+            return;
+        if (at.isNull())
+            at = QPoint(rng.bounded(qMax(1, w->width())), rng.bounded(qMax(1, w->height())));
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    }
+
+    static QString Joined(const QStringList& panels, const QString& fill)
+    {
+        return (panels.mid(0, 12) + QStringList(4, fill)).join(QLatin1Char(' ')) + QStringLiteral(" \r\n") +
+               panels.mid(12).join(QLatin1Char(' '));
+    }
+
+    static bool WellFormed(const QString& text)
+    {
+        static const QRegularExpression hex(QStringLiteral("^([0-9A-F]{2} ){16}\\r\\n[0-9A-F]{2}( [0-9A-F]{2}){7}$"));
+        static const QRegularExpression dec(
+            QStringLiteral("^((0|[1-9][0-9]{0,2}) ){16}\\r\\n(0|[1-9][0-9]{0,2})( (0|[1-9][0-9]{0,2})){7}$"));
+        return hex.match(text).hasMatch() || dec.match(text).hasMatch();
+    }
+};
+
+QTEST_MAIN(TestRandomUse)
+#include "tst_random_use.moc"
