@@ -11,17 +11,16 @@
 #include "Memo.h"
 #include "ParamBlock.h"
 #include "ParseNumbers.h"
+#include "SaveText.h"
 #include "SpinEdit.h"
 
 #include <QCheckBox>
 #include <QClipboard>
-#include <QDir>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
@@ -204,16 +203,9 @@ void TForm1::Button3Click()
     const QString fileName = AppDialogs().AskSaveFileName(this);
     if (fileName.isEmpty())
         return;
-    // Each line ends in CR LF; before the first calculation there are no lines at all.
-    QByteArray bytes = Memo1->text().toUtf8();
-    if (!bytes.isEmpty())
-        bytes += "\r\n";
-    // Written aside and renamed into place, so a failure never leaves a half-written file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        ReportError(QStringLiteral("Cannot create file \"%1\". %2")
-                        .arg(QDir::toNativeSeparators(fileName), file.errorString()));
-    }
+    const QString error = SaveResultText(fileName, Memo1->text());
+    if (!error.isEmpty())
+        ReportError(error);
 }
 
 void TForm1::Label40Click() { AppDialogs().OpenUrl(Label40->text()); }
