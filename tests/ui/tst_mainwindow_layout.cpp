@@ -80,6 +80,35 @@ private slots:
         QTEST(spin->isEnabled(), "enabled");
     }
 
+    // What the calculation will read after the user typed and moved on.
+    void spinFieldsAfterTyping_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("textAfter");
+        QTest::addColumn<int>("valueAfter");
+        QTest::newRow("A above maximum") << "SpinEdit1" << "70000" << "65535" << 65535;
+        QTest::newRow("A emptied") << "SpinEdit1" << "" << "" << 0;
+        QTest::newRow("C emptied reads its minimum") << "SpinEdit3" << "" << "" << -32768;
+        QTest::newRow("C below minimum") << "SpinEdit3" << "-40000" << "-32768" << -32768;
+        const QString decimal = QStringLiteral("1") + QLocale::system().decimalPoint() + QStringLiteral("5");
+        QTest::newRow("B with the decimal mark") << "SpinEdit2" << decimal << decimal << 0;
+    }
+    void spinFieldsAfterTyping()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        auto* spin = findNamed<TSpinEdit>(form, name.toLatin1().constData());
+        spin->setFocus();
+        QTest::keyClick(spin, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(spin, Qt::Key_Backspace);
+        QTest::keyClicks(spin, typed);
+        QTest::keyClick(spin, Qt::Key_Tab);
+        QVERIFY(!spin->hasFocus());
+        QTEST(spin->text(), "textAfter");
+        QTEST(spin->value(), "valueAfter");
+    }
+
     void maskedFields_data()
     {
         QTest::addColumn<QString>("name");
