@@ -1,5 +1,7 @@
-// Saves pictures of the main window for the README: at start, after "=", and each tab.
+// Saves pictures of the windows: the main window at start, after "=" (the README's), each tab,
+// and the About box.
 // Run through `make screenshot`, which starts it under Xvfb.
+#include "About.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -27,5 +29,8 @@ int main(int argc, char* argv[])
         pages->setCurrentIndex(i);
         ok = save(QStringLiteral("tab%1.png").arg(i + 1)) && ok;
     }
+    form.AboutBox()->show();
+    QApplication::processEvents();
+    ok = form.AboutBox()->grab().save(dir + QStringLiteral("/about.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -15,11 +15,11 @@ static void LoadAssets()
 
 namespace {
 
-QPixmap Render(const QString& resource, int size)
+QPixmap Render(const QString& resource, QSize size)
 {
     LoadAssets();
     QSvgRenderer renderer(resource);
-    QPixmap pixmap(size, size);
+    QPixmap pixmap(size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
     renderer.render(&painter);
@@ -32,11 +32,13 @@ QIcon AppIcon()
 {
     QIcon icon;
     for (int size : {16, 32})
-        icon.addPixmap(Render(QStringLiteral(":/icon.svg"), size));
+        icon.addPixmap(Render(QStringLiteral(":/icon.svg"), QSize(size, size)));
     return icon;
 }
 
-QPixmap LogoPixmap(int size) { return Render(QStringLiteral(":/logo.svg"), size); }
+QPixmap LogoPixmap(int size) { return Render(QStringLiteral(":/logo.svg"), QSize(size, size)); }
+
+QPixmap SchematicPixmap() { return Render(QStringLiteral(":/divider.svg"), QSize(290, 236)); }
 
 QFont WindowFont()
 {

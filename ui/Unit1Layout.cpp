@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QSvgWidget>
 #include <QTabBar>
 #include <QTabWidget>
 
@@ -123,8 +122,9 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     Edit1->setText(QStringLiteral("50"));
     Button2 = PlaceButton(tab, "Button2", QStringLiteral("="), 224, 8, 75, 25);
 
-    auto* image = Place<QSvgWidget>(tab, "Image1", 8, 40, 291, 236);
-    image->load(QStringLiteral(":/divider.svg"));
+    auto* image = Place<QLabel>(tab, "Image1", 8, 40, 291, 236);
+    image->setPixmap(SchematicPixmap());
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     Label6 = PlaceLabel(tab, "Label6", QStringLiteral("R1=\r\nR2=\r\nR3="), 152, 216, 28, 48);
     WithFont(Label6, PixelFont(font(), 13, true));
