@@ -23,8 +23,8 @@ class TSpinEdit;
 struct TCalcInput;
 
 // Fixed texts of the window; addresses are never built from input.
-inline constexpr const char* MakerSiteAddress = "https://marvesto.example.org";
-inline constexpr const char* DownloadAddress = "https://marvesto.example.org/firmware";
+inline constexpr const char* MakerSiteAddress = "https://marvesto.example";
+inline constexpr const char* DownloadAddress = "https://marvesto.example/firmware";
 
 class TForm1 : public QWidget
 {

@@ -1,5 +1,6 @@
 // The main window as it stands at start: every control, its text, range and state.
 
+#include "About.h"
 #include "CellPanel.h"
 #include "MaskEdit.h"
 #include "Memo.h"
@@ -182,16 +183,20 @@ private slots:
         QTEST(label->parentWidget()->objectName(), "parent");
     }
 
-    // No text may be cut off: every label is at least as large as its text needs.
+    // No text may be cut off: every label is at least as large as its text needs and lies
+    // inside its parent, in the main window and in the About box alike.
     void noLabelIsClipped()
     {
-        for (QLabel* label : form->findChildren<QLabel*>()) {
+        QList<QLabel*> labels = form->findChildren<QLabel*>();
+        labels += form->AboutBox()->findChildren<QLabel*>();
+        for (QLabel* label : labels) {
             if (label->objectName().isEmpty())
                 continue; // the text inside a cell panel
             const QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                                  : label->sizeHint();
             QVERIFY2(label->width() >= need.width() && label->height() >= need.height(),
                      qPrintable(label->objectName()));
+            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->objectName()));
         }
     }
 
