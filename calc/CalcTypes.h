@@ -9,18 +9,22 @@
 #include <string>
 #include <variant>
 
-enum class TNumberBase { nbInt, nbHex };
+enum class TNumberBase
+{
+    nbInt,
+    nbHex
+};
 using enum TNumberBase;
 
 // One calculation's values, as the main window's fields hold them.
 struct TCalcInput
 {
-    int Multiplier = 0;   // A of Y = X*A/B + C, 0..65535
-    int Divisor = 0;      // B, 0..65535
-    int Offset = 0;       // C, -32768..32767
-    int UpdateCycles = 0; // 0..32767
-    int BlinkLow = 0;     // 0..999
-    int BlinkHigh = 0;    // 0..999
+    int Multiplier = 0;         // A of Y = X*A/B + C, 0..65535
+    int Divisor = 0;            // B, 0..65535
+    int Offset = 0;             // C, -32768..32767
+    int UpdateCycles = 0;       // 0..32767
+    int BlinkLow = 0;           // 0..999
+    int BlinkHigh = 0;          // 0..999
     std::string SmoothText;     // "d,ddd" as the masked field reads it
     std::string JumpSmoothText; // "d,ddd"
     int JumpThreshold = 0;      // 0..999

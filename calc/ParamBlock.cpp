@@ -40,7 +40,10 @@ std::string RenderCell(std::uint8_t cell, TNumberBase base)
     return base == nbHex ? ByteToHex(cell) : std::to_string(cell);
 }
 
-std::string FillCell(TNumberBase base) { return base == nbHex ? "00" : "0"; }
+std::string FillCell(TNumberBase base)
+{
+    return base == nbHex ? "00" : "0";
+}
 
 TCellTexts RenderBlock(const TParamBlock& block, TNumberBase base)
 {

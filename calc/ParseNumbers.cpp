@@ -7,8 +7,14 @@
 
 namespace {
 
-bool IsBlank(char c) { return c == ' '; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsBlank(char c)
+{
+    return c == ' ';
+}
+bool IsDigit(char c)
+{
+    return c >= '0' && c <= '9';
+}
 
 std::string_view TrimBlanks(std::string_view s)
 {
@@ -57,8 +63,8 @@ double ParseDecimalComma(std::string_view text)
         if (c == ',')
             c = '.';
     double value = 0;
-    const auto [end, ec] = std::from_chars(normal.data(), normal.data() + normal.size(), value,
-                                           std::chars_format::fixed);
+    const auto [end, ec] =
+        std::from_chars(normal.data(), normal.data() + normal.size(), value, std::chars_format::fixed);
     if (ec == std::errc::result_out_of_range && end == normal.data() + normal.size()) {
         // Too small for a double is still a number: it reads as zero. Too large is not.
         const std::string_view whole = std::string_view(normal).substr(0, normal.find('.'));

@@ -30,9 +30,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     PlaceLabel(panel, "Label7", QLatin1String(ProductVersion), 160, 48, 54, 13);
     PlaceLabel(panel, "Label3", QStringLiteral("Автор"), 80, 64, 30, 13);
     PlaceLabel(panel, "Label8", QStringLiteral("Команда Марвесто"), 160, 64, 47, 13);
-    PlaceWrappedLabel(panel, "Label11",
-                      QStringLiteral("Программа для расчёт параметров вольтметров на PIC16F676/688 версий 4 и 5"), 8,
-                      96, 268, 26);
+    PlaceWrappedLabel(
+        panel, "Label11",
+        QStringLiteral("Программа для расчёт параметров вольтметров на PIC16F676/688 версий 4 и 5"), 8, 96,
+        268, 26);
     PlaceLabel(panel, "Label4", QStringLiteral("Сайт разработчика"), 8, 144, 97, 13);
 
     Label9 = Place<TLinkLabel>(panel, "Label9", 160, 144, 87, 13);
@@ -52,6 +53,12 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     connect(Label9, &TLinkLabel::clicked, this, &TAboutBox::Label9Click);
 }
 
-void TAboutBox::OKButtonClick() { accept(); }
+void TAboutBox::OKButtonClick()
+{
+    accept();
+}
 
-void TAboutBox::Label9Click() { AppDialogs().OpenUrl(Label9->text()); }
+void TAboutBox::Label9Click()
+{
+    AppDialogs().OpenUrl(Label9->text());
+}

@@ -36,9 +36,15 @@ QIcon AppIcon()
     return icon;
 }
 
-QPixmap LogoPixmap(int size) { return Render(QStringLiteral(":/logo.svg"), QSize(size, size)); }
+QPixmap LogoPixmap(int size)
+{
+    return Render(QStringLiteral(":/logo.svg"), QSize(size, size));
+}
 
-QPixmap SchematicPixmap() { return Render(QStringLiteral(":/divider.svg"), QSize(290, 236)); }
+QPixmap SchematicPixmap()
+{
+    return Render(QStringLiteral(":/divider.svg"), QSize(290, 236));
+}
 
 QFont WindowFont()
 {

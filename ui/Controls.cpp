@@ -32,8 +32,8 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int l
     return label;
 }
 
-QLabel* PlaceWrappedLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                          int height)
+QLabel* PlaceWrappedLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                          int width, int height)
 {
     auto* label = PlaceLabel(parent, name, text, left, top, width, height);
     // A line the text breaks itself is kept whole when the parent has room for it.

@@ -23,8 +23,8 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int l
                    int height);
 
 // A word-wrapped label: fixed width, as tall as its text needs.
-QLabel* PlaceWrappedLabel(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                          int height);
+QLabel* PlaceWrappedLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                          int width, int height);
 
 // Gives a label its own font and grows it to fit.
 QLabel* WithFont(QLabel* label, const QFont& font);

@@ -27,8 +27,14 @@
 
 namespace {
 
-std::string ToStd(const QString& text) { return text.toUtf8().toStdString(); }
-QString FromStd(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
+std::string ToStd(const QString& text)
+{
+    return text.toUtf8().toStdString();
+}
+QString FromStd(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
 
 // A conversion or system error ends the handler where it happened and goes to the error report.
 template <typename F> void Reported(F&& handler)
@@ -43,7 +49,10 @@ template <typename F> void Reported(F&& handler)
 }
 
 // The panels show cells 0..11 and 16..23; cells 12..15 have none.
-constexpr std::size_t CellOfPanel(std::size_t panel) { return panel < FirstFillCell ? panel : panel + FillCellCount; }
+constexpr std::size_t CellOfPanel(std::size_t panel)
+{
+    return panel < FirstFillCell ? panel : panel + FillCellCount;
+}
 
 } // namespace
 
@@ -54,7 +63,8 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     BuildControls();
     setFixedSize(554, 447);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
+        setGeometry(
+            QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
     SetKeyboardOrder();
     // Connected only now, so that setting the initial states ran no handler.
     ConnectHandlers();
@@ -140,9 +150,15 @@ void TForm1::Button1Click()
     });
 }
 
-void TForm1::RadioButton1Click() { Button1Click(); }
+void TForm1::RadioButton1Click()
+{
+    Button1Click();
+}
 
-void TForm1::RadioButton2Click() { Button1Click(); }
+void TForm1::RadioButton2Click()
+{
+    Button1Click();
+}
 
 void TForm1::Button2Click()
 {
@@ -194,9 +210,15 @@ void TForm1::CheckBox4Click()
     MaskEdit4->setEnabled(on);
 }
 
-void TForm1::PanelClick(TCellPanel* panel) { QGuiApplication::clipboard()->setText(panel->text()); }
+void TForm1::PanelClick(TCellPanel* panel)
+{
+    QGuiApplication::clipboard()->setText(panel->text());
+}
 
-void TForm1::Button4Click() { QGuiApplication::clipboard()->setText(Memo1->text()); }
+void TForm1::Button4Click()
+{
+    QGuiApplication::clipboard()->setText(Memo1->text());
+}
 
 void TForm1::Button3Click()
 {
@@ -208,6 +230,12 @@ void TForm1::Button3Click()
         ReportError(error);
 }
 
-void TForm1::Label40Click() { AppDialogs().OpenUrl(Label40->text()); }
+void TForm1::Label40Click()
+{
+    AppDialogs().OpenUrl(Label40->text());
+}
 
-void TForm1::Button5Click() { m_aboutBox->exec(); }
+void TForm1::Button5Click()
+{
+    m_aboutBox->exec();
+}

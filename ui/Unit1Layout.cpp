@@ -130,7 +130,8 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     WithFont(Label6, PixelFont(font(), 13, true));
     PlaceOpaque(Label6, Qt::white);
 
-    auto* note = PlaceLabel(tab, "Label18", QStringLiteral("Даны приблизительные номиналы!"), 112, 264, 181, 13);
+    auto* note =
+        PlaceLabel(tab, "Label18", QStringLiteral("Даны приблизительные номиналы!"), 112, 264, 181, 13);
     PlaceOpaque(note, Qt::white);
     QPalette maroon = note->palette();
     maroon.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
@@ -150,11 +151,12 @@ void TForm1::BuildUpdateTab(QWidget* tab)
     auto* update = PlaceGroup(tab, "GroupBox3", QStringLiteral("Обновление "), 8, 8, 513, 73);
     PlaceLabel(update, "Label7", QStringLiteral("циклов"), 16, 18, 36, 13);
     SpinEdits[4] = PlaceSpin(update, "SpinEdit4", 8, 32, 105, 22, 0, 32767, 200);
-    PlaceLabel(update, "Label41",
-               QStringLiteral("Для 5 версии на PIC16F688 (с усреднением) - рекомендованное \r\nзначение 200\r\n"
-                              "Для 4 версии на PIC16F676 (без усреднения) - рекомендованное \r\n"
-                              "значение 1000 (более редкое обновление)"),
-               128, 12, 333, 52);
+    PlaceLabel(
+        update, "Label41",
+        QStringLiteral("Для 5 версии на PIC16F688 (с усреднением) - рекомендованное \r\nзначение 200\r\n"
+                       "Для 4 версии на PIC16F676 (без усреднения) - рекомендованное \r\n"
+                       "значение 1000 (более редкое обновление)"),
+        128, 12, 333, 52);
 
     auto* blink = PlaceGroup(tab, "GroupBox4", QStringLiteral("Мигание"), 8, 96, 513, 89);
     CheckBox1 = PlaceCheck(blink, "CheckBox1", 8, 16, false);
@@ -164,12 +166,14 @@ void TForm1::BuildUpdateTab(QWidget* tab)
     for (QWidget* w : {static_cast<QWidget*>(SpinEdits[5]), static_cast<QWidget*>(Label8),
                        static_cast<QWidget*>(SpinEdits[6])})
         w->setEnabled(false);
-    PlaceWrappedLabel(blink, "Label9", QStringLiteral("Нужно указать значение, отображаемое на индикаторе, без точек."),
-                      216, 16, 287, 26);
-    PlaceWrappedLabel(blink, "Label17",
-                      QStringLiteral("Индикатор мигает после обновления значений, т.е. скорость мигания зависит от "
-                                     "частоты обновления."),
-                      216, 48, 266, 26);
+    PlaceWrappedLabel(blink, "Label9",
+                      QStringLiteral("Нужно указать значение, отображаемое на индикаторе, без точек."), 216,
+                      16, 287, 26);
+    PlaceWrappedLabel(
+        blink, "Label17",
+        QStringLiteral("Индикатор мигает после обновления значений, т.е. скорость мигания зависит от "
+                       "частоты обновления."),
+        216, 48, 266, 26);
 }
 
 void TForm1::BuildRoundingTab(QWidget* tab)
@@ -188,18 +192,19 @@ void TForm1::BuildRoundingTab(QWidget* tab)
                               "чем меньше, тем сильнее фильтрация от помех."),
                136, 8, 343, 65);
 
-    auto* jump = PlaceGroup(tab, "GroupBox6", QStringLiteral("Пропорциональное для больших перепадов"), 8, 96, 513,
-                            89);
+    auto* jump = PlaceGroup(tab, "GroupBox6", QStringLiteral("Пропорциональное для больших перепадов"), 8, 96,
+                            513, 89);
     CheckBox3 = PlaceCheck(jump, "CheckBox3", 8, 16, true);
     PlaceLabel(jump, "Label33", QStringLiteral("Коэффициент"), 16, 32, 70, 13);
     MaskEdit2 = PlaceMask(jump, "MaskEdit2", 8, 48, 109, 21, kMask, "0,750");
     PlaceLabel(jump, "Label34", QStringLiteral("Шаг"), 136, 32, 20, 13);
     SpinEdits[7] = PlaceSpin(jump, "SpinEdit7", 128, 48, 121, 22, 0, 999, 5);
-    PlaceLabel(jump, "Label37",
-               QStringLiteral("Тоже, что и пропорциональное усреднение, \r\nно используется при изменении значения "
-                              "\r\nбольше чем [Шаг].\r\nВольтметр быстрее отобразит значение при \r\nрезком скачке "
-                              "показаний, но при сильных \r\nпомехах бесполезен."),
-               256, 8, 230, 78);
+    PlaceLabel(
+        jump, "Label37",
+        QStringLiteral("Тоже, что и пропорциональное усреднение, \r\nно используется при изменении значения "
+                       "\r\nбольше чем [Шаг].\r\nВольтметр быстрее отобразит значение при \r\nрезком скачке "
+                       "показаний, но при сильных \r\nпомехах бесполезен."),
+        256, 8, 230, 78);
 
     auto* step = PlaceGroup(tab, "GroupBox7", QStringLiteral("Ступенчатое"), 8, 192, 513, 81);
     CheckBox4 = PlaceCheck(step, "CheckBox4", 8, 16, true);
@@ -213,8 +218,8 @@ void TForm1::BuildRoundingTab(QWidget* tab)
 
 void TForm1::BuildDownloadTab(QWidget* tab)
 {
-    PlaceLabel(tab, "Label39", QStringLiteral("Скачать прошивки вольтметров можно по следующим ссылкам:"), 8, 8,
-               330, 13);
+    PlaceLabel(tab, "Label39", QStringLiteral("Скачать прошивки вольтметров можно по следующим ссылкам:"), 8,
+               8, 330, 13);
     Label40 = Place<TLinkLabel>(tab, "Label40", 8, 24, 87, 13);
     Label40->setTextFormat(Qt::PlainText);
     Label40->setText(QLatin1String(DownloadAddress));
@@ -235,13 +240,16 @@ void TForm1::BuildValuesGroup(QWidget* group)
     };
     // Two cells of a word stand 32 apart, neighbouring words 40, which leaves a gap between pairs.
     static const Cell cells[20] = {
-        {"Panel1", "Label4", "0", 8},       {"Panel2", "Label10", "1", 40},     {"Panel3", "Label12", "2", 80},
-        {"Panel4", "Label11", "3", 112},    {"Panel5", "Label16", "4", 152},    {"Panel6", "Label15", "5", 184},
-        {"Panel7", "Label20", "6", 224},    {"Panel8", "Label19", "7", 256},    {"Panel9", "Label22", "8", 296},
-        {"Panel10", "Label21", "9", 328},   {"Panel11", "Label13", "10", 368},  {"Panel12", "Label14", "11", 400},
-        {"Panel13", "Label23", "16", 3},    {"Panel14", "Label24", "17", 35},   {"Panel15", "Label25", "18", 75},
-        {"Panel16", "Label26", "19", 107},  {"Panel17", "Label27", "20", 147},  {"Panel18", "Label28", "21", 179},
-        {"Panel19", "Label29", "22", 219},  {"Panel20", "Label30", "23", 251},
+        {"Panel1", "Label4", "0", 8},      {"Panel2", "Label10", "1", 40},
+        {"Panel3", "Label12", "2", 80},    {"Panel4", "Label11", "3", 112},
+        {"Panel5", "Label16", "4", 152},   {"Panel6", "Label15", "5", 184},
+        {"Panel7", "Label20", "6", 224},   {"Panel8", "Label19", "7", 256},
+        {"Panel9", "Label22", "8", 296},   {"Panel10", "Label21", "9", 328},
+        {"Panel11", "Label13", "10", 368}, {"Panel12", "Label14", "11", 400},
+        {"Panel13", "Label23", "16", 3},   {"Panel14", "Label24", "17", 35},
+        {"Panel15", "Label25", "18", 75},  {"Panel16", "Label26", "19", 107},
+        {"Panel17", "Label27", "20", 147}, {"Panel18", "Label28", "21", 179},
+        {"Panel19", "Label29", "22", 219}, {"Panel20", "Label30", "23", 251},
     };
     for (int i = 0; i < 20; ++i) {
         const bool upper = i < 12;
@@ -253,8 +261,9 @@ void TForm1::BuildValuesGroup(QWidget* group)
         Panels[i] = Place<TCellPanel>(parent, cells[i].panel, cells[i].left, panelTop, 33, 25);
         Panels[i]->setText(QStringLiteral("0"));
     }
-    PlaceWrappedLabel(version5, "Label31", QStringLiteral("Для 5 версии вольтметра, \r\nна микроконтроллере PIC16F688"),
-                      296, 10, 168, 26);
+    PlaceWrappedLabel(version5, "Label31",
+                      QStringLiteral("Для 5 версии вольтметра, \r\nна микроконтроллере PIC16F688"), 296, 10,
+                      168, 26);
 
     Button1 = PlaceButton(group, "Button1", QStringLiteral("Рассчитать"), 436, 10, 97, 41);
     Button1->setFont(PixelFont(font(), 13, true));

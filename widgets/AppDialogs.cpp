@@ -50,9 +50,15 @@ TAppDialogs* current = &realDialogs;
 
 } // namespace
 
-TAppDialogs& AppDialogs() { return *current; }
+TAppDialogs& AppDialogs()
+{
+    return *current;
+}
 
-void SetAppDialogs(TAppDialogs* dialogs) { current = dialogs ? dialogs : &realDialogs; }
+void SetAppDialogs(TAppDialogs* dialogs)
+{
+    current = dialogs ? dialogs : &realDialogs;
+}
 
 QString TitleFromFileName(const QString& fileName)
 {
@@ -62,13 +68,22 @@ QString TitleFromFileName(const QString& fileName)
     return stem.left(1) + stem.mid(1).toLower();
 }
 
-QString AppTitle() { return TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName()); }
+QString AppTitle()
+{
+    return TitleFromFileName(QFileInfo(QCoreApplication::applicationFilePath()).fileName());
+}
 
 QString ErrorReportText(const QString& text)
 {
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
 }
 
-void ShowMessageBox(const QString& text) { AppDialogs().ShowMessage(text); }
+void ShowMessageBox(const QString& text)
+{
+    AppDialogs().ShowMessage(text);
+}
 
-void ReportError(const QString& text) { AppDialogs().ShowError(ErrorReportText(text)); }
+void ReportError(const QString& text)
+{
+    AppDialogs().ShowError(ErrorReportText(text));
+}

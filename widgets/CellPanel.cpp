@@ -19,20 +19,25 @@ TCellPanel::TCellPanel(QWidget* parent) : QFrame(parent), m_label(new QLabel(thi
     layout->addWidget(m_label);
 }
 
-QString TCellPanel::text() const { return m_label->text(); }
+QString TCellPanel::text() const
+{
+    return m_label->text();
+}
 
-void TCellPanel::setText(const QString& text) { m_label->setText(text); }
+void TCellPanel::setText(const QString& text)
+{
+    m_label->setText(text);
+}
 
 void TCellPanel::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.Press(event);
     QFrame::mousePressEvent(event);
 }
 
 void TCellPanel::mouseReleaseEvent(QMouseEvent* event)
 {
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
+    const bool click = m_click.Release(event, rect());
     QFrame::mouseReleaseEvent(event);
     if (click)
         emit clicked();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClickDetector.h"
+
 #include <QFrame>
 
 class QLabel;
@@ -22,5 +24,5 @@ protected:
 
 private:
     QLabel* m_label;
-    bool m_pressed = false;
+    TClickDetector m_click;
 };

@@ -19,6 +19,6 @@ void TGroupBox::paintEvent(QPaintEvent*)
     painter.drawRoundedRect(frame, 2, 2);
     painter.restore();
 
-    style()->drawItemText(&painter, titleRect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter, palette(),
-                          isEnabled(), title(), QPalette::WindowText);
+    style()->drawItemText(&painter, titleRect.adjusted(2, 0, -2, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                          palette(), isEnabled(), title(), QPalette::WindowText);
 }

@@ -15,15 +15,13 @@ TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent)
 
 void TLinkLabel::mousePressEvent(QMouseEvent* event)
 {
-    m_pressed = event->button() == Qt::LeftButton;
+    m_click.Press(event);
     QLabel::mousePressEvent(event);
 }
 
 void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
 {
-    // A click is a press and release of the left button over the label.
-    const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    m_pressed = false;
+    const bool click = m_click.Release(event, rect());
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();

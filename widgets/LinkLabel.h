@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ClickDetector.h"
+
 #include <QLabel>
 
 // Plain text that looks like a web link: blue, underlined, hand cursor; reports a click.
@@ -17,5 +19,5 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    bool m_pressed = false;
+    TClickDetector m_click;
 };

@@ -1,6 +1,7 @@
 #include "MaskEdit.h"
 
 #include "AppDialogs.h"
+#include "KeyText.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -22,18 +23,6 @@ const QChar Empty = QLatin1Char(' ');
 bool IsDigit(QChar c)
 {
     return c >= QLatin1Char('0') && c <= QLatin1Char('9');
-}
-
-// Text a key would type; Ctrl alone or Meta make it a command. Ctrl+Alt is AltGr on Windows.
-bool IsTyping(const QKeyEvent* event)
-{
-    const QString text = event->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return false;
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (mods & Qt::MetaModifier)
-        return false;
-    return !(mods & Qt::ControlModifier) || (mods & Qt::AltModifier);
 }
 
 bool IsMoveOrSelect(const QKeyEvent* event)

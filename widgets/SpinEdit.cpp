@@ -1,5 +1,7 @@
 #include "SpinEdit.h"
 
+#include "KeyText.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -14,19 +16,6 @@ bool IsNumberChar(QChar c)
 {
     return (c >= QLatin1Char('0') && c <= QLatin1Char('9')) || c == QLatin1Char('+') ||
            c == QLatin1Char('-') || QLocale::system().decimalPoint().contains(c);
-}
-
-// Text a key would type; with Ctrl alone or Meta it is a command such as Ctrl+V. Ctrl+Alt is
-// AltGr on Windows. Control characters (Backspace) are commands as well.
-bool IsTyping(const QKeyEvent* event)
-{
-    const QString text = event->text();
-    if (text.isEmpty() || !text.at(0).isPrint())
-        return false;
-    const Qt::KeyboardModifiers mods = event->modifiers();
-    if (mods & Qt::MetaModifier)
-        return false;
-    return !(mods & Qt::ControlModifier) || (mods & Qt::AltModifier);
 }
 
 bool IsNumberText(const QString& text)

@@ -133,9 +133,12 @@ TEST(CheckInput, ConversionErrorsNameTheTextThatFailed)
 {
     const std::string Huge(308, '9');
     const std::pair<std::string TCalcInput::*, const char*> fields[] = {
-        {&TCalcInput::SmoothText, "0,1 5"}, {&TCalcInput::JumpSmoothText, "0, 75"}, {&TCalcInput::StepText, " , "},
+        {&TCalcInput::SmoothText, "0,1 5"},
+        {&TCalcInput::JumpSmoothText, "0, 75"},
+        {&TCalcInput::StepText, " , "},
         // Found by fuzzing: a number near the top of the doubles overflowed when scaled.
-        {&TCalcInput::StepText, Huge.c_str()}, {&TCalcInput::SmoothText, Huge.c_str()},
+        {&TCalcInput::StepText, Huge.c_str()},
+        {&TCalcInput::SmoothText, Huge.c_str()},
     };
     for (const auto& [field, bad] : fields) {
         TCalcInput in = WorkedExample();

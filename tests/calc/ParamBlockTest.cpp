@@ -1,5 +1,5 @@
-#include "CheckInput.h"
 #include "ParamBlock.h"
+#include "CheckInput.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,8 @@ TEST(ParamBlock, WorkedExampleInBothBases)
 {
     EXPECT_EQ(ResultFor(WorkedExample(nbHex)),
               "00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05");
-    EXPECT_EQ(ResultFor(WorkedExample(nbInt)), "0 10 0 20 0 0 0 200 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5");
+    EXPECT_EQ(ResultFor(WorkedExample(nbInt)),
+              "0 10 0 20 0 0 0 200 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5");
 }
 
 struct WordCase

@@ -1,5 +1,5 @@
-#include "CalcTypes.h"
 #include "ParseNumbers.h"
+#include "CalcTypes.h"
 
 #include <gtest/gtest.h>
 
@@ -15,14 +15,14 @@ struct NumberCase
 };
 
 const NumberCase DecimalCommaCases[] = {
-    {"0,100", 0.1},  {"0,1  ", 0.1},   {"  0,5", 0.5}, {" 0,5", 0.5},    {"1,000", 1.0},  {"9,999", 9.999},
-    {"00,5", 0.5},   {"99,9", 99.9},   {"12", 12.0},   {"3,", 3.0},      {",25", 0.25},   {"-0,75", -0.75},
-    {"+2,5", 2.5},   {"0,000", 0.0},
+    {"0,100", 0.1},   {"0,1  ", 0.1},   {"  0,5", 0.5}, {" 0,5", 0.5},  {"1,000", 1.0},
+    {"9,999", 9.999}, {"00,5", 0.5},    {"99,9", 99.9}, {"12", 12.0},   {"3,", 3.0},
+    {",25", 0.25},    {"-0,75", -0.75}, {"+2,5", 2.5},  {"0,000", 0.0},
 };
 
 const char* const NotDecimalComma[] = {
-    "", "   ", ",", " , ", "0,1 5", "1 0,5", "0,,1", "1,2,3", "0.5", "a", "1e3", "0,1x", "--1", "+-1", "+", "-",
-    "1,5\t",
+    "",  "   ", ",",    " , ", "0,1 5", "1 0,5", "0,,1", "1,2,3", "0.5",
+    "a", "1e3", "0,1x", "--1", "+-1",   "+",     "-",    "1,5\t",
 };
 
 class ParseDecimalCommaTest : public testing::Test
@@ -43,14 +43,18 @@ protected:
     }
 };
 
-TEST_F(ParseDecimalCommaTest, ReadsCommaTextsAndRejectsTheRest) { ExpectTable(); }
+TEST_F(ParseDecimalCommaTest, ReadsCommaTextsAndRejectsTheRest)
+{
+    ExpectTable();
+}
 
 // The comma must stay the decimal mark whatever the process locale says.
 TEST_F(ParseDecimalCommaTest, IgnoresTheProcessLocale)
 {
     for (const char* name : {"en_US.UTF-8", "ru_RU.UTF-8"}) {
         const std::string saved = std::setlocale(LC_ALL, nullptr);
-        ASSERT_NE(std::setlocale(LC_ALL, name), nullptr) << name << " is not installed (scripts/install-deps)";
+        ASSERT_NE(std::setlocale(LC_ALL, name), nullptr)
+            << name << " is not installed (scripts/install-deps)";
         ExpectTable();
         std::setlocale(LC_ALL, saved.c_str());
     }
@@ -65,7 +69,9 @@ TEST(ParseDecimalCommaLimits, TinyReadsAsZeroAndHugeIsRefused)
 // Found by fuzzing: what() stops at a NUL, so the report must come from the whole message.
 TEST(ParseDecimalCommaLimits, MessageKeepsATextWithANul)
 {
-    const std::string text("0,\0" "1", 4);
+    const std::string text("0,\0"
+                           "1",
+                           4);
     try {
         ParseDecimalComma(text);
         FAIL() << "accepted";
@@ -77,7 +83,13 @@ TEST(ParseDecimalCommaLimits, MessageKeepsATextWithANul)
 TEST(ParseInteger, ReadsWholeNumbersAndRejectsTheRest)
 {
     const std::pair<const char*, int> good[] = {
-        {"50", 50}, {"0", 0}, {"-3", -3}, {"+7", 7}, {"  12", 12}, {"2147483647", 2147483647}, {"-2147483648", INT32_MIN},
+        {"50", 50},
+        {"0", 0},
+        {"-3", -3},
+        {"+7", 7},
+        {"  12", 12},
+        {"2147483647", 2147483647},
+        {"-2147483648", INT32_MIN},
     };
     for (const auto& [text, value] : good)
         EXPECT_EQ(ParseInteger(text), value) << text;

@@ -60,10 +60,10 @@ private:
 };
 
 // Fuzz properties are checked with this rather than assert(), which release builds drop.
-#define FUZZ_CHECK(cond)                                                                                       \
-    do {                                                                                                       \
-        if (!(cond)) {                                                                                         \
-            std::fprintf(stderr, "property failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__);                  \
-            std::abort();                                                                                      \
-        }                                                                                                      \
+#define FUZZ_CHECK(cond)                                                                                     \
+    do {                                                                                                     \
+        if (!(cond)) {                                                                                       \
+            std::fprintf(stderr, "property failed: %s (%s:%d)\n", #cond, __FILE__, __LINE__);                \
+            std::abort();                                                                                    \
+        }                                                                                                    \
     } while (false)

@@ -12,13 +12,17 @@ namespace {
 const std::array<std::string, 6> Refusals = {
     "Слишком большое значение\n\rнапряжения",
     "Слишком большое значение\n\rобновления",
-    "Задан слишком большой пропорциональный\n\rкоэфициент скругления.\n\rКоэфициент должен быть в пределах 0,001 - "
+    "Задан слишком большой пропорциональный\n\rкоэфициент скругления.\n\rКоэфициент должен быть в пределах "
+    "0,001 - "
     "1,000",
-    "Задан слишком маленький пропорциональный\n\rкоэфициент скругления.\n\rКоэфициент должен быть в пределах 0,001 - "
+    "Задан слишком маленький пропорциональный\n\rкоэфициент скругления.\n\rКоэфициент должен быть в пределах "
+    "0,001 - "
     "1,000",
-    "Задан слишком большой пропорциональный\n\rкоэфициент скругления для больших перепадов.\n\rКоэфициент должен "
+    "Задан слишком большой пропорциональный\n\rкоэфициент скругления для больших перепадов.\n\rКоэфициент "
+    "должен "
     "быть в пределах 0,001 - 1,000",
-    "Задан слишком маленький пропорциональный\n\rкоэфициент скругления для больших перепадов.\n\rКоэфициент должен "
+    "Задан слишком маленький пропорциональный\n\rкоэфициент скругления для больших перепадов.\n\rКоэфициент "
+    "должен "
     "быть в пределах 0,001 - 1,000",
 };
 
@@ -117,9 +121,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TParamBlock block = BuildParamBlock(calc, v);
     const TCellTexts hex = RenderBlock(block, nbHex);
     const TCellTexts dec = RenderBlock(block, nbInt);
-    const int words[12] = {calc.Multiplier, calc.Divisor,  calc.Offset,       calc.UpdateCycles,
-                           calc.BlinkLow,   calc.BlinkHigh, 0,                0,
-                           v.SmoothK,       v.JumpK,        calc.JumpThreshold, v.StepTenths};
+    const int words[12] = {calc.Multiplier,
+                           calc.Divisor,
+                           calc.Offset,
+                           calc.UpdateCycles,
+                           calc.BlinkLow,
+                           calc.BlinkHigh,
+                           0,
+                           0,
+                           v.SmoothK,
+                           v.JumpK,
+                           calc.JumpThreshold,
+                           v.StepTenths};
     for (std::size_t i = 0; i < CellCount; ++i) {
         FUZZ_CHECK(FromHex(hex[i]) == FromDec(dec[i]));
         FUZZ_CHECK(FromHex(hex[i]) == block.Cells[i]);

@@ -7,12 +7,12 @@
 #include "Memo.h"
 #include "RecordingDialogs.h"
 #include "SpinEdit.h"
-#include "UnwritableDir.h"
 #include "Unit1.h"
+#include "UnwritableDir.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QClipboard>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -22,7 +22,8 @@
 
 namespace {
 
-const QString WorkedHex = QStringLiteral("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05");
+const QString WorkedHex =
+    QStringLiteral("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05");
 const QString WorkedInt = QStringLiteral("0 10 0 20 0 0 0 200 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5");
 const QString VoltageRefusal = QStringLiteral("Слишком большое значение\n\rнапряжения");
 
@@ -136,8 +137,8 @@ private slots:
         QTest::addColumn<QStringList>("fields");
         QTest::addColumn<QStringList>("offValues");
         QTest::addColumn<QStringList>("onValues");
-        QTest::newRow("proportional") << "CheckBox2" << QStringList{"MaskEdit1"} << QStringList{"1,000"}
-                                      << QStringList{"0,100"};
+        QTest::newRow("proportional")
+            << "CheckBox2" << QStringList{"MaskEdit1"} << QStringList{"1,000"} << QStringList{"0,100"};
         QTest::newRow("large jumps") << "CheckBox3" << QStringList{"MaskEdit2", "SpinEdit7"}
                                      << QStringList{"1,000", "999"} << QStringList{"0,750", "5"};
         QTest::newRow("stepped") << "CheckBox4" << QStringList{"MaskEdit4"} << QStringList{"00,0"}
@@ -152,7 +153,8 @@ private slots:
         QFETCH(QStringList, onValues);
         const QByteArray boxName = box.toLatin1();
         for (const QString& field : fields)
-            setField(field, field.startsWith(QLatin1String("Spin")) ? QStringLiteral("17") : QStringLiteral("0,333"));
+            setField(field, field.startsWith(QLatin1String("Spin")) ? QStringLiteral("17")
+                                                                    : QStringLiteral("0,333"));
 
         click(boxName.constData());
         for (int i = 0; i < fields.size(); ++i) {
@@ -283,7 +285,10 @@ private slots:
 
 private:
     TSpinEdit* spin(const char* name) { return findNamed<TSpinEdit>(form, name); }
-    TCellPanel* panel(int n) { return findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(n).toLatin1()); }
+    TCellPanel* panel(int n)
+    {
+        return findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(n).toLatin1());
+    }
     QString memo() { return findNamed<TMemo>(form, "Memo1")->text(); }
     QString panelTexts()
     {

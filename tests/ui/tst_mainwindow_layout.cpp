@@ -9,8 +9,8 @@
 #include "Unit1.h"
 
 #include <QCheckBox>
-#include <QLabel>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -46,7 +46,8 @@ private slots:
     {
         auto* pages = findNamed<QTabWidget>(form, "PageControl1");
         const QStringList expected = {QStringLiteral("Напряжение"), QStringLiteral("Обновление и мигание"),
-                                      QStringLiteral("Округление (5 версия PIC16F688)"), QStringLiteral("Скачать")};
+                                      QStringLiteral("Округление (5 версия PIC16F688)"),
+                                      QStringLiteral("Скачать")};
         QCOMPARE(pages->count(), expected.size());
         for (int i = 0; i < pages->count(); ++i) {
             QCOMPARE(pages->tabText(i), expected[i]);
@@ -88,10 +89,18 @@ private slots:
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("textAfter");
         QTest::addColumn<int>("valueAfter");
-        QTest::newRow("A above maximum") << "SpinEdit1" << "70000" << "65535" << 65535;
-        QTest::newRow("A emptied") << "SpinEdit1" << "" << "" << 0;
-        QTest::newRow("C emptied reads its minimum") << "SpinEdit3" << "" << "" << -32768;
-        QTest::newRow("C below minimum") << "SpinEdit3" << "-40000" << "-32768" << -32768;
+        QTest::newRow("A above maximum") << "SpinEdit1"
+                                         << "70000"
+                                         << "65535" << 65535;
+        QTest::newRow("A emptied") << "SpinEdit1"
+                                   << ""
+                                   << "" << 0;
+        QTest::newRow("C emptied reads its minimum") << "SpinEdit3"
+                                                     << ""
+                                                     << "" << -32768;
+        QTest::newRow("C below minimum") << "SpinEdit3"
+                                         << "-40000"
+                                         << "-32768" << -32768;
         const QString decimal = QStringLiteral("1") + QLocale::system().decimalPoint() + QStringLiteral("5");
         QTest::newRow("B with the decimal mark") << "SpinEdit2" << decimal << decimal << 0;
     }
@@ -114,9 +123,12 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
-        QTest::newRow("K") << "MaskEdit1" << "0,100";
-        QTest::newRow("jump K") << "MaskEdit2" << "0,750";
-        QTest::newRow("step") << "MaskEdit4" << "00,5";
+        QTest::newRow("K") << "MaskEdit1"
+                           << "0,100";
+        QTest::newRow("jump K") << "MaskEdit2"
+                                << "0,750";
+        QTest::newRow("step") << "MaskEdit4"
+                              << "00,5";
     }
     void maskedFields()
     {
@@ -131,17 +143,28 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("checked");
-        QTest::newRow("calculate") << "Button1" << "Рассчитать" << false;
-        QTest::newRow("preset") << "Button2" << "=" << false;
-        QTest::newRow("save") << "Button3" << "Сохранить" << false;
-        QTest::newRow("copy") << "Button4" << "Скопировать в буфер" << false;
-        QTest::newRow("about") << "Button5" << "О программе" << false;
-        QTest::newRow("INT") << "RadioButton1" << "INT" << false;
-        QTest::newRow("HEX") << "RadioButton2" << "HEX" << true;
-        QTest::newRow("blink") << "CheckBox1" << "Использовать" << false;
-        QTest::newRow("proportional") << "CheckBox2" << "Использовать" << true;
-        QTest::newRow("large jumps") << "CheckBox3" << "Использовать" << true;
-        QTest::newRow("stepped") << "CheckBox4" << "Использовать" << true;
+        QTest::newRow("calculate") << "Button1"
+                                   << "Рассчитать" << false;
+        QTest::newRow("preset") << "Button2"
+                                << "=" << false;
+        QTest::newRow("save") << "Button3"
+                              << "Сохранить" << false;
+        QTest::newRow("copy") << "Button4"
+                              << "Скопировать в буфер" << false;
+        QTest::newRow("about") << "Button5"
+                               << "О программе" << false;
+        QTest::newRow("INT") << "RadioButton1"
+                             << "INT" << false;
+        QTest::newRow("HEX") << "RadioButton2"
+                             << "HEX" << true;
+        QTest::newRow("blink") << "CheckBox1"
+                               << "Использовать" << false;
+        QTest::newRow("proportional") << "CheckBox2"
+                                      << "Использовать" << true;
+        QTest::newRow("large jumps") << "CheckBox3"
+                                     << "Использовать" << true;
+        QTest::newRow("stepped") << "CheckBox4"
+                                 << "Использовать" << true;
     }
     void buttonsAndSwitches()
     {
@@ -156,24 +179,42 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("parent");
-        QTest::newRow("voltage") << "Label5" << "Максимальное входное напряжение" << "TabSheet1";
-        QTest::newRow("resistors") << "Label6" << "R1=\nR2=\nR3=" << "TabSheet1";
-        QTest::newRow("note") << "Label18" << "Даны приблизительные номиналы!" << "TabSheet1";
-        QTest::newRow("blink range") << "Label8" << "< [значение] <" << "GroupBox4";
-        QTest::newRow("download") << "Label39" << "Скачать прошивки вольтметров можно по следующим ссылкам:"
+        QTest::newRow("voltage") << "Label5"
+                                 << "Максимальное входное напряжение"
+                                 << "TabSheet1";
+        QTest::newRow("resistors") << "Label6"
+                                   << "R1=\nR2=\nR3="
+                                   << "TabSheet1";
+        QTest::newRow("note") << "Label18"
+                              << "Даны приблизительные номиналы!"
+                              << "TabSheet1";
+        QTest::newRow("blink range") << "Label8"
+                                     << "< [значение] <"
+                                     << "GroupBox4";
+        QTest::newRow("download") << "Label39"
+                                  << "Скачать прошивки вольтметров можно по следующим ссылкам:"
                                   << "TabSheet4";
         QTest::newRow("link") << "Label40" << QString::fromLatin1(DownloadAddress) << "TabSheet4";
-        QTest::newRow("cell 0") << "Label4" << "0" << "GroupBox2";
-        QTest::newRow("cell 11") << "Label14" << "11" << "GroupBox2";
-        QTest::newRow("cell 16") << "Label23" << "16" << "Panel21";
-        QTest::newRow("cell 23") << "Label30" << "23" << "Panel21";
-        QTest::newRow("formula") << "Label36"
-                                 << "Коэффициент влияния значения нового измерения на выводимый \n"
-                                    "результат. Усреднение показаний.\n"
-                                    "Display = Display * (1-K) + New * K                   (от 0,001 до 1,000)\n"
-                                    "Чем больше коэффициент, тем быстрее установиться значение, \n"
-                                    "чем меньше, тем сильнее фильтрация от помех."
-                                 << "GroupBox5";
+        QTest::newRow("cell 0") << "Label4"
+                                << "0"
+                                << "GroupBox2";
+        QTest::newRow("cell 11") << "Label14"
+                                 << "11"
+                                 << "GroupBox2";
+        QTest::newRow("cell 16") << "Label23"
+                                 << "16"
+                                 << "Panel21";
+        QTest::newRow("cell 23") << "Label30"
+                                 << "23"
+                                 << "Panel21";
+        QTest::newRow("formula")
+            << "Label36"
+            << "Коэффициент влияния значения нового измерения на выводимый \n"
+               "результат. Усреднение показаний.\n"
+               "Display = Display * (1-K) + New * K                   (от 0,001 до 1,000)\n"
+               "Чем больше коэффициент, тем быстрее установиться значение, \n"
+               "чем меньше, тем сильнее фильтрация от помех."
+            << "GroupBox5";
     }
     void labels()
     {
@@ -192,18 +233,21 @@ private slots:
         for (QLabel* label : labels) {
             if (label->objectName().isEmpty())
                 continue; // the text inside a cell panel
-            const QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
-                                                 : label->sizeHint();
+            const QSize need = label->wordWrap()
+                                   ? QSize(label->width(), label->heightForWidth(label->width()))
+                                   : label->sizeHint();
             QVERIFY2(label->width() >= need.width() && label->height() >= need.height(),
                      qPrintable(label->objectName()));
-            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), qPrintable(label->objectName()));
+            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
+                     qPrintable(label->objectName()));
         }
     }
 
     void panelsShowZeroAndMemoIsEmpty()
     {
         for (int i = 1; i <= 20; ++i) {
-            auto* panel = findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(i).toLatin1().constData());
+            auto* panel =
+                findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(i).toLatin1().constData());
             QCOMPARE(panel->text(), QStringLiteral("0"));
             QCOMPARE(panel->size(), QSize(33, 25));
             QCOMPARE(panel->parentWidget()->objectName(), QLatin1String(i <= 12 ? "GroupBox2" : "Panel21"));
@@ -219,12 +263,15 @@ private slots:
     {
         auto* pages = findNamed<QTabWidget>(form, "PageControl1");
         const QList<QPair<int, QStringList>> orders = {
-            {0, {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "Edit1", "Button2", "SpinEdit1",
-                 "SpinEdit2", "SpinEdit3", "Button5"}},
-            {1, {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "SpinEdit4", "CheckBox1",
-                 "Button5"}},
-            {2, {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "MaskEdit1", "CheckBox2",
-                 "MaskEdit2", "CheckBox3", "SpinEdit7", "CheckBox4", "MaskEdit4", "Button5"}},
+            {0,
+             {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "Edit1", "Button2",
+              "SpinEdit1", "SpinEdit2", "SpinEdit3", "Button5"}},
+            {1,
+             {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "SpinEdit4", "CheckBox1",
+              "Button5"}},
+            {2,
+             {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "MaskEdit1", "CheckBox2",
+              "MaskEdit2", "CheckBox3", "SpinEdit7", "CheckBox4", "MaskEdit4", "Button5"}},
         };
         for (const auto& [page, expected] : orders) {
             pages->setCurrentIndex(page);

@@ -29,10 +29,10 @@ quint32 EnvNumber(const char* name, quint32 fallback)
 
 const char* const Fields[] = {"Edit1",     "SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4", "SpinEdit5",
                               "SpinEdit6", "SpinEdit7", "MaskEdit1", "MaskEdit2", "MaskEdit4"};
-const char* const Clickables[] = {"Button1",   "Button2",   "Button3",      "Button4",      "Button5",
-                                  "CheckBox1", "CheckBox2", "CheckBox3",    "CheckBox4",    "RadioButton1",
-                                  "RadioButton2", "Label40"};
-const Qt::Key Keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home,
+const char* const Clickables[] = {"Button1",   "Button2",      "Button3",      "Button4",
+                                  "Button5",   "CheckBox1",    "CheckBox2",    "CheckBox3",
+                                  "CheckBox4", "RadioButton1", "RadioButton2", "Label40"};
+const Qt::Key Keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,  Qt::Key_Home,
                         Qt::Key_End,       Qt::Key_Up,     Qt::Key_Down, Qt::Key_Escape, Qt::Key_Return};
 const QString Typed = QStringLiteral("0123456789,,,.-+ aЖ_");
 
@@ -155,17 +155,20 @@ private slots:
             if (text.isEmpty())
                 QVERIFY2(panelsNow == QStringList(20, QStringLiteral("0")), qPrintable(context));
             else
-                QVERIFY2(Joined(panelsNow, QStringLiteral("0")) == text || Joined(panelsNow, QStringLiteral("00")) == text,
+                QVERIFY2(Joined(panelsNow, QStringLiteral("0")) == text ||
+                             Joined(panelsNow, QStringLiteral("00")) == text,
                          qPrintable(context));
             changes += panelsNow != panelsBefore || text != memoBefore;
             if (dialogs.messages.size() + dialogs.errors.size() > reportsBefore) {
-                QVERIFY2(panelsNow == panelsBefore && text == memoBefore, qPrintable(context + " changed the cells"));
+                QVERIFY2(panelsNow == panelsBefore && text == memoBefore,
+                         qPrintable(context + " changed the cells"));
             }
             QVERIFY2(!QApplication::activeModalWidget(), qPrintable(context + " left a modal window open"));
         }
         QVERIFY2(actions < 500 || changes > 0, "no action ever produced a result");
-        qInfo("seed %u: %u actions, %d changed the result, %lld messages, %lld error reports", seed, actions, changes,
-              static_cast<long long>(dialogs.messages.size()), static_cast<long long>(dialogs.errors.size()));
+        qInfo("seed %u: %u actions, %d changed the result, %lld messages, %lld error reports", seed, actions,
+              changes, static_cast<long long>(dialogs.messages.size()),
+              static_cast<long long>(dialogs.errors.size()));
     }
 
 private:
@@ -206,7 +209,8 @@ private:
 
     static bool WellFormed(const QString& text)
     {
-        static const QRegularExpression hex(QStringLiteral("^([0-9A-F]{2} ){16}\\r\\n[0-9A-F]{2}( [0-9A-F]{2}){7}$"));
+        static const QRegularExpression hex(
+            QStringLiteral("^([0-9A-F]{2} ){16}\\r\\n[0-9A-F]{2}( [0-9A-F]{2}){7}$"));
         static const QRegularExpression dec(
             QStringLiteral("^((0|[1-9][0-9]{0,2}) ){16}\\r\\n(0|[1-9][0-9]{0,2})( (0|[1-9][0-9]{0,2})){7}$"));
         return hex.match(text).hasMatch() || dec.match(text).hasMatch();

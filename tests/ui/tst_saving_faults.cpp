@@ -14,7 +14,8 @@
 
 namespace {
 
-const QString Text = QStringLiteral("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05");
+const QString Text =
+    QStringLiteral("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05");
 
 QByteArray ReadAll(const QString& path)
 {
@@ -52,7 +53,8 @@ private slots:
                 QSKIP("this machine offers no way to make a folder unwritable");
             error = SaveResultText(path, Text);
         }
-        QVERIFY2(error.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)), qPrintable(error));
+        QVERIFY2(error.startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)),
+                 qPrintable(error));
         QVERIFY2(error.size() > path.size() + 22, qPrintable(error)); // the system's reason follows
         QCOMPARE(ReadAll(path), existing ? QByteArray("old bytes") : QByteArray("<missing>"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), existing ? 1 : 0);
@@ -73,7 +75,9 @@ private slots:
         }
         const QString error = SaveResultText(path, Text);
         QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". No space left on device").arg(path));
-        struct stat st {};
+        struct stat st
+        {
+        };
         QCOMPARE(stat(QFile::encodeName(path).constData(), &st), 0);
         QVERIFY(S_ISCHR(st.st_mode));
     }

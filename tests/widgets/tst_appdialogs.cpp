@@ -14,10 +14,14 @@ private slots:
     {
         QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("title");
-        QTest::newRow("the program") << "marvesto" << "marvesto";
-        QTest::newRow("upper case with extension") << "MARVESTO.EXE" << "Marvesto";
-        QTest::newRow("up to the first point") << "Volt.Meter.exe" << "Volt";
-        QTest::newRow("Cyrillic") << "МАРВЕСТО.exe" << "Марвесто";
+        QTest::newRow("the program") << "marvesto"
+                                     << "marvesto";
+        QTest::newRow("upper case with extension") << "MARVESTO.EXE"
+                                                   << "Marvesto";
+        QTest::newRow("up to the first point") << "Volt.Meter.exe"
+                                               << "Volt";
+        QTest::newRow("Cyrillic") << "МАРВЕСТО.exe"
+                                  << "Марвесто";
     }
     void titleFromFileName()
     {
@@ -29,8 +33,10 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("added") << "Division by zero" << "Division by zero.";
-        QTest::newRow("not doubled") << "'x' is not a valid integer value." << "'x' is not a valid integer value.";
+        QTest::newRow("added") << "Division by zero"
+                               << "Division by zero.";
+        QTest::newRow("not doubled") << "'x' is not a valid integer value."
+                                     << "'x' is not a valid integer value.";
         QTest::newRow("two blanks kept") << "Invalid input value.  Use escape key to abandon changes"
                                          << "Invalid input value.  Use escape key to abandon changes.";
     }

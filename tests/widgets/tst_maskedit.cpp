@@ -1,3 +1,4 @@
+#include "FieldWindow.h"
 #include "MaskEdit.h"
 #include "RecordingDialogs.h"
 
@@ -16,32 +17,10 @@ const QString ThreeDecimals = QStringLiteral("!0\\,099;1;_");
 const QString OneDecimal = QStringLiteral("!90\\,0;1;_");
 const QString Refusal = QStringLiteral("Invalid input value.  Use escape key to abandon changes.");
 
-// A window holding the field and one button to leave it for.
-struct TWindow
+struct TWindow : TFieldWindow<TMaskEdit>
 {
-    QWidget window;
-    TMaskEdit* edit;
-    QPushButton* other;
-
-    explicit TWindow(const QString& mask)
-    {
-        auto* layout = new QVBoxLayout(&window);
-        edit = new TMaskEdit(&window);
-        edit->setEditMask(mask);
-        other = new QPushButton(QStringLiteral("Other"), &window);
-        layout->addWidget(edit);
-        layout->addWidget(other);
-    }
-
-    bool showFocused()
-    {
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            return false;
-        edit->setFocus();
-        return edit->hasFocus();
-    }
+    TMaskEdit*& edit = field;
+    explicit TWindow(const QString& mask) { edit->setEditMask(mask); }
 };
 
 enum class TLeave

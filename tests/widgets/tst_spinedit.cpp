@@ -1,3 +1,4 @@
+#include "FieldWindow.h"
 #include "SpinEdit.h"
 
 #include <QApplication>
@@ -15,31 +16,9 @@
 
 namespace {
 
-// A window holding the field and one button to move the focus to.
-struct TWindow
+struct TWindow : TFieldWindow<TSpinEdit>
 {
-    QWidget window;
-    TSpinEdit* spin;
-    QPushButton* other;
-
-    TWindow()
-    {
-        auto* layout = new QVBoxLayout(&window);
-        spin = new TSpinEdit(&window);
-        other = new QPushButton(QStringLiteral("Other"), &window);
-        layout->addWidget(spin);
-        layout->addWidget(other);
-    }
-
-    bool showFocused()
-    {
-        window.show();
-        window.activateWindow();
-        if (!QTest::qWaitForWindowActive(&window))
-            return false;
-        spin->setFocus();
-        return spin->hasFocus();
-    }
+    TSpinEdit*& spin = field;
 };
 
 QString DecimalMark()
