@@ -40,7 +40,8 @@ fuzz: build-asan
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVESTO_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
-	MARVESTO_ACTIONS=$(RANDOM_ACTIONS) QT_QPA_PLATFORM=offscreen $(ASAN_BUILD)/tests/tst_random_use
+	MARVESTO_SEED=$${MARVESTO_SEED:-$$(date +%s)} MARVESTO_ACTIONS=$(RANDOM_ACTIONS) QT_QPA_PLATFORM=offscreen \
+	  $(ASAN_BUILD)/tests/tst_random_use
 
 # Pictures of the window under Xvfb; docs/screenshot.png is the README's.
 screenshot: build
