@@ -42,6 +42,24 @@ private slots:
         QVERIFY(!form->windowIcon().isNull());
     }
 
+    void everyControlExists()
+    {
+        QStringList names = {"PageControl1", "Edit1", "Memo1", "Image1", "RadioButton1", "RadioButton2",
+                             "MaskEdit1",    "MaskEdit2", "MaskEdit4"};
+        const std::pair<const char*, int> numbered[] = {{"TabSheet", 4}, {"SpinEdit", 7}, {"Panel", 21},
+                                                        {"Label", 41},   {"Button", 5},   {"CheckBox", 4},
+                                                        {"GroupBox", 7}};
+        for (const auto& [kind, count] : numbered)
+            for (int i = 1; i <= count; ++i)
+                names << QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(i);
+        for (const QString& name : names) {
+            // The About box, a child of the window, has controls of the same names.
+            const auto found = form->findChildren<QWidget*>(name);
+            QVERIFY2(std::count_if(found.begin(), found.end(), [&](QWidget* w) { return w->window() == form; }) == 1,
+                     qPrintable(name));
+        }
+    }
+
     void tabsInOrderFirstShown()
     {
         auto* pages = findNamed<QTabWidget>(form, "PageControl1");
