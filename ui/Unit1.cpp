@@ -66,8 +66,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
         setGeometry(
             QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()));
     SetKeyboardOrder();
+    KeepChosenBaseInTabOrder();
     // Connected only now, so that setting the initial states ran no handler.
     ConnectHandlers();
+    // The first control in keyboard order has the focus at start.
+    (RadioButton1->isChecked() ? RadioButton1 : RadioButton2)->setFocus();
     m_aboutBox = new TAboutBox(this);
 }
 
@@ -85,9 +88,18 @@ void TForm1::SetKeyboardOrder()
         setTabOrder(order[i - 1], order[i]);
 }
 
+// Tab reaches only the chosen one of the two base buttons, as it does in a radio group.
+void TForm1::KeepChosenBaseInTabOrder()
+{
+    for (QRadioButton* button : {RadioButton1, RadioButton2})
+        button->setFocusPolicy(button->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
 void TForm1::ConnectHandlers()
 {
     connect(Button1, &QPushButton::clicked, this, &TForm1::Button1Click);
+    for (QRadioButton* button : {RadioButton1, RadioButton2})
+        connect(button, &QRadioButton::toggled, this, &TForm1::KeepChosenBaseInTabOrder);
     // toggled also fires for the button being cleared; only the one becoming chosen calculates.
     connect(RadioButton1, &QRadioButton::toggled, this, [this](bool on) {
         if (on)

@@ -58,6 +58,7 @@ private:
     void BuildDownloadTab(QWidget* tab);
     void BuildValuesGroup(QWidget* group);
     void SetKeyboardOrder();
+    void KeepChosenBaseInTabOrder();
     void ConnectHandlers();
     TCalcInput ReadInput() const;
 

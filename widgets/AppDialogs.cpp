@@ -18,22 +18,18 @@ QString ForDisplay(QString text)
     return text;
 }
 
+void ShowBox(QMessageBox::Icon icon, const QString& text)
+{
+    QMessageBox box(icon, AppTitle(), ForDisplay(text), QMessageBox::Ok, QApplication::activeWindow());
+    box.setTextFormat(Qt::PlainText); // a typed "<b>" is shown, not obeyed
+    box.exec();
+}
+
 class TRealDialogs final : public TAppDialogs
 {
 public:
-    void ShowMessage(const QString& text) override
-    {
-        QMessageBox box(QMessageBox::NoIcon, AppTitle(), ForDisplay(text), QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.exec();
-    }
-
-    void ShowError(const QString& text) override
-    {
-        QMessageBox box(QMessageBox::Critical, AppTitle(), ForDisplay(text), QMessageBox::Ok,
-                        QApplication::activeWindow());
-        box.exec();
-    }
+    void ShowMessage(const QString& text) override { ShowBox(QMessageBox::NoIcon, text); }
+    void ShowError(const QString& text) override { ShowBox(QMessageBox::Critical, text); }
 
     QString AskSaveFileName(QWidget* parent) override
     {

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QTabBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -36,6 +37,29 @@ bool IsMoveOrSelect(const QKeyEvent* event)
     default:
         return event->matches(QKeySequence::SelectAll) || event->matches(QKeySequence::Copy);
     }
+}
+
+// Ctrl+Tab and Ctrl+PgUp/PgDn turn the page of a tab control, hiding the field without a focus
+// change that could be refused.
+bool SwitchesPage(const QKeyEvent* event)
+{
+    const int key = event->key();
+    return (event->modifiers() & Qt::ControlModifier) &&
+           (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_PageUp || key == Qt::Key_PageDown);
+}
+
+// Whether a press on target would take the focus from the field: a control that takes the focus
+// on a click, or a tab row, whose page change would hide the field. A press on a label or a
+// panel leaves the focus where it is and so is not leaving.
+bool PressLeaves(const QWidget* target)
+{
+    for (const QWidget* w = target; w; w = w->isWindow() ? nullptr : w->parentWidget()) {
+        if (qobject_cast<const QTabBar*>(w))
+            return true;
+        if (w->isEnabled() && (w->focusPolicy() & Qt::ClickFocus))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -223,8 +247,10 @@ void TMaskEdit::abandonChanges()
 void TMaskEdit::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
-    if (event->matches(QKeySequence::Paste) ||
-        (key == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier)) {
+    if (!canLeave() && SwitchesPage(event)) {
+        refuseLeaving();
+    } else if (event->matches(QKeySequence::Paste) ||
+               (key == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier)) {
         pasteDigits();
     } else if (event->matches(QKeySequence::Cut)) {
         if (hasSelectedText()) {
@@ -328,9 +354,17 @@ bool TMaskEdit::focusNextPrevChild(bool next)
 bool TMaskEdit::eventFilter(QObject* watched, QEvent* event)
 {
     const QEvent::Type type = event->type();
+    // The wheel over the tab row would turn the page; elsewhere it is no use while stuck here.
+    if (type == QEvent::Wheel && !canLeave() && watched->isWidgetType()) {
+        const auto* w = static_cast<const QWidget*>(watched);
+        if (w->window() == window() && w != this && !isAncestorOf(w)) {
+            event->accept();
+            return true;
+        }
+    }
     if ((type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick) && !canLeave()) {
         const QWidget* target = pressTarget(watched, static_cast<const QMouseEvent*>(event));
-        if (target && target != this && !isAncestorOf(target)) {
+        if (target && target != this && !isAncestorOf(target) && PressLeaves(target)) {
             // Swallowed, so a button under the mouse is not clicked either.
             event->accept();
             takeFocusBack();

@@ -16,8 +16,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QWheelEvent>
 #include <QtTest>
 
 namespace {
@@ -154,7 +156,9 @@ private slots:
         const QByteArray boxName = box.toLatin1();
         for (const QString& field : fields)
             setField(field, field.startsWith(QLatin1String("Spin")) ? QStringLiteral("17")
+                            : field == QLatin1String("MaskEdit4")   ? QStringLiteral("12,3")
                                                                     : QStringLiteral("0,333"));
+        QCOMPARE(dialogs.errors, QStringList());
 
         click(boxName.constData());
         for (int i = 0; i < fields.size(); ++i) {
@@ -253,34 +257,82 @@ private slots:
         QCOMPARE(findNamed<QLabel>(form, "Label40")->text(), QString::fromLatin1(DownloadAddress));
     }
 
+    void aboutBoxIsModalAndComesBack_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<int>("result");
+        QTest::newRow("OK") << "OK" << int(QDialog::Accepted);
+        QTest::newRow("Enter") << "Enter" << int(QDialog::Accepted);
+        QTest::newRow("close box") << "close" << int(QDialog::Rejected);
+    }
     void aboutBoxIsModalAndComesBack()
     {
+        QFETCH(QString, how);
         TAboutBox* about = form->AboutBox();
         QVERIFY(!about->isVisible());
-        for (const char* how : {"OK", "Enter", "close"}) {
-            bool seen = false;
+        for (int round = 0; round < 2; ++round) { // shown again on the next request
+            // Looked at while modal, compared once the box is closed, so a failure cannot hang it.
+            QWidget* modal = nullptr;
+            QString title, version, product;
+            QSize size;
             QTimer::singleShot(0, this, [&] {
-                QCOMPARE(QApplication::activeModalWidget(), about);
-                QCOMPARE(about->windowTitle(), QStringLiteral("About"));
-                QCOMPARE(about->size(), QSize(321, 219));
-                QCOMPARE(findNamed<QLabel>(about, "Label7")->text(), QStringLiteral("1.002.0010"));
-                QCOMPARE(findNamed<QLabel>(about, "Label6")->text(), QStringLiteral("Марвесто"));
+                modal = QApplication::activeModalWidget();
+                title = about->windowTitle();
+                size = about->size();
+                version = findNamed<QLabel>(about, "Label7")->text();
+                product = findNamed<QLabel>(about, "Label6")->text();
                 auto* link = findNamed<QLabel>(about, "Label9");
                 QTest::mouseClick(link, Qt::LeftButton, {}, link->rect().center());
-                seen = true;
-                if (qstrcmp(how, "OK") == 0)
+                if (how == QLatin1String("OK"))
                     QTest::mouseClick(findNamed<QPushButton>(about, "OKButton"), Qt::LeftButton);
-                else if (qstrcmp(how, "Enter") == 0)
+                else if (how == QLatin1String("Enter"))
                     QTest::keyClick(about, Qt::Key_Return);
-                else
+                if (about->isVisible())
                     about->close();
             });
             click("Button5");
-            QVERIFY2(seen, how);
+            QCOMPARE(modal, about);
+            QCOMPARE(title, QStringLiteral("About"));
+            QCOMPARE(size, QSize(321, 219));
+            QCOMPARE(version, QStringLiteral("1.002.0010"));
+            QCOMPARE(product, QStringLiteral("Марвесто"));
             QVERIFY(!about->isVisible());
+            QTEST(about->result(), "result");
         }
-        QCOMPARE(dialogs.openedUrls, QStringList(3, QString::fromLatin1(MakerSiteAddress)));
-        QCOMPARE(about->result(), int(QDialog::Rejected)); // the close box
+        QCOMPARE(dialogs.openedUrls, QStringList(2, QString::fromLatin1(MakerSiteAddress)));
+    }
+
+    // A half-filled coefficient keeps the focus against every way out, but a panel click,
+    // which takes no focus, still copies.
+    void halfFilledFieldHoldsTheFocus()
+    {
+        click("Button2");
+        auto* pages = findNamed<QTabWidget>(form, "PageControl1");
+        pages->setCurrentIndex(2);
+        auto* k = findNamed<TMaskEdit>(form, "MaskEdit1");
+        k->setFocus();
+        k->setCursorPosition(0);
+        QTest::keyClick(k, Qt::Key_Delete);
+        QCOMPARE(k->text(), QStringLiteral(" ,100"));
+
+        QTest::keyClick(k, Qt::Key_Tab, Qt::ControlModifier);
+        QTest::keyClick(k, Qt::Key_PageDown, Qt::ControlModifier);
+        QWheelEvent wheel(QPointF(5, 5), pages->tabBar()->mapToGlobal(QPointF(5, 5)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(pages->tabBar(), &wheel);
+        QCOMPARE(pages->currentIndex(), 2);
+        QVERIFY(k->hasFocus());
+        QCOMPARE(dialogs.errors.size(), 2); // the two keys; the wheel is only ignored
+
+        QTest::mouseClick(panel(2), Qt::LeftButton, {}, panel(2)->rect().center());
+        QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("0A"));
+        QVERIFY(k->hasFocus());
+        QCOMPARE(dialogs.errors.size(), 2);
+
+        QTest::keyClick(k, Qt::Key_Escape);
+        QCOMPARE(k->text(), QStringLiteral("0,100"));
+        QTest::keyClick(k, Qt::Key_Tab, Qt::ControlModifier);
+        QCOMPARE(pages->currentIndex(), 3);
     }
 
 private:
@@ -297,13 +349,18 @@ private:
             texts << panel(i)->text();
         return texts.join(QLatin1Char(' '));
     }
+    // Types over the whole field, as a user would, and moves on.
     void setField(const QString& name, const QString& text)
     {
         QWidget* w = findNamed<QWidget>(form, name.toLatin1().constData());
-        if (auto* spinEdit = qobject_cast<TSpinEdit*>(w))
-            spinEdit->setValue(text.toInt());
+        w->setFocus();
+        if (qobject_cast<TMaskEdit*>(w))
+            qobject_cast<TMaskEdit*>(w)->setCursorPosition(0);
         else
-            qobject_cast<TMaskEdit*>(w)->setText(text);
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(w, text);
+        QTest::keyClick(w, Qt::Key_Tab);
+        QCOMPARE(fieldText(name), text);
     }
     QString fieldText(const QString& name)
     {

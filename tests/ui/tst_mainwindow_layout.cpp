@@ -27,7 +27,7 @@ private slots:
     {
         form = new TForm1;
         form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(QTest::qWaitForWindowActive(form));
     }
     void cleanup() { delete form; }
 
@@ -44,8 +44,8 @@ private slots:
 
     void everyControlExists()
     {
-        QStringList names = {"PageControl1", "Edit1", "Memo1", "Image1", "RadioButton1", "RadioButton2",
-                             "MaskEdit1",    "MaskEdit2", "MaskEdit4"};
+        QStringList names = {"PageControl1", "Edit1",     "Memo1",     "Image1",   "RadioButton1",
+                             "RadioButton2", "MaskEdit1", "MaskEdit2", "MaskEdit4"};
         const std::pair<const char*, int> numbered[] = {{"TabSheet", 4}, {"SpinEdit", 7}, {"Panel", 21},
                                                         {"Label", 41},   {"Button", 5},   {"CheckBox", 4},
                                                         {"GroupBox", 7}};
@@ -55,7 +55,8 @@ private slots:
         for (const QString& name : names) {
             // The About box, a child of the window, has controls of the same names.
             const auto found = form->findChildren<QWidget*>(name);
-            QVERIFY2(std::count_if(found.begin(), found.end(), [&](QWidget* w) { return w->window() == form; }) == 1,
+            QVERIFY2(std::count_if(found.begin(), found.end(),
+                                   [&](QWidget* w) { return w->window() == form; }) == 1,
                      qPrintable(name));
         }
     }
@@ -276,35 +277,57 @@ private slots:
         QCOMPARE(findNamed<QLineEdit>(form, "Edit1")->text(), QStringLiteral("50"));
     }
 
-    // Tab visits the controls in this order; disabled fields are skipped.
+    // Tab visits the controls in this order, from the focus the window starts with and round again;
+    // disabled fields are skipped and only the chosen base button is visited.
+    void keyboardOrder_data()
+    {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("intChosen");
+        QTest::addColumn<QStringList>("expected");
+        const QStringList head = {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1"};
+        QTest::newRow("voltage") << 0 << false
+                                 << head + QStringList{"Edit1",     "Button2", "SpinEdit1",   "SpinEdit2",
+                                                       "SpinEdit3", "Button5", "RadioButton2"};
+        QTest::newRow("update and blink")
+            << 1 << false << head + QStringList{"SpinEdit4", "CheckBox1", "Button5", "RadioButton2"};
+        QTest::newRow("rounding") << 2 << false
+                                  << head + QStringList{"MaskEdit1", "CheckBox2", "MaskEdit2",
+                                                        "CheckBox3", "SpinEdit7", "CheckBox4",
+                                                        "MaskEdit4", "Button5",   "RadioButton2"};
+        QStringList withInt = head;
+        withInt[0] = QStringLiteral("RadioButton1");
+        QTest::newRow("INT chosen") << 3 << true << withInt + QStringList{"Button5", "RadioButton1"};
+    }
     void keyboardOrder()
     {
+        QFETCH(int, page);
+        QFETCH(bool, intChosen);
+        QFETCH(QStringList, expected);
         auto* pages = findNamed<QTabWidget>(form, "PageControl1");
-        const QList<QPair<int, QStringList>> orders = {
-            {0,
-             {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "Edit1", "Button2",
-              "SpinEdit1", "SpinEdit2", "SpinEdit3", "Button5"}},
-            {1,
-             {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "SpinEdit4", "CheckBox1",
-              "Button5"}},
-            {2,
-             {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1", "MaskEdit1", "CheckBox2",
-              "MaskEdit2", "CheckBox3", "SpinEdit7", "CheckBox4", "MaskEdit4", "Button5"}},
-        };
-        for (const auto& [page, expected] : orders) {
-            pages->setCurrentIndex(page);
-            findNamed<QRadioButton>(form, "RadioButton2")->setFocus(Qt::TabFocusReason);
-            QStringList visited;
-            for (int i = 0; i < expected.size(); ++i) {
-                QWidget* focus = QApplication::focusWidget();
-                QVERIFY(focus);
-                // The page control's tab row takes the focus on its behalf.
-                QWidget* named = qobject_cast<QTabBar*>(focus) ? focus->parentWidget() : focus;
-                visited << named->objectName();
-                QTest::keyClick(focus, Qt::Key_Tab);
-            }
-            QCOMPARE(visited, expected);
+        pages->setCurrentIndex(page);
+        if (intChosen) {
+            QTest::mouseClick(findNamed<QRadioButton>(form, "RadioButton1"), Qt::LeftButton);
+            findNamed<QWidget>(form, "Button3")->setFocus();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
         }
+        QStringList visited;
+        for (int i = 0; i < expected.size(); ++i) {
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus);
+            // The page control's tab row takes the focus on its behalf.
+            QWidget* named = qobject_cast<QTabBar*>(focus) ? focus->parentWidget() : focus;
+            visited << named->objectName();
+            QTest::keyClick(focus, Qt::Key_Tab);
+        }
+        QCOMPARE(visited, expected);
+    }
+
+    void arrowKeysChooseTheOtherBase()
+    {
+        auto* hex = findNamed<QRadioButton>(form, "RadioButton2");
+        QCOMPARE(QApplication::focusWidget(), hex);
+        QTest::keyClick(hex, Qt::Key_Left);
+        QVERIFY(findNamed<QRadioButton>(form, "RadioButton1")->isChecked());
     }
 
 private:
