@@ -133,6 +133,28 @@ private slots:
         QCOMPARE(panel(1)->text(), QStringLiteral("0"));
     }
 
+    void presetForOtherVoltages_data()
+    {
+        QTest::addColumn<QString>("volts");
+        QTest::addColumn<int>("divisor");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("3 V") << "3" << 341 << "R1=-2к\nR2=3,3к\nR3=4,7к";
+        QTest::newRow("above 1024 V") << "2000" << 0 << "R1=1995к\nR2=3,3к\nR3=4,7к";
+        QTest::newRow("negative: B clamped to 0") << "-7" << 0 << "R1=-12к\nR2=3,3к\nR3=4,7к";
+    }
+    void presetForOtherVoltages()
+    {
+        QFETCH(QString, volts);
+        findNamed<QLineEdit>(form, "Edit1")->setText(volts);
+        click("Button2");
+        QTEST(spin("SpinEdit2")->value(), "divisor");
+        QTEST(findNamed<QLabel>(form, "Label6")->text(), "caption");
+        QFETCH(int, divisor);
+        QCOMPARE(panel(3)->text() + panel(4)->text(),
+                 QStringLiteral("%1").arg(divisor, 4, 16, QLatin1Char('0')).toUpper());
+        QVERIFY(dialogs.errors.isEmpty() && dialogs.messages.isEmpty());
+    }
+
     void optionSwitches_data()
     {
         QTest::addColumn<QString>("box");
