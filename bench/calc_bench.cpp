@@ -3,7 +3,40 @@
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstdlib>
+#include <new>
+
+// Counts heap allocations, so the figures show what one calculation allocates.
+static std::atomic<long> allocations{0};
+
+void* operator new(std::size_t size)
+{
+    ++allocations;
+    if (void* p = std::malloc(size ? size : 1))
+        return p;
+    throw std::bad_alloc();
+}
+// GCC cannot see that the replaced new above is malloc, and would warn on every free.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void operator delete(void* p) noexcept
+{
+    std::free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    std::free(p);
+}
+#pragma GCC diagnostic pop
+
 namespace {
+
+void CountAllocations(benchmark::State& state, long before)
+{
+    state.counters["allocs/calc"] =
+        benchmark::Counter(double(allocations - before) / double(state.iterations()));
+}
 
 // One whole calculation, as a click on the calculate button runs it.
 void WholeCalculation(benchmark::State& state)
@@ -18,12 +51,14 @@ void WholeCalculation(benchmark::State& state)
     in.JumpThreshold = 5;
     in.StepText = "00,5";
     in.Base = state.range(0) ? nbHex : nbInt;
+    const long before = allocations;
     for (auto _ : state) {
         const TCheckResult checked = CheckInput(in);
         const TCellTexts texts = RenderBlock(BuildParamBlock(in, checked.Values()), in.Base);
         std::string result = BuildResultText(texts);
         benchmark::DoNotOptimize(result);
     }
+    CountAllocations(state, before);
     state.SetLabel(state.range(0) ? "hex" : "int");
 }
 BENCHMARK(WholeCalculation)->Arg(1)->Arg(0);
@@ -33,10 +68,12 @@ void RefusedCalculation(benchmark::State& state)
     TCalcInput in;
     in.Multiplier = 10;
     in.SmoothText = "1,001";
+    const long before = allocations;
     for (auto _ : state) {
         TCheckResult checked = CheckInput(in);
         benchmark::DoNotOptimize(checked);
     }
+    CountAllocations(state, before);
 }
 BENCHMARK(RefusedCalculation);
 
