@@ -112,7 +112,6 @@ void TForm1::BuildControls()
     Button5 = PlaceButton(this, "Button5", QStringLiteral("О программе"), 466, 4, 78, 21);
 
     Memo1 = Place<TMemo>(this, "Memo1", 304, 416, 25, 25);
-    Memo1->setVisible(false);
 }
 
 void TForm1::BuildVoltageTab(QWidget* tab)

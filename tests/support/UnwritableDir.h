@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QFile>
-#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryFile>

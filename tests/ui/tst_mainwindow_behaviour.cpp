@@ -59,8 +59,9 @@ private slots:
     }
     void cleanup()
     {
+        const bool modalLeftOpen = QApplication::activeModalWidget() != nullptr;
         delete form;
-        QVERIFY(QApplication::topLevelWidgets().isEmpty() || !QApplication::activeModalWidget());
+        QVERIFY2(!modalLeftOpen, "a test left a modal box open");
     }
 
     void presetThenWorkedExampleInBothBases()
