@@ -31,11 +31,23 @@ public:
     void ShowMessage(const QString& text) override { ShowBox(QMessageBox::NoIcon, text); }
     void ShowError(const QString& text) override { ShowBox(QMessageBox::Critical, text); }
 
-    QString AskSaveFileName(QWidget* parent) override
+    QString AskSaveFileName(QWidget* parent, const TFileRequest& request) override
     {
-        // No filter, no default extension, no title of its own; an existing file is replaced silently.
-        return QFileDialog::getSaveFileName(parent, QString(), QString(), QString(), nullptr,
-                                            QFileDialog::DontConfirmOverwrite);
+        // The plain request replaces an existing file silently, as the text file always was.
+        QFileDialog dialog(parent, request.caption, request.proposedPath, request.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setDefaultSuffix(request.defaultSuffix);
+        if (request.filter.isEmpty())
+            dialog.setOption(QFileDialog::DontConfirmOverwrite);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+    }
+
+    QString AskOpenFileName(QWidget* parent, const TFileRequest& request) override
+    {
+        QFileDialog dialog(parent, request.caption, request.proposedPath, request.filter);
+        dialog.setAcceptMode(QFileDialog::AcceptOpen);
+        dialog.setFileMode(QFileDialog::ExistingFile);
+        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
     }
 
     void OpenUrl(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }

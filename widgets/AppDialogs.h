@@ -4,6 +4,15 @@
 
 class QWidget;
 
+// What a file dialog is asked for; every field may be empty.
+struct TFileRequest
+{
+    QString caption;
+    QString filter;        // "Intel HEX (*.hex)"
+    QString defaultSuffix; // added when the typed name has none, e.g. "hex"
+    QString proposedPath;  // the name and folder offered at first
+};
+
 // Every modal box and outside request of the program goes through this one seam,
 // so that tests can answer them without a window ever blocking.
 class TAppDialogs
@@ -14,8 +23,11 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // The application's error report; the text already carries its full stop.
     virtual void ShowError(const QString& text) = 0;
-    // Returns the confirmed file name, or an empty text when the user cancels.
-    virtual QString AskSaveFileName(QWidget* parent) = 0;
+    // Returns the confirmed file name, or an empty text when the user cancels. A default
+    // request is the plain save dialog: no filter, no suffix, no title of its own.
+    virtual QString AskSaveFileName(QWidget* parent, const TFileRequest& request = {}) = 0;
+    // Returns the chosen existing file, or an empty text when the user cancels.
+    virtual QString AskOpenFileName(QWidget* parent, const TFileRequest& request) = 0;
     // The outcome is deliberately not examined.
     virtual void OpenUrl(const QString& address) = 0;
 };

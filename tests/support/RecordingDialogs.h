@@ -16,10 +16,17 @@ public:
 
     void ShowMessage(const QString& text) override { messages << text; }
     void ShowError(const QString& text) override { errors << text; }
-    QString AskSaveFileName(QWidget*) override
+    QString AskSaveFileName(QWidget*, const TFileRequest& request) override
     {
         ++saveRequests;
-        return nextSaveFileName;
+        saveRequestsMade << request;
+        // Queued answers first, in order; then the one preset answer.
+        return saveAnswers.isEmpty() ? nextSaveFileName : saveAnswers.takeFirst();
+    }
+    QString AskOpenFileName(QWidget*, const TFileRequest& request) override
+    {
+        openRequestsMade << request;
+        return nextOpenFileName;
     }
     void OpenUrl(const QString& address) override { openedUrls << address; }
 
@@ -30,6 +37,10 @@ public:
         openedUrls.clear();
         saveRequests = 0;
         nextSaveFileName.clear();
+        saveAnswers.clear();
+        saveRequestsMade.clear();
+        openRequestsMade.clear();
+        nextOpenFileName.clear();
     }
 
     QStringList messages;
@@ -37,6 +48,10 @@ public:
     QStringList openedUrls;
     int saveRequests = 0;
     QString nextSaveFileName; // empty: the user cancels
+    QStringList saveAnswers;  // answered before nextSaveFileName, one per request
+    QList<TFileRequest> saveRequestsMade;
+    QList<TFileRequest> openRequestsMade;
+    QString nextOpenFileName; // empty: the user cancels
 };
 
 // Finds a widget by objectName, failing the test with the name when it is missing.
