@@ -1,16 +1,18 @@
 # make run  - install what is missing, build, start the program
 # make test - install what is missing, build and test twice: normally and under ASan+UBSan
 # make bench, make fuzz - measurements and fuzzing (see README.md)
+# make install [PREFIX=/usr/local] [DESTDIR=...], make package - see README.md
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 RANDOM_ACTIONS ?= 50000
+PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 CTEST      := ctest --output-on-failure -j $(JOBS)
 
-.PHONY: deps build build-asan run test bench fuzz screenshot clean
+.PHONY: deps build build-asan run test install package bench fuzz screenshot clean
 
 deps:
 	scripts/install-deps
@@ -29,6 +31,14 @@ run: build
 test: build build-asan
 	cd $(BUILD) && $(CTEST)
 	cd $(ASAN_BUILD) && $(CTEST)
+
+install: build
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The .deb installs into /usr; it lands here, for: sudo apt install ./marvesto_*.deb
+package: build
+	rm -f marvesto_*.deb
+	cd $(BUILD) && cpack -G DEB -D CPACK_OUTPUT_FILE_PREFIX=$(CURDIR)
 
 bench: build
 	$(BUILD)/bench/calc_bench
@@ -51,3 +61,4 @@ screenshot: build
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -f marvesto_*.deb

@@ -1,0 +1,141 @@
+#!/usr/bin/env bash
+# install_test.sh CHECK BUILD_DIR VERSION APP_ID WITH_CLI WITH_MAN_PAGE
+# Installs the build into a scratch DESTDIR with prefix /usr, as a distribution would, and runs
+# one check on the result: files, validators, package or starts.
+set -euo pipefail
+
+check=$1 build=$2 version=$3 app_id=$4 with_cli=$5 with_man=$6
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+root=$work/root
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log" || {
+  cat "$work/install.log"
+  fail "cmake --install"
+}
+
+sizes=(16 32 48 64 128 256)
+expected_files() {
+  echo usr/bin/marvesto
+  [ "$with_cli" = 1 ] && echo usr/bin/marvesto-cli
+  echo usr/share/applications/marvesto.desktop
+  echo usr/share/doc/marvesto/copyright
+  for s in "${sizes[@]}"; do echo "usr/share/icons/hicolor/${s}x$s/apps/marvesto.png"; done
+  echo usr/share/icons/hicolor/scalable/apps/marvesto.svg
+  [ "$with_man" = 1 ] && echo usr/share/man/man1/marvesto-cli.1.gz
+  echo "usr/share/metainfo/$app_id.metainfo.xml"
+}
+
+# Exactly these files: a test or benchmark program that gets installed is a fault too.
+same_list() { # what, actual-list-file
+  expected_files | LC_ALL=C sort >"$work/expected"
+  if ! diff -u "$work/expected" "$2"; then fail "$1 differs from the expected files (- expected, + found)"; fi
+}
+
+check_files() {
+  (cd "$root" && find . -type f -o -type l) | sed 's|^\./||' | LC_ALL=C sort >"$work/found"
+  same_list "the installed tree" "$work/found"
+
+  for s in "${sizes[@]}"; do
+    local png=$root/usr/share/icons/hicolor/${s}x$s/apps/marvesto.png
+    file -b "$png" | grep -q "^PNG image data, $s x $s," || fail "$png: $(file -b "$png")"
+  done
+  file -b "$root/usr/share/icons/hicolor/scalable/apps/marvesto.svg" | grep -q SVG || fail "the scalable icon is no SVG"
+
+  local bin
+  for bin in marvesto $([ "$with_cli" = 1 ] && echo marvesto-cli); do
+    [ -x "$root/usr/bin/$bin" ] || fail "usr/bin/$bin is not executable"
+    # An installed program takes the system's libraries, never ones from the build folder.
+    if readelf -d "$root/usr/bin/$bin" | grep -E 'R(UN)?PATH'; then
+      fail "usr/bin/$bin keeps a library search path of its own"
+    fi
+  done
+  if [ "$with_man" = 1 ]; then
+    local man=$root/usr/share/man/man1/marvesto-cli.1.gz
+    gzip -t "$man" || fail "$man is no valid gzip file"
+    zcat "$man" | grep -q '^\.TH ' || fail "$man holds no .TH header"
+  fi
+  echo "installed files as expected:"
+  sed 's/^/  /' "$work/found"
+}
+
+check_validators() {
+  local desktop=$root/usr/share/applications/marvesto.desktop
+  local metainfo=$root/usr/share/metainfo/$app_id.metainfo.xml
+  echo "desktop-file-validate $desktop"
+  desktop-file-validate "$desktop" || fail "desktop-file-validate"
+  echo "appstreamcli validate --no-net $metainfo"
+  appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+  # The tree check also matches the metainfo to its desktop entry and icon.
+  echo "appstreamcli validate-tree --no-net $root"
+  appstreamcli validate-tree --no-net "$root" || fail "appstreamcli validate-tree"
+  grep -q "<release version=\"$version\" date=" "$metainfo" ||
+    fail "the metainfo has no release entry for $version"
+}
+
+check_package() {
+  cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >"$work/cpack.log" || {
+    cat "$work/cpack.log"
+    fail cpack
+  }
+  local deb
+  deb=$(find "$work/pkg" -maxdepth 1 -name 'marvesto_*.deb')
+  [ "$(echo "$deb" | wc -l)" = 1 ] && [ -n "$deb" ] || fail "cpack made no single marvesto_*.deb: $deb"
+  echo "$(basename "$deb"):"
+  dpkg-deb -c "$deb" | tee "$work/contents"
+  # Regular files and links only, as paths below the package's root.
+  awk '$1 ~ /^[-l]/ { print $6 }' "$work/contents" | sed 's|^\./||' | LC_ALL=C sort >"$work/found"
+  same_list "the package" "$work/found"
+
+  local field want
+  for field in Package:marvesto Version:"$version" Section:electronics; do
+    want=${field#*:}
+    [ "$(dpkg-deb -f "$deb" "${field%%:*}")" = "$want" ] || fail "${field%%:*} is not $want"
+  done
+  local depends
+  depends=$(dpkg-deb -f "$deb" Depends)
+  echo "Depends: $depends"
+  # From dpkg-shlibdeps (the libraries linked) and the plugin package Qt needs to open a window.
+  local names
+  names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
+  for want in libc6 libstdc++6 libqt6core6 libqt6widgets6 qt6-qpa-plugins; do
+    grep -qxF "$want" <<<"$names" || fail "Depends lacks $want"
+  done
+}
+
+# Starts the installed program on a virtual screen and waits for its main window to be mapped.
+check_starts() {
+  local program=$root/usr/bin/marvesto
+  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
+    program=$1
+    "$program" >"$2/out.log" 2>&1 &
+    pid=$!
+    for _ in $(seq 1 100); do
+      kill -0 $pid 2>/dev/null || { echo "marvesto ended early:"; cat "$2/out.log"; exit 1; }
+      win=$(xwininfo -root -tree | grep -F "(\"marvesto\" \"marvesto\")" | grep -F "Расчёт параметров" | awk "{print \$1}" | head -n1)
+      if [ -n "$win" ] && xwininfo -id "$win" | grep -q "Map State: IsViewable"; then
+        xwininfo -id "$win" | sed -n "s/^xwininfo: //p"
+        kill $pid
+        wait $pid 2>/dev/null || true
+        exit 0
+      fi
+      sleep 0.2
+    done
+    echo "no main window after 20 s"; cat "$2/out.log"; kill $pid; exit 1
+  ' _ "$program" "$work" || fail "$program did not show its window"
+}
+
+export LC_ALL=C.UTF-8
+case $check in
+files) check_files ;;
+validators) check_validators ;;
+package) check_package ;;
+starts) check_starts ;;
+*) fail "unknown check $check" ;;
+esac
