@@ -7,7 +7,13 @@ set -euo pipefail
 check=$1 build=$2 version=$3 app_id=$4 with_cli=$5 with_man=$6
 
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+pids=()
+cleanup() {
+  [ ${#pids[@]} -eq 0 ] || kill "${pids[@]}" 2>/dev/null || true
+  wait
+  rm -rf "$work"
+}
+trap cleanup EXIT
 root=$work/root
 
 fail() {
@@ -86,7 +92,7 @@ check_package() {
   }
   local deb
   deb=$(find "$work/pkg" -maxdepth 1 -name 'marvesto_*.deb')
-  [ "$(echo "$deb" | wc -l)" = 1 ] && [ -n "$deb" ] || fail "cpack made no single marvesto_*.deb: $deb"
+  if [ -z "$deb" ] || [ "$(echo "$deb" | wc -l)" != 1 ]; then fail "cpack made no single marvesto_*.deb: $deb"; fi
   echo "$(basename "$deb"):"
   dpkg-deb -c "$deb" | tee "$work/contents"
   # Regular files and links only, as paths below the package's root.
@@ -110,25 +116,37 @@ check_package() {
 }
 
 # Starts the installed program on a virtual screen and waits for its main window to be mapped.
+# Xvfb picks a free display itself (-displayfd): no race with other servers on the machine.
 check_starts() {
   local program=$root/usr/bin/marvesto
-  xvfb-run -a -s "-screen 0 1280x1024x24" bash -c '
-    program=$1
-    "$program" >"$2/out.log" 2>&1 &
-    pid=$!
-    for _ in $(seq 1 100); do
-      kill -0 $pid 2>/dev/null || { echo "marvesto ended early:"; cat "$2/out.log"; exit 1; }
-      win=$(xwininfo -root -tree | grep -F "(\"marvesto\" \"marvesto\")" | grep -F "Расчёт параметров" | awk "{print \$1}" | head -n1)
-      if [ -n "$win" ] && xwininfo -id "$win" | grep -q "Map State: IsViewable"; then
-        xwininfo -id "$win" | sed -n "s/^xwininfo: //p"
-        kill $pid
-        wait $pid 2>/dev/null || true
-        exit 0
-      fi
-      sleep 0.2
-    done
-    echo "no main window after 20 s"; cat "$2/out.log"; kill $pid; exit 1
-  ' _ "$program" "$work" || fail "$program did not show its window"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+  pids+=($!)
+  for _ in $(seq 1 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$work/display" ] || { cat "$work/xvfb.log"; fail "Xvfb did not start"; }
+  DISPLAY=:$(cat "$work/display")
+  export DISPLAY
+
+  "$program" >"$work/out.log" 2>&1 &
+  local app=$! win
+  pids+=("$app")
+  for _ in $(seq 1 100); do
+    if ! kill -0 $app 2>/dev/null; then
+      cat "$work/out.log"
+      fail "$program ended before showing its window"
+    fi
+    win=$(xwininfo -root -tree | grep -F '("marvesto" "marvesto")' | grep -F 'Расчёт параметров' |
+      awk '{print $1}' | head -n1 || true)
+    if [ -n "$win" ] && xwininfo -id "$win" | grep -q 'Map State: IsViewable'; then
+      xwininfo -id "$win" | sed -n 's/^xwininfo: //p'
+      return 0
+    fi
+    sleep 0.2
+  done
+  cat "$work/out.log"
+  fail "$program showed no main window within 20 s"
 }
 
 export LC_ALL=C.UTF-8
