@@ -145,7 +145,7 @@ TEST(Calibrate, ReproducesReadingsOfAnotherFormula)
     EXPECT_GT(checked, 1000);
 }
 
-// On a tie the smaller A wins (1/2, not 2/4); the square root of 2 and e lie nearest to a
+// On a tie the smaller A wins (1/2, not 2/4; 30/1, not 31/1); the square root of 2 and e lie nearest to a
 // fraction below them, pi and 250/493 to one above.
 TEST(Calibrate, NearestFractionFromEitherSide)
 {
@@ -153,7 +153,7 @@ TEST(Calibrate, NearestFractionFromEitherSide)
         {0.5, 1, 2},         {2.0 / 3, 2, 3},         {31, 31, 1},
         {40, 31, 1},         {1.0 / 65535, 1, 65535}, {1e-9, 1, 65535},
         {3.14159265, 22, 7}, {250.0 / 493, 31, 61},   {1.41421356, 24, 17},
-        {2.71828183, 19, 7},
+        {2.71828183, 19, 7}, {30.5, 30, 1},
     };
     for (const auto& [ratio, a, b] : cases)
         EXPECT_EQ(NearestFraction(ratio), std::make_pair(a, b)) << ratio;
