@@ -21,7 +21,7 @@ const QColor Maroon(0x80, 0x00, 0x00);
 constexpr int ColumnLeft = 304;
 constexpr int ColumnWidth = 225;
 constexpr int ScaleTop = 185;
-constexpr int ResultWidth = 209;
+constexpr int ResultWidth = ColumnWidth - 16; // the group's inner width
 
 std::string ToStd(const QString& text)
 {
