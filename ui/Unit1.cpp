@@ -86,6 +86,12 @@ void TForm1::SetKeyboardOrder()
     };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The calibration fields follow the formula on its tab.
+    setTabOrder(SpinEdits[3], Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, Edit4);
+    setTabOrder(Edit4, Edit5);
+    setTabOrder(Edit5, Button9);
 }
 
 // Tab reaches only the chosen one of the two base buttons, as it does in a radio group.
@@ -120,6 +126,7 @@ void TForm1::ConnectHandlers()
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Label40, &TLinkLabel::clicked, this, &TForm1::Label40Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    ConnectCalibration();
 }
 
 TCalcInput TForm1::ReadInput() const

@@ -47,6 +47,8 @@ public:
     void Button4Click();
     void Label40Click();
     void Button5Click();
+    void Button9Click();
+    void SpinEdit1Change(); // also for SpinEdit2 and SpinEdit3
 
     TAboutBox* AboutBox() const { return m_aboutBox; }
 
@@ -60,6 +62,8 @@ private:
     void SetKeyboardOrder();
     void KeepChosenBaseInTabOrder();
     void ConnectHandlers();
+    void BuildCalibrationGroup(QWidget* tab);
+    void ConnectCalibration();
     TCalcInput ReadInput() const;
 
     QTabWidget* PageControl1 = nullptr;
@@ -84,5 +88,12 @@ private:
     QPushButton* Button5 = nullptr;
     std::array<TCellPanel*, 20> Panels{}; // Panel1..Panel20
     TMemo* Memo1 = nullptr;
+    QLineEdit* Edit2 = nullptr; // shown, true; Edit4, Edit5 the optional second point
+    QLineEdit* Edit3 = nullptr;
+    QLineEdit* Edit4 = nullptr;
+    QLineEdit* Edit5 = nullptr;
+    QPushButton* Button9 = nullptr;
+    QLabel* Label45 = nullptr; // the last calibration's result
+    QLabel* Label46 = nullptr; // the formula's scale, under the formula
     TAboutBox* m_aboutBox = nullptr;
 };

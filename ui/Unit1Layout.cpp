@@ -143,6 +143,8 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     SpinEdits[2] = PlaceSpin(formula, "SpinEdit2", 64, 40, 65, 22, 0, 65535, 0);
     WithFont(PlaceLabel(formula, "Label2", QStringLiteral("+"), 136, 26, 11, 24), PixelFont(font(), 19));
     SpinEdits[3] = PlaceSpin(formula, "SpinEdit3", 152, 28, 65, 22, -32768, 32767, 0);
+
+    BuildCalibrationGroup(tab);
 }
 
 void TForm1::BuildUpdateTab(QWidget* tab)

@@ -29,6 +29,7 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     : QAbstractSpinBox(parent), m_minimum(std::numeric_limits<int>::min()),
       m_maximum(std::numeric_limits<int>::max())
 {
+    connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::textChanged);
 }
 
 int TSpinEdit::value() const

@@ -286,8 +286,9 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QStringList head = {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1"};
         QTest::newRow("voltage") << 0 << false
-                                 << head + QStringList{"Edit1",     "Button2", "SpinEdit1",   "SpinEdit2",
-                                                       "SpinEdit3", "Button5", "RadioButton2"};
+                                 << head + QStringList{"Edit1",     "Button2", "SpinEdit1", "SpinEdit2",
+                                                       "SpinEdit3", "Edit2",   "Edit3",     "Edit4",
+                                                       "Edit5",     "Button9", "Button5",   "RadioButton2"};
         QTest::newRow("update and blink")
             << 1 << false << head + QStringList{"SpinEdit4", "CheckBox1", "Button5", "RadioButton2"};
         QTest::newRow("rounding") << 2 << false

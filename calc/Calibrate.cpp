@@ -1,0 +1,166 @@
+#include "Calibrate.h"
+
+#include "CalcTypes.h"
+#include "ParseNumbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+const char* const Impossible = "Калибровка невозможна: ";
+
+TCalibrationResult Refuse(const std::string& cause)
+{
+    return TCalibrationResult::Refused(Impossible + cause);
+}
+
+// The slope must be one that some A in 1..31 and B in 1..65535 can come near.
+std::optional<std::string> RatioProblem(double ratio)
+{
+    if (!(ratio > 0))
+        return "наклон A/B получается не больше нуля.\nПроверьте показания.";
+    if (ratio > LargestMultiplier)
+        return "нужный наклон A/B больше 31,\nего не выразить при A не больше 31.";
+    if (ratio < 1.0 / LargestDivisor)
+        return "нужный наклон A/B меньше 1/65535,\nего не выразить при B не больше 65535.";
+    return std::nullopt;
+}
+
+TCalibration Finish(double ratio, double idealOffset, int offset)
+{
+    TCalibration result;
+    const auto [a, b] = NearestFraction(ratio);
+    result.Formula = {a, b, offset};
+    result.Ratio = ratio;
+    result.IdealOffset = idealOffset;
+    result.MaxDifference = LargestDifference(result.Formula, ratio, idealOffset);
+    return result;
+}
+
+TCalibrationResult CalibrateOne(const TFormula& f, const TReading& r)
+{
+    if (r.Shown == f.Offset)
+        return Refuse("показание «Показывает» равно C,\nпо такой точке наклон не найти.");
+    // A/B*(T - C)/(S - C); every factor is an exact integer in a double.
+    const double ratio = double(f.Multiplier) * (double(r.True) - f.Offset) /
+                         (double(f.Divisor) * (double(r.Shown) - f.Offset));
+    if (const auto problem = RatioProblem(ratio))
+        return Refuse(*problem);
+    return TCalibrationResult::Accepted(Finish(ratio, f.Offset, f.Offset));
+}
+
+TCalibrationResult CalibrateTwo(const TFormula& f, const TReading& p, const TReading& q)
+{
+    if (p.Shown == q.Shown)
+        return Refuse("у двух точек одинаковые показания «Показывает».");
+    const double shownStep = double(q.Shown) - p.Shown;
+    const double trueStep = double(q.True) - p.True;
+    // (T2 - T1)/(X2 - X1) with X = (S - C)*B/A.
+    const double ratio = trueStep * f.Multiplier / (shownStep * f.Divisor);
+    if (const auto problem = RatioProblem(ratio))
+        return Refuse(*problem);
+    // T1 - ratio*X1, in which A and B cancel out.
+    const double idealOffset = p.True - trueStep * (double(p.Shown) - f.Offset) / shownStep;
+    const double offset = std::round(idealOffset); // halves away from zero
+    if (!(offset >= SmallestOffset && offset <= LargestOffset))
+        return Refuse("новое C = " + FormatDecimal(offset, 0) + " выходит за пределы -32768..32767.");
+    return TCalibrationResult::Accepted(Finish(ratio, idealOffset, int(offset)));
+}
+
+std::string_view TrimBlanks(std::string_view s)
+{
+    while (!s.empty() && s.front() == ' ')
+        s.remove_prefix(1);
+    while (!s.empty() && s.back() == ' ')
+        s.remove_suffix(1);
+    return s;
+}
+
+// A field's reading, or the refusal that names the field.
+std::variant<int, std::string> ReadField(std::string_view text, const std::string& field)
+{
+    const std::string_view s = TrimBlanks(text);
+    if (s.empty())
+        return "Не заполнено поле " + field + ".";
+    try {
+        return ParseInteger(s);
+    } catch (const TConvertError&) {
+        return "В поле " + field + " не целое число: «" + std::string(text) +
+               "».\nПоказания вводятся без точки, как на индикаторе: 49,3 — это 493.";
+    }
+}
+
+} // namespace
+
+TCalibrationResult Calibrate(const TFormula& current, const TReading& first,
+                             const std::optional<TReading>& second)
+{
+    if (current.Multiplier == 0)
+        return Refuse("в текущей формуле A = 0,\nпо показаниям не восстановить вход X.");
+    if (current.Divisor == 0)
+        return Refuse("в текущей формуле B = 0,\nпрошивка делила бы на ноль.");
+    return second ? CalibrateTwo(current, first, *second) : CalibrateOne(current, first);
+}
+
+TCalibrationResult CalibrateTexts(const TFormula& current, std::string_view shown, std::string_view wanted,
+                                  std::string_view shown2, std::string_view wanted2)
+{
+    const bool secondGiven = !TrimBlanks(shown2).empty() || !TrimBlanks(wanted2).empty();
+    if (secondGiven && (TrimBlanks(shown2).empty() || TrimBlanks(wanted2).empty()))
+        return TCalibrationResult::Refused(
+            "Вторая точка заполнена не полностью:\nзаполните оба её поля или оставьте оба пустыми.");
+
+    const std::pair<std::string_view, const char*> fields[] = {
+        {shown, "«Показывает»"},
+        {wanted, "«Должно быть»"},
+        {shown2, "«Показывает» второй точки"},
+        {wanted2, "«Должно быть» второй точки"},
+    };
+    int values[4] = {};
+    for (int i = 0; i < (secondGiven ? 4 : 2); ++i) {
+        auto read = ReadField(fields[i].first, fields[i].second);
+        if (auto* message = std::get_if<std::string>(&read))
+            return TCalibrationResult::Refused(std::move(*message));
+        values[i] = std::get<int>(read);
+    }
+    const TReading first{values[0], values[1]};
+    if (!secondGiven)
+        return Calibrate(current, first);
+    return Calibrate(current, first, TReading{values[2], values[3]});
+}
+
+std::pair<int, int> NearestFraction(double ratio)
+{
+    std::pair<int, int> best{1, 1};
+    double bestGap = std::numeric_limits<double>::infinity();
+    for (int a = 1; a <= LargestMultiplier; ++a) {
+        // a/B falls as B grows, so the nearest B is one of the two around a/ratio.
+        const double below = std::floor(a / ratio);
+        for (const double candidate : {below, below + 1}) {
+            const int b = int(std::clamp(candidate, 1.0, double(LargestDivisor)));
+            // Equal fractions give equal quotients, so a tie keeps the smaller A found first.
+            const double gap = std::fabs(double(a) / b - ratio);
+            if (gap < bestGap) {
+                bestGap = gap;
+                best = {a, b};
+            }
+        }
+    }
+    return best;
+}
+
+double LargestDifference(const TFormula& formula, double ratio, double offset)
+{
+    double worst = 0;
+    for (int x = 0; x <= LargestInput; ++x)
+        worst = std::max(worst, std::fabs(double(FirmwareY(formula, x)) - (ratio * x + offset)));
+    return worst;
+}
+
+std::string CalibrationSummary(const TCalibration& c)
+{
+    return "A=" + std::to_string(c.Formula.Multiplier) + ", B=" + std::to_string(c.Formula.Divisor) +
+           ", C=" + std::to_string(c.Formula.Offset) + "; отклонение до " + FormatDecimal(c.MaxDifference, 2);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+// The firmware's display formula Y = X*A div B + C, X being the 10-bit conversion result.
+
+#include <cstdint>
+#include <string>
+
+constexpr int LargestInput = 1023;     // X = 0..1023
+constexpr int LargestMultiplier = 31;  // X*A is a signed 16-bit product: A*1024 <= 32767
+constexpr int LargestDivisor = 65535;  // B is an unsigned word
+constexpr int SmallestOffset = -32768; // C is a signed word
+constexpr int LargestOffset = 32767;
+constexpr int LargestDisplayed = 999; // three digits on the display
+
+// A, B and C as the window's formula fields hold them.
+struct TFormula
+{
+    int Multiplier = 0; // A
+    int Divisor = 0;    // B
+    int Offset = 0;     // C
+};
+
+// What the firmware shows for X; B must not be 0. Wide, so that no field value overflows;
+// X*A is never negative, so the division truncates as the firmware's does.
+inline std::int64_t FirmwareY(const TFormula& f, int x)
+{
+    return std::int64_t(x) * f.Multiplier / f.Divisor + f.Offset;
+}
+
+// A real number with a decimal comma, at most `decimals` places, trailing zeros dropped.
+std::string FormatDecimal(double value, int decimals);

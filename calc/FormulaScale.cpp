@@ -1,0 +1,44 @@
+#include "FormulaScale.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// Three significant digits, so that 1/65535 still shows as something.
+std::string FormatStep(double step)
+{
+    const int magnitude = step > 0 ? int(std::floor(std::log10(step))) : 0;
+    return FormatDecimal(step, std::max(0, 2 - magnitude));
+}
+
+} // namespace
+
+TFormulaScale DescribeScale(const TFormula& f)
+{
+    TFormulaScale scale;
+    if (f.Divisor == 0) {
+        scale.Warnings.push_back("B = 0: прошивка будет делить на ноль!");
+        return scale;
+    }
+    scale.Defined = true;
+    scale.AtZero = FirmwareY(f, 0);
+    scale.AtFull = FirmwareY(f, LargestInput);
+    scale.Step = double(f.Multiplier) / f.Divisor;
+    if (std::int64_t(f.Multiplier) * (LargestInput + 1) > 32767)
+        scale.Warnings.push_back("A больше 31: произведение X·A переполнится!");
+    if (scale.AtFull > LargestDisplayed)
+        scale.Warnings.push_back("Полная шкала больше 999: на индикаторе только три цифры!");
+    return scale;
+}
+
+std::string ScaleText(const TFormulaScale& scale)
+{
+    std::string text;
+    if (scale.Defined)
+        text = "При X=0 будет " + std::to_string(scale.AtZero) + ", при X=1023 — " +
+               std::to_string(scale.AtFull) + ", шаг " + FormatStep(scale.Step) + ".";
+    for (const std::string& warning : scale.Warnings)
+        text += (text.empty() ? "" : " ") + warning;
+    return text;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+// What a formula does over the whole input range, for a line that follows the A, B, C fields.
+
+#include "Formula.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+struct TFormulaScale
+{
+    bool Defined = false;              // false when B = 0: the firmware would divide by zero
+    std::int64_t AtZero = 0;           // Y at X = 0
+    std::int64_t AtFull = 0;           // Y at X = 1023
+    double Step = 0;                   // A/B, the change of Y per step of X before truncation
+    std::vector<std::string> Warnings; // empty when the formula is fit for the firmware
+};
+
+TFormulaScale DescribeScale(const TFormula& formula);
+
+// The values and then the warnings, in one line.
+std::string ScaleText(const TFormulaScale& scale);

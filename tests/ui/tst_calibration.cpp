@@ -1,0 +1,270 @@
+// The calibration group and the scale line of the voltage tab, driven as a user would: readings
+// typed into the fields, the button clicked, A, B and C typed into the formula.
+
+#include "CellPanel.h"
+#include "Memo.h"
+#include "RecordingDialogs.h"
+#include "SpinEdit.h"
+#include "Unit1.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+const QColor Maroon(0x80, 0x00, 0x00);
+const QString NotWhole = QStringLiteral("\nПоказания вводятся без точки, как на индикаторе: 49,3 — это 493.");
+const char* const ReadingFields[] = {"Edit2", "Edit3", "Edit4", "Edit5"};
+
+} // namespace
+
+class TestCalibration : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        dialogs.clear();
+        form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    void cleanup() { delete form; }
+
+    void groupSitsInTheFreeSpace()
+    {
+        auto* group = findNamed<QGroupBox>(form, "GroupBox9");
+        QCOMPARE(group->title(), QStringLiteral("Калибровка по показаниям"));
+        QCOMPARE(group->parentWidget()->objectName(), QStringLiteral("TabSheet1"));
+        auto* scale = findNamed<QLabel>(form, "Label46");
+        QCOMPARE(scale->parentWidget(), group->parentWidget());
+        for (const char* name : {"Label5", "Edit1", "Button2", "Image1", "Label6", "Label18", "GroupBox1"}) {
+            const QRect existing = findNamed<QWidget>(form, name)->geometry();
+            QVERIFY2(!existing.intersects(group->geometry()), name);
+            QVERIFY2(!existing.intersects(scale->geometry()), name);
+        }
+        QVERIFY(group->parentWidget()->rect().contains(group->geometry()));
+        QCOMPARE(findNamed<QLabel>(form, "Label42")->text(), QStringLiteral("Показывает"));
+        QCOMPARE(findNamed<QLabel>(form, "Label43")->text(), QStringLiteral("Должно быть"));
+        QCOMPARE(findNamed<QPushButton>(form, "Button9")->text(), QStringLiteral("Применить"));
+        for (const char* name : ReadingFields) {
+            QVERIFY2(findNamed<QLineEdit>(form, name)->text().isEmpty(), name);
+            QCOMPARE(findNamed<QLineEdit>(form, name)->parentWidget(), group);
+        }
+        QVERIFY(findNamed<QLabel>(form, "Label45")->text().isEmpty());
+    }
+
+    // From the 50 V preset, the meter shows 493 where 500 is right.
+    void onePointAppliesAndCalculates()
+    {
+        click("Button2");
+        QCOMPARE(scaleText(), QStringLiteral("При X=0 будет 0, при X=1023 — 511, шаг 0,5."));
+        type("Edit2", "493");
+        type("Edit3", "500");
+        click("Button9");
+        QVERIFY2(dialogs.messages.isEmpty() && dialogs.errors.isEmpty(),
+                 qPrintable((dialogs.messages + dialogs.errors).join(QLatin1Char('|'))));
+        QCOMPARE(formula(), QStringLiteral("31 61 0"));
+        QCOMPARE(panel(1) + QLatin1Char(' ') + panel(2) + QLatin1Char(' ') + panel(3) + QLatin1Char(' ') +
+                     panel(4),
+                 QStringLiteral("00 1F 00 3D"));
+        QVERIFY(findNamed<TMemo>(form, "Memo1")->text().startsWith(QStringLiteral("00 1F 00 3D 00 00 ")));
+        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07"));
+        QCOMPARE(scaleText(), QStringLiteral("При X=0 будет 0, при X=1023 — 519, шаг 0,508."));
+        QVERIFY(scaleColour() != Maroon);
+    }
+
+    void twoPointsMoveC()
+    {
+        typeFormula("1", "2", "0");
+        type("Edit2", "100");
+        type("Edit3", "110");
+        type("Edit4", "400");
+        type("Edit5", "410");
+        click("Button9");
+        QCOMPARE(formula(), QStringLiteral("1 2 10"));
+        QCOMPARE(result(), QStringLiteral("A=1, B=2, C=10; отклонение до 0,5"));
+        QCOMPARE(panel(6), QStringLiteral("0A")); // cells 4, 5: C
+        QCOMPARE(scaleText(), QStringLiteral("При X=0 будет 10, при X=1023 — 521, шаг 0,5."));
+        QVERIFY(dialogs.messages.isEmpty());
+    }
+
+    // A refusal names its cause in the message box; fields, cells, text and the last result stay.
+    void refusalsChangeNothing_data()
+    {
+        QTest::addColumn<QStringList>("formula");
+        QTest::addColumn<QStringList>("readings");
+        QTest::addColumn<QString>("message");
+        const QStringList preset = {"10", "20", "0"};
+        QTest::newRow("decimal reading")
+            << preset << QStringList{"493", "49,3", "", ""}
+            << QStringLiteral("В поле «Должно быть» не целое число: «49,3».") + NotWhole;
+        QTest::newRow("letters in the second point")
+            << preset << QStringList{"493", "500", "4a", "7"}
+            << QStringLiteral("В поле «Показывает» второй точки не целое число: «4a».") + NotWhole;
+        QTest::newRow("empty field") << preset << QStringList{"", "500", "", ""}
+                                     << QStringLiteral("Не заполнено поле «Показывает».");
+        QTest::newRow("half a second point")
+            << preset << QStringList{"493", "500", "300", ""}
+            << QStringLiteral("Вторая точка заполнена не полностью:\nзаполните оба её поля или оставьте оба "
+                              "пустыми.");
+        QTest::newRow("B of 0") << QStringList{"10", "0", "0"} << QStringList{"493", "500", "", ""}
+                                << QStringLiteral("Калибровка невозможна: в текущей формуле B = 0,\nпрошивка "
+                                                  "делила бы на ноль.");
+        QTest::newRow("A of 0") << QStringList{"0", "20", "0"} << QStringList{"493", "500", "", ""}
+                                << QStringLiteral("Калибровка невозможна: в текущей формуле A = 0,\nпо "
+                                                  "показаниям не восстановить вход X.");
+        QTest::newRow("reading equal to C")
+            << QStringList{"10", "20", "7"} << QStringList{"7", "500", "", ""}
+            << QStringLiteral("Калибровка невозможна: показание «Показывает» равно C,\nпо такой точке наклон "
+                              "не найти.");
+        QTest::newRow("same reading twice")
+            << preset << QStringList{"300", "310", "300", "320"}
+            << QStringLiteral("Калибровка невозможна: у двух точек одинаковые показания «Показывает».");
+        QTest::newRow("slope turned negative")
+            << preset << QStringList{"493", "-500", "", ""}
+            << QStringLiteral("Калибровка невозможна: наклон A/B получается не больше нуля.\nПроверьте "
+                              "показания.");
+        QTest::newRow("slope above 31")
+            << QStringList{"1", "1", "0"} << QStringList{"10", "311", "", ""}
+            << QStringLiteral("Калибровка невозможна: нужный наклон A/B больше 31,\nего не выразить при A не "
+                              "больше 31.");
+        QTest::newRow("slope below 1/65535")
+            << QStringList{"1", "65535", "0"} << QStringList{"100", "99", "", ""}
+            << QStringLiteral("Калибровка невозможна: нужный наклон A/B меньше 1/65535,\nего не выразить при "
+                              "B не больше 65535.");
+        QTest::newRow("C out of range")
+            << QStringList{"1", "1", "0"} << QStringList{"0", "32768", "1", "32769"}
+            << QStringLiteral("Калибровка невозможна: новое C = 32768 выходит за пределы -32768..32767.");
+    }
+    void refusalsChangeNothing()
+    {
+        QFETCH(QStringList, formula);
+        QFETCH(QStringList, readings);
+        QFETCH(QString, message);
+        // A calibration first, so that there is a result line and cells to keep.
+        click("Button2");
+        type("Edit2", "493");
+        type("Edit3", "500");
+        click("Button9");
+        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07"));
+
+        typeFormula(formula[0], formula[1], formula[2]);
+        for (int i = 0; i < 4; ++i)
+            type(ReadingFields[i], readings[i]);
+        const QString cells = panel(1) + panel(2) + panel(3) + panel(4) + panel(5) + panel(6);
+        const QString memo = findNamed<TMemo>(form, "Memo1")->text();
+        dialogs.clear();
+        click("Button9");
+        QCOMPARE(dialogs.messages, QStringList{message});
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(this->formula(), formula.join(QLatin1Char(' ')));
+        QCOMPARE(panel(1) + panel(2) + panel(3) + panel(4) + panel(5) + panel(6), cells);
+        QCOMPARE(findNamed<TMemo>(form, "Memo1")->text(), memo);
+        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07"));
+        for (int i = 0; i < 4; ++i)
+            QCOMPARE(findNamed<QLineEdit>(form, ReadingFields[i])->text(), readings[i]);
+    }
+
+    // The line under the formula follows every key typed into A, B and C.
+    void scaleLineFollowsTheFormula_data()
+    {
+        QTest::addColumn<QStringList>("formula");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("warning");
+        QTest::newRow("preset") << QStringList{"10", "20", "0"}
+                                << QStringLiteral("При X=0 будет 0, при X=1023 — 511, шаг 0,5.") << false;
+        QTest::newRow("B of 0") << QStringList{"10", "0", "0"}
+                                << QStringLiteral("B = 0: прошивка будет делить на ноль!") << true;
+        QTest::newRow("B emptied") << QStringList{"10", "", "0"}
+                                   << QStringLiteral("B = 0: прошивка будет делить на ноль!") << true;
+        QTest::newRow("full scale 999")
+            << QStringList{"1", "1", "-24"} << QStringLiteral("При X=0 будет -24, при X=1023 — 999, шаг 1.")
+            << false;
+        QTest::newRow("full scale 1000")
+            << QStringList{"1", "1", "-23"}
+            << QStringLiteral("При X=0 будет -23, при X=1023 — 1000, шаг 1. Полная шкала больше 999: на "
+                              "индикаторе только три цифры!")
+            << true;
+        QTest::newRow("A above 31") << QStringList{"32", "64", "0"}
+                                    << QStringLiteral("При X=0 будет 0, при X=1023 — 511, шаг 0,5. A больше "
+                                                      "31: произведение X·A переполнится!")
+                                    << true;
+    }
+    void scaleLineFollowsTheFormula()
+    {
+        QFETCH(QStringList, formula);
+        QFETCH(bool, warning);
+        // The window starts with B = 0, so the warning is there before anything is typed.
+        QCOMPARE(scaleText(), QStringLiteral("B = 0: прошивка будет делить на ноль!"));
+        QCOMPARE(scaleColour(), Maroon);
+        typeFormula(formula[0], formula[1], formula[2]);
+        QTEST(scaleText(), "text");
+        QCOMPARE(scaleColour() == Maroon, warning);
+        QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
+    }
+
+    // The longest texts of both lines still fit where they stand.
+    void longestLinesAreNotClipped()
+    {
+        typeFormula("1", "1", "0");
+        for (const auto& [name, text] : {std::pair{"Edit2", "0"}, std::pair{"Edit3", "-32768"},
+                                         std::pair{"Edit4", "65535"}, std::pair{"Edit5", "-32737"}})
+            type(name, text);
+        click("Button9");
+        QCOMPARE(result(), QStringLiteral("A=31, B=65535, C=-32768; отклонение до 0,48"));
+        typeFormula("65535", "1", "32767");
+        QVERIFY(scaleText().endsWith(QStringLiteral("три цифры!")));
+        for (const char* name : {"Label45", "Label46"}) {
+            auto* label = findNamed<QLabel>(form, name);
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
+            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), name);
+        }
+        QVERIFY(findNamed<QLabel>(form, "Label46")->geometry().bottom() <
+                findNamed<QWidget>(form, "TabSheet1")->height());
+    }
+
+private:
+    void click(const char* name) { QTest::mouseClick(findNamed<QWidget>(form, name), Qt::LeftButton); }
+    void type(const char* name, const QString& text)
+    {
+        auto* field = findNamed<QWidget>(form, name);
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, text);
+    }
+    void typeFormula(const QString& a, const QString& b, const QString& c)
+    {
+        type("SpinEdit1", a);
+        type("SpinEdit2", b);
+        type("SpinEdit3", c);
+    }
+    QString formula() const
+    {
+        QStringList values;
+        for (const char* name : {"SpinEdit1", "SpinEdit2", "SpinEdit3"})
+            values << findNamed<TSpinEdit>(form, name)->text();
+        return values.join(QLatin1Char(' '));
+    }
+    QString panel(int i) const
+    {
+        return findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(i).toLatin1().constData())->text();
+    }
+    QString result() const { return findNamed<QLabel>(form, "Label45")->text(); }
+    QString scaleText() const { return findNamed<QLabel>(form, "Label46")->text(); }
+    QColor scaleColour() const
+    {
+        return findNamed<QLabel>(form, "Label46")->palette().color(QPalette::WindowText);
+    }
+
+    TForm1* form = nullptr;
+    TRecordingDialogs dialogs;
+};
+
+QTEST_MAIN(TestCalibration)
+#include "tst_calibration.moc"
