@@ -69,6 +69,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     KeepChosenBaseInTabOrder();
     // Connected only now, so that setting the initial states ran no handler.
     ConnectHandlers();
+    AcceptFileDrops();
     // The first control in keyboard order has the focus at start.
     (RadioButton1->isChecked() ? RadioButton1 : RadioButton2)->setFocus();
     m_aboutBox = new TAboutBox(this);
@@ -86,6 +87,10 @@ void TForm1::SetKeyboardOrder()
     };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The firmware file buttons on the last tab come before "О программе".
+    setTabOrder(MaskEdit4, Button6);
+    setTabOrder(Button6, Button7);
+    setTabOrder(Button7, Button8);
 }
 
 // Tab reaches only the chosen one of the two base buttons, as it does in a radio group.
@@ -120,6 +125,9 @@ void TForm1::ConnectHandlers()
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Label40, &TLinkLabel::clicked, this, &TForm1::Label40Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
 }
 
 TCalcInput TForm1::ReadInput() const
