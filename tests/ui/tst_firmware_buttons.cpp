@@ -98,7 +98,7 @@ private slots:
             auto* button = findNamed<QPushButton>(form, name);
             QCOMPARE(button->parentWidget(), group);
             QVERIFY2(group->rect().contains(button->geometry()), name);
-            QVERIFY2(button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width(), name);
+            QVERIFY2(button->sizeHint().width() <= button->width(), name);
         }
     }
 
