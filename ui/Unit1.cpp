@@ -69,6 +69,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     KeepChosenBaseInTabOrder();
     // Connected only now, so that setting the initial states ran no handler.
     ConnectHandlers();
+    AcceptFileDrops();
     // The first control in keyboard order has the focus at start.
     (RadioButton1->isChecked() ? RadioButton1 : RadioButton2)->setFocus();
     m_aboutBox = new TAboutBox(this);
@@ -92,6 +93,10 @@ void TForm1::SetKeyboardOrder()
     setTabOrder(Edit3, Edit4);
     setTabOrder(Edit4, Edit5);
     setTabOrder(Edit5, Button9);
+    // The firmware file buttons on the last tab come before "О программе".
+    setTabOrder(MaskEdit4, Button6);
+    setTabOrder(Button6, Button7);
+    setTabOrder(Button7, Button8);
 }
 
 // Tab reaches only the chosen one of the two base buttons, as it does in a radio group.
@@ -127,6 +132,9 @@ void TForm1::ConnectHandlers()
     connect(Label40, &TLinkLabel::clicked, this, &TForm1::Label40Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     ConnectCalibration();
+    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
+    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
+    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
 }
 
 TCalcInput TForm1::ReadInput() const

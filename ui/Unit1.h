@@ -9,6 +9,8 @@
 #include <array>
 
 class QCheckBox;
+class QDragEnterEvent;
+class QDropEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -20,6 +22,7 @@ class TLinkLabel;
 class TMaskEdit;
 class TMemo;
 class TSpinEdit;
+struct TBlockFields;
 struct TCalcInput;
 
 // Fixed texts of the window; addresses are never built from input.
@@ -49,8 +52,18 @@ public:
     void Button5Click();
     void Button9Click();
     void SpinEdit1Change(); // also for SpinEdit2 and SpinEdit3
+    // The firmware file group (Unit1Firmware.cpp).
+    void Button6Click();
+    void Button7Click();
+    void Button8Click();
+    // Fills the fields from a .hex or saved text file and calculates; a dropped file comes here too.
+    void LoadBlockFile(const QString& fileName);
 
     TAboutBox* AboutBox() const { return m_aboutBox; }
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void BuildControls();
@@ -65,6 +78,8 @@ private:
     void BuildCalibrationGroup(QWidget* tab);
     void ConnectCalibration();
     TCalcInput ReadInput() const;
+    void ShowFields(const TBlockFields& fields);
+    void AcceptFileDrops();
 
     QTabWidget* PageControl1 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -86,6 +101,9 @@ private:
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     QPushButton* Button5 = nullptr;
+    QPushButton* Button6 = nullptr;
+    QPushButton* Button7 = nullptr;
+    QPushButton* Button8 = nullptr;
     std::array<TCellPanel*, 20> Panels{}; // Panel1..Panel20
     TMemo* Memo1 = nullptr;
     QLineEdit* Edit2 = nullptr; // shown, true; Edit4, Edit5 the optional second point

@@ -225,6 +225,15 @@ void TForm1::BuildDownloadTab(QWidget* tab)
     Label40->setTextFormat(Qt::PlainText);
     Label40->setText(QLatin1String(DownloadAddress));
     FitLabel(Label40, 87, 13);
+
+    auto* files = PlaceGroup(tab, "GroupBox8", QStringLiteral("Файл для программатора"), 8, 48, 513, 89);
+    Button6 = PlaceButton(files, "Button6", QStringLiteral("Сохранить EEPROM (.hex)…"), 8, 24, 161, 25);
+    Button7 = PlaceButton(files, "Button7", QStringLiteral("Вставить в прошивку…"), 176, 24, 161, 25);
+    Button8 = PlaceButton(files, "Button8", QStringLiteral("Загрузить из файла…"), 344, 24, 161, 25);
+    PlaceWrappedLabel(files, "Label47",
+                      QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или текст, "
+                                     "сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно."),
+                      8, 56, 497, 26);
 }
 
 void TForm1::BuildValuesGroup(QWidget* group)

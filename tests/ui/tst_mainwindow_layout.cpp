@@ -44,11 +44,11 @@ private slots:
 
     void everyControlExists()
     {
-        QStringList names = {"PageControl1", "Edit1",     "Memo1",     "Image1",   "RadioButton1",
+        QStringList names = {"PageControl1", "Memo1",     "Image1",   "RadioButton1",
                              "RadioButton2", "MaskEdit1", "MaskEdit2", "MaskEdit4"};
         const std::pair<const char*, int> numbered[] = {{"TabSheet", 4}, {"SpinEdit", 7}, {"Panel", 21},
-                                                        {"Label", 41},   {"Button", 5},   {"CheckBox", 4},
-                                                        {"GroupBox", 7}};
+                                                        {"Label", 47},   {"Button", 9},   {"CheckBox", 4},
+                                                        {"GroupBox", 9}, {"Edit", 5}};
         for (const auto& [kind, count] : numbered)
             for (int i = 1; i <= count; ++i)
                 names << QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(i);
@@ -172,6 +172,12 @@ private slots:
                               << "Скопировать в буфер" << false;
         QTest::newRow("about") << "Button5"
                                << "О программе" << false;
+        QTest::newRow("save EEPROM") << "Button6"
+                                     << "Сохранить EEPROM (.hex)…" << false;
+        QTest::newRow("insert into firmware") << "Button7"
+                                              << "Вставить в прошивку…" << false;
+        QTest::newRow("load from file") << "Button8"
+                                        << "Загрузить из файла…" << false;
         QTest::newRow("INT") << "RadioButton1"
                              << "INT" << false;
         QTest::newRow("HEX") << "RadioButton2"
@@ -297,7 +303,8 @@ private slots:
                                                         "MaskEdit4", "Button5",   "RadioButton2"};
         QStringList withInt = head;
         withInt[0] = QStringLiteral("RadioButton1");
-        QTest::newRow("INT chosen") << 3 << true << withInt + QStringList{"Button5", "RadioButton1"};
+        QTest::newRow("INT chosen, download tab")
+            << 3 << true << withInt + QStringList{"Button6", "Button7", "Button8", "Button5", "RadioButton1"};
     }
     void keyboardOrder()
     {

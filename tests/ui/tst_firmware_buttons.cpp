@@ -1,0 +1,455 @@
+// The firmware file group on the "Скачать" tab, through the dialog seam: saving the EEPROM hex,
+// putting the block into a gpasm-assembled firmware, loading a block back, and dropping a file.
+
+#include "BlockReader.h"
+#include "CellPanel.h"
+#include "FileIO.h"
+#include "MaskEdit.h"
+#include "Memo.h"
+#include "ParamBlock.h"
+#include "PicImage.h"
+#include "RecordingDialogs.h"
+#include "SpinEdit.h"
+#include "Unit1.h"
+#include "UnwritableDir.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString WorkedHex =
+    QStringLiteral("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05");
+const QString NothingToSave =
+    QStringLiteral("Сохранять пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».");
+const QString NothingToInsert =
+    QStringLiteral("Вставлять пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».");
+const QString ErasedNote = QStringLiteral("Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на "
+                                          "PIC16F676. Округление оставлено выключенным.");
+
+// Assembled by gpasm at build time.
+QString Fixture(const char* name)
+{
+    return QStringLiteral(FIXTURE_DIR "/") + QLatin1String(name);
+}
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+void WriteAll(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+THexImage ImageOf(const QString& path)
+{
+    return ReadIntelHex(ReadAll(path).toStdString());
+}
+
+// Every byte but the block's 48.
+THexImage OutsideTheBlock(THexImage image)
+{
+    for (std::uint32_t a = EepromHexAddress; a < EepromHexAddress + 2 * CellCount; ++a)
+        image.erase(a);
+    return image;
+}
+
+} // namespace
+
+class TestFirmwareButtons : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        dialogs.clear();
+        form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+    }
+    void cleanup()
+    {
+        const bool modalLeftOpen = QApplication::activeModalWidget() != nullptr;
+        delete form;
+        QVERIFY2(!modalLeftOpen, "a test left a modal box open");
+    }
+
+    void buttonsSitBelowTheLinkAndShowTheirWholeText()
+    {
+        auto* group = findNamed<QGroupBox>(form, "GroupBox8");
+        QCOMPARE(group->parentWidget()->objectName(), QStringLiteral("TabSheet4"));
+        QCOMPARE(group->title(), QStringLiteral("Файл для программатора"));
+        QVERIFY(group->geometry().top() > findNamed<QLabel>(form, "Label40")->geometry().bottom());
+        for (const char* name : {"Button6", "Button7", "Button8"}) {
+            auto* button = findNamed<QPushButton>(form, name);
+            QCOMPARE(button->parentWidget(), group);
+            QVERIFY2(group->rect().contains(button->geometry()), name);
+            QVERIFY2(button->sizeHint().width() <= button->width(), name);
+        }
+    }
+
+    void saveEeprom()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("block.hex"));
+
+        click("Button6");
+        QCOMPARE(dialogs.messages, QStringList{NothingToSave});
+        QCOMPARE(dialogs.saveRequests, 0);
+
+        click("Button2"); // the worked example
+        click("Button6"); // cancelled
+        QCOMPARE(dialogs.saveRequestsMade.size(), 1);
+        QCOMPARE(dialogs.saveRequestsMade[0].filter, QStringLiteral("Intel HEX (*.hex)"));
+        QCOMPARE(dialogs.saveRequestsMade[0].defaultSuffix, QStringLiteral("hex"));
+        QVERIFY(QDir(dir.path()).isEmpty());
+
+        // gpasm's own file for the same EEPROM data is the reference.
+        dialogs.nextSaveFileName = path;
+        click("Button6");
+        QCOMPARE(ReadAll(path), ReadAll(Fixture("eeprom_worked.hex")));
+
+        // Panels kept in hex after a refused switch to INT: the file still holds what they show.
+        spin("SpinEdit1")->setValue(32);
+        click("RadioButton1");
+        QCOMPARE(panel(2)->text(), QStringLiteral("0A"));
+        QFile::remove(path);
+        click("Button6");
+        QCOMPARE(ReadAll(path), ReadAll(Fixture("eeprom_worked.hex")));
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"block.hex"});
+    }
+
+    void insertIntoFirmware()
+    {
+        QTemporaryDir dir;
+        const QString firmware = dir.filePath(QStringLiteral("volt.hex"));
+        const QString output = dir.filePath(QStringLiteral("volt-params.hex"));
+        QVERIFY(QFile::copy(Fixture("voltmeter688.hex"), firmware));
+        const QByteArray original = ReadAll(firmware);
+
+        click("Button7");
+        QCOMPARE(dialogs.messages, QStringList{NothingToInsert});
+        QVERIFY(dialogs.openRequestsMade.isEmpty());
+
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("30"));
+        click("Button2");
+        click("Button7"); // open cancelled
+        QCOMPARE(dialogs.openRequestsMade.size(), 1);
+        QCOMPARE(dialogs.openRequestsMade[0].filter, QStringLiteral("Intel HEX (*.hex)"));
+        QCOMPARE(dialogs.saveRequests, 0);
+
+        dialogs.nextOpenFileName = firmware;
+        click("Button7"); // save cancelled
+        QCOMPARE(dialogs.saveRequestsMade.size(), 1);
+        QCOMPARE(dialogs.saveRequestsMade[0].proposedPath, output);
+        QCOMPARE(dialogs.saveRequestsMade[0].defaultSuffix, QStringLiteral("hex"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"volt.hex"});
+
+        dialogs.nextSaveFileName = output;
+        click("Button7");
+        QCOMPARE(ReadAll(firmware), original);
+        const THexImage patched = ImageOf(output);
+        QCOMPARE(BlockFromHex(patched).Cells, BlockFromText(memo().toStdString()).Cells);
+        QCOMPARE(patched.at(EepromHexAddress + 2 * 3), 34); // B = 1024 / 30
+        QVERIFY(OutsideTheBlock(patched) == OutsideTheBlock(ImageOf(firmware)));
+
+        // Chosen as the output, the firmware itself takes the block.
+        dialogs.nextSaveFileName = firmware;
+        click("Button7");
+        QCOMPARE(ReadAll(firmware), ReadAll(output));
+        QVERIFY(dialogs.errors.isEmpty());
+    }
+
+    void insertRefusesWhatIsNoFirmware_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("EEPROM only")
+            << ReadAll(Fixture("eeprom_worked.hex"))
+            << "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM";
+        QTest::newRow("bad checksum") << QByteArray(":0100000042BC\r\n:00000001FF\r\n")
+                                      << "Строка 1: неверная контрольная сумма BC, должна быть BD";
+        QTest::newRow("missing") << QByteArray() << "Не удалось прочитать файл (нет такого файла или папки)";
+    }
+    void insertRefusesWhatIsNoFirmware()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("in.hex"));
+        if (!content.isEmpty())
+            WriteAll(path, content);
+        click("Button2");
+        dialogs.nextOpenFileName = path;
+        dialogs.nextSaveFileName = dir.filePath(QStringLiteral("out.hex"));
+        click("Button7");
+        QCOMPARE(dialogs.errors, QStringList{reason + QStringLiteral(": ") + path + QLatin1Char('.')});
+        QCOMPARE(dialogs.saveRequests, 0);
+        QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.hex"))));
+    }
+
+    // A failed write says which file and why, and leaves the old file as it was.
+    void aFailedWriteKeepsTheOldFile_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("save EEPROM") << "Button6";
+        QTest::newRow("insert into firmware") << "Button7";
+    }
+    void aFailedWriteKeepsTheOldFile()
+    {
+        QFETCH(QString, button);
+        QTemporaryDir dir;
+        QTemporaryDir source;
+        const QString path = dir.filePath(QStringLiteral("kept.hex"));
+        WriteAll(path, "old bytes");
+        QVERIFY(QFile::copy(Fixture("voltmeter688.hex"), source.filePath(QStringLiteral("fw.hex"))));
+        click("Button2");
+        dialogs.nextOpenFileName = source.filePath(QStringLiteral("fw.hex"));
+        dialogs.nextSaveFileName = path;
+        {
+            TUnwritableDir locked(dir.path());
+            if (!locked.Holds())
+                QSKIP("this machine offers no way to make a folder unwritable");
+            click(button.toLatin1().constData());
+        }
+        QCOMPARE(ReadAll(path), QByteArray("old bytes"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.hex"});
+        QCOMPARE(dialogs.errors.size(), 1);
+        QVERIFY2(dialogs.errors[0].startsWith(QStringLiteral("Не удалось записать файл (")),
+                 qPrintable(dialogs.errors[0]));
+        QVERIFY2(dialogs.errors[0].endsWith(QStringLiteral("): ") + path + QLatin1Char('.')),
+                 qPrintable(dialogs.errors[0]));
+    }
+
+    void loadFillsTheFieldsAndCalculates()
+    {
+        click("Button8"); // cancelled
+        QCOMPARE(dialogs.openRequestsMade.size(), 1);
+        QVERIFY(dialogs.openRequestsMade[0].filter.contains(QStringLiteral("*.hex")));
+        QCOMPARE(memo(), QString());
+
+        dialogs.nextOpenFileName = Fixture("voltmeter688.hex");
+        click("Button8");
+        QCOMPARE(memo(), WorkedHex);
+        QCOMPARE(spin("SpinEdit1")->value(), 10);
+        QCOMPARE(spin("SpinEdit2")->value(), 20);
+        QCOMPARE(mask("MaskEdit2")->text(), QStringLiteral("0,750"));
+        QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
+    }
+
+    // A saved text in either base: the fields, the option boxes and the enabled states come back.
+    void loadASavedTextInEitherBase_data()
+    {
+        QTest::addColumn<bool>("intBase");
+        QTest::newRow("INT") << true;
+        QTest::newRow("HEX") << false;
+    }
+    void loadASavedTextInEitherBase()
+    {
+        QFETCH(bool, intBase);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("block.txt"));
+        spin("SpinEdit1")->setValue(7);
+        spin("SpinEdit2")->setValue(300);
+        spin("SpinEdit3")->setValue(-5);
+        spin("SpinEdit4")->setValue(1000);
+        click("CheckBox1");
+        spin("SpinEdit5")->setValue(12);
+        spin("SpinEdit6")->setValue(345);
+        click("CheckBox2"); // off: 1,000
+        mask("MaskEdit2")->setText(QStringLiteral("0,125"));
+        spin("SpinEdit7")->setValue(42);
+        click("CheckBox4"); // off: 00,0
+        if (intBase)
+            click("RadioButton1");
+        click("Button1");
+        dialogs.nextSaveFileName = path;
+        click("Button3");
+        const QString saved = memo();
+        const QStringList fields = fieldState();
+
+        delete form;
+        form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        dialogs.nextOpenFileName = path;
+        click("Button8");
+        QCOMPARE(fieldState(), fields);
+        QCOMPARE(memo(), intBase ? BlockToHexText(saved) : saved); // the new window calculates in HEX
+        QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
+    }
+
+    void erasedRoundingCellsAreExplained()
+    {
+        dialogs.nextOpenFileName = Fixture("voltmeter676.hex");
+        click("Button8");
+        QCOMPARE(dialogs.messages, QStringList{ErasedNote});
+        QCOMPARE(spin("SpinEdit1")->value(), 31);
+        QCOMPARE(spin("SpinEdit3")->value(), -100);
+        QCOMPARE(spin("SpinEdit4")->value(), 1000);
+        QVERIFY(check("CheckBox1")->isChecked() && spin("SpinEdit5")->isEnabled());
+        QCOMPARE(spin("SpinEdit5")->value(), 10);
+        QCOMPARE(spin("SpinEdit6")->value(), 100);
+
+        // The rounding boxes as switching them off leaves them, in a window of its own.
+        TForm1 reference;
+        for (const char* name : {"CheckBox2", "CheckBox3", "CheckBox4"})
+            findNamed<QCheckBox>(&reference, name)->setChecked(false);
+        reference.CheckBox2Click();
+        reference.CheckBox3Click();
+        reference.CheckBox4Click();
+        QCOMPARE(fieldState().mid(9), fieldState(&reference).mid(9));
+        QCOMPARE(memo().right(23), QStringLiteral("03 E8 03 E8 03 E7 00 00"));
+    }
+
+    // Nothing changes when a file is refused; a refused calculation leaves the panels too.
+    void refusalsChangeNothing_data()
+    {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("update 40000") << QByteArray("00 0A 00 14 00 00 9C 40 00 00 03 E7 00 00 00 00\n"
+                                                    "00 64 02 EE 00 05 00 05\n")
+                                      << "Поле «Обновление» не может принять значение 40000 из ячеек 6 и 7 "
+                                         "(допустимо 0–32767)";
+        QTest::newRow("blink 1234")
+            << QByteArray("0 10 0 20 0 0 0 200 4 210 3 231 0 0 0 0\n0 100 2 238 0 5 0 5")
+            << "Поле «Мигание, нижняя граница» не может принять значение 1234 из ячеек 8 "
+               "и 9 (допустимо 0–999)";
+        QTest::newRow("15 cells") << QByteArray("0 10 0 20 0 0 0 200 0 0 3 231 0 0 0\n0 100 2 238 0 5 0 5")
+                                  << "Строка 1: число ячеек 15 вместо 16";
+        QTest::newRow("hex holding cells 0..7 only")
+            << QByteArray(":020000040000FA\n:1042000000000000000000000000000000000000AE\n:00000001FF\n")
+            << "В файле нет ячейки 8 (адрес 0x4210)";
+    }
+    void refusalsChangeNothing()
+    {
+        QFETCH(QByteArray, content);
+        QFETCH(QString, error);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("bad.txt"));
+        WriteAll(path, content);
+        click("Button2");
+        const QStringList before = fieldState();
+        dialogs.nextOpenFileName = path;
+        click("Button8");
+        QCOMPARE(dialogs.errors, QStringList{error + QStringLiteral(": ") + path + QLatin1Char('.')});
+        QCOMPARE(fieldState(), before);
+        QCOMPARE(memo(), WorkedHex);
+    }
+
+    void anATheCalculationRefusesIsShownWithItsRefusal()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("a40.txt"));
+        WriteAll(path, "00 28 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\n");
+        click("Button2");
+        dialogs.nextOpenFileName = path;
+        click("Button8");
+        QCOMPARE(spin("SpinEdit1")->value(), 40);
+        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Слишком большое значение\n\rнапряжения")});
+        QCOMPARE(memo(), WorkedHex);
+    }
+
+    void droppingAFileLoadsIt()
+    {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(Fixture("voltmeter688.hex"))});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &drop);
+        QCOMPARE(memo(), WorkedHex);
+
+        // Two files at once, or something that is no file, are not taken.
+        QMimeData two;
+        two.setUrls({QUrl::fromLocalFile(Fixture("voltmeter688.hex")),
+                     QUrl::fromLocalFile(Fixture("voltmeter676.hex"))});
+        QDragEnterEvent enterTwo(QPoint(10, 10), Qt::CopyAction, &two, Qt::LeftButton, Qt::NoModifier);
+        enterTwo.ignore();
+        QApplication::sendEvent(form, &enterTwo);
+        QVERIFY(!enterTwo.isAccepted());
+        QMimeData web;
+        web.setUrls({QUrl(QStringLiteral("https://example.org/fw.hex"))});
+        QDragEnterEvent enterWeb(QPoint(10, 10), Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
+        enterWeb.ignore();
+        QApplication::sendEvent(form, &enterWeb);
+        QVERIFY(!enterWeb.isAccepted());
+        QVERIFY(!findNamed<QLineEdit>(form, "Edit1")->acceptDrops()); // the window takes the file
+    }
+
+private:
+    TSpinEdit* spin(const char* name) { return findNamed<TSpinEdit>(form, name); }
+    TMaskEdit* mask(const char* name) { return findNamed<TMaskEdit>(form, name); }
+    QCheckBox* check(const char* name) { return findNamed<QCheckBox>(form, name); }
+    TCellPanel* panel(int n)
+    {
+        return findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(n).toLatin1());
+    }
+    QString memo() { return findNamed<TMemo>(form, "Memo1")->text(); }
+
+    // Every field's text and enabled state and every option box, in a fixed order: the formula
+    // and update fields first (9 entries), then the options.
+    QStringList fieldState(TForm1* window = nullptr)
+    {
+        QWidget* w = window ? window : form;
+        QStringList state;
+        for (const char* name : {"SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4"})
+            state << findNamed<TSpinEdit>(w, name)->text();
+        for (const char* name : {"CheckBox1", "SpinEdit5", "SpinEdit6", "Label8"})
+            state << Described(findNamed<QWidget>(w, name));
+        state << QString();
+        for (const char* name :
+             {"CheckBox2", "MaskEdit1", "CheckBox3", "MaskEdit2", "SpinEdit7", "CheckBox4", "MaskEdit4"})
+            state << Described(findNamed<QWidget>(w, name));
+        return state;
+    }
+    static QString Described(QWidget* w)
+    {
+        QString text;
+        if (auto* box = qobject_cast<QCheckBox*>(w))
+            text = box->isChecked() ? QStringLiteral("ticked") : QStringLiteral("unticked");
+        else if (auto* s = qobject_cast<TSpinEdit*>(w))
+            text = s->text();
+        else if (auto* m = qobject_cast<TMaskEdit*>(w))
+            text = m->text();
+        return w->objectName() + QLatin1Char(' ') + text +
+               (w->isEnabled() ? QString() : QStringLiteral(" off"));
+    }
+    static QString BlockToHexText(const QString& text)
+    {
+        const TParamBlock block = BlockFromText(text.toStdString());
+        return QString::fromStdString(BuildResultText(RenderBlock(block, nbHex)));
+    }
+    void click(const char* name)
+    {
+        QWidget* w = findNamed<QWidget>(form, name);
+        // Controls on hidden pages cannot be clicked; bring their page forward first.
+        auto* pages = findNamed<QTabWidget>(form, "PageControl1");
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->widget(i)->isAncestorOf(w))
+                pages->setCurrentIndex(i);
+        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+    }
+
+    TForm1* form = nullptr;
+    TRecordingDialogs dialogs;
+};
+
+QTEST_MAIN(TestFirmwareButtons)
+#include "tst_firmware_buttons.moc"
