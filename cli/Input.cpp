@@ -1,0 +1,35 @@
+#include "Input.h"
+
+#include "CalcTypes.h"
+#include "FileIO.h"
+#include "IntelHex.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+std::string ReadStandardInput()
+{
+    std::string content;
+    char buffer[65536];
+    std::size_t got = 0;
+    errno = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
+        content.append(buffer, got);
+        if (content.size() > MaxHexFileSize)
+            throw TCalcError(std::string("Файл слишком велик: ") + StandardInputName);
+    }
+    if (std::ferror(stdin))
+        throw TCalcError(std::string("Не удалось прочитать ") + StandardInputName + ": " +
+                         std::strerror(errno));
+    return content;
+}
+
+} // namespace
+
+std::string ReadInput(const std::string& path)
+{
+    return path == "-" ? ReadStandardInput() : ReadFileLimited(path, MaxHexFileSize);
+}
