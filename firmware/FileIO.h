@@ -9,6 +9,9 @@
 #include <string>
 #include <string_view>
 
+// A path as messages show it: UTF-8, the system's own separators.
+std::string PathText(const std::filesystem::path& path);
+
 // Throws THexError "<reason>: <file>" in Russian when the file cannot be read or is larger
 // than maxSize.
 std::string ReadFileLimited(const std::filesystem::path& path, std::uintmax_t maxSize);

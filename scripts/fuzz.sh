@@ -9,7 +9,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$here/tests/fuzz/findings"
 
-for target in parse calc divider; do
+for target in parse calc divider hex; do
   mkdir -p "$work/$target"
   log="$work/$target.log"
   if ! "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \

@@ -1,0 +1,275 @@
+#include "BlockReader.h"
+#include "CheckInput.h"
+#include "FileIO.h"
+#include "ParamBlock.h"
+#include "PicImage.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+const char* const WorkedHex = "00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05";
+const char* const WorkedInt = "0 10 0 20 0 0 0 200 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5";
+
+TParamBlock Block(std::initializer_list<int> cells)
+{
+    TParamBlock block;
+    std::size_t i = 0;
+    for (int c : cells)
+        block.Cells[i++] = static_cast<std::uint8_t>(c);
+    return block;
+}
+
+const TParamBlock Worked =
+    Block({0, 10, 0, 20, 0, 0, 0, 200, 0, 0, 3, 231, 0, 0, 0, 0, 0, 100, 2, 238, 0, 5, 0, 5});
+
+void PutWord(TParamBlock& block, std::size_t at, unsigned value)
+{
+    block.Cells[at] = static_cast<std::uint8_t>(value >> 8);
+    block.Cells[at + 1] = static_cast<std::uint8_t>(value);
+}
+
+TParamBlock WorkedWith(std::size_t at, unsigned value)
+{
+    TParamBlock block = Worked;
+    PutWord(block, at, value);
+    return block;
+}
+
+template <typename F>
+void ExpectRefusal(F&& read, const std::string& message, int line, const std::string& what)
+{
+    try {
+        read();
+        ADD_FAILURE() << "accepted: " << what;
+    } catch (const THexError& e) {
+        EXPECT_EQ(e.Message(), message) << what;
+        EXPECT_EQ(e.Line(), line) << what;
+    }
+}
+
+TEST(BlockFromText, ReadsTheCopiedAndTheSavedTextInEitherBase)
+{
+    const std::string hex = WorkedHex, dec = WorkedInt;
+    const std::string texts[] = {
+        hex,
+        hex + "\r\n",
+        dec,
+        dec + "\r\n",
+        "00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\n",
+        "00 0a 00 14 00 00 00 c8 00 00 03 e7 00 00 00 00 \n00 64 02 ee 00 05 00 05",
+        dec + "\n\n",
+    };
+    for (const auto& text : texts)
+        EXPECT_EQ(BlockFromText(text).Cells, Worked.Cells) << text;
+}
+
+TEST(BlockFromText, RefusesNamingTheLine)
+{
+    const struct
+    {
+        const char* text;
+        int line;
+        const char* message;
+    } cases[] = {
+        {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 \r\n00 64 02 EE 00 05 00 05", 1,
+         "Строка 1: число ячеек 15 вместо 16"},
+        {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05 00", 2,
+         "Строка 2: число ячеек 9 вместо 8"},
+        {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n", 2,
+         "Строка 2: нет второй строки с ячейками 16–23"},
+        {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n00", 3,
+         "Строка 3: лишняя строка: в тексте блока две строки"},
+        {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 0 00 00 \r\n00 64 02 EE 00 05 00 05", 1,
+         "Строка 1: ячейки 12–15 должны быть все «0» (десятичный вид) или все «00» (шестнадцатеричный)"},
+        {"00 0A 00 14 00 00 00 C8 00 00 03 E7 1 1 1 1 \r\n00 64 02 EE 00 05 00 05", 1,
+         "Строка 1: ячейки 12–15 должны быть все «0» (десятичный вид) или все «00» (шестнадцатеричный)"},
+        {"00 0A 00 14 00 00 00 C8 00 00 3 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05", 1,
+         "Строка 1: ячейка 10 — не две шестнадцатеричные цифры"},
+        {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EG 00 05 00 05", 2,
+         "Строка 2: ячейка 19 — не две шестнадцатеричные цифры"},
+        {"0 10 0 20 0 0 0 256 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5", 1,
+         "Строка 1: ячейка 7 — не десятичное число от 0 до 255"},
+        {"0 10 0 20 0 0 0 200 0 0 3 231 0 0 0 0 \r\n0 100 2 EE 0 5 0 5", 2,
+         "Строка 2: ячейка 19 — не десятичное число от 0 до 255"},
+        {"0 10 0 20 0 0 0 0200 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5", 1,
+         "Строка 1: ячейка 7 — не десятичное число от 0 до 255"},
+        {"", 1, "Строка 1: число ячеек 0 вместо 16"},
+    };
+    for (const auto& c : cases)
+        ExpectRefusal([&] { BlockFromText(c.text); }, c.message, c.line, c.text);
+}
+
+TEST(FieldsFromBlock, GivesWhatTheWindowShowedForTheWorkedExample)
+{
+    const TBlockFields f = FieldsFromBlock(Worked);
+    EXPECT_EQ(f.Input.Multiplier, 10);
+    EXPECT_EQ(f.Input.Divisor, 20);
+    EXPECT_EQ(f.Input.Offset, 0);
+    EXPECT_EQ(f.Input.UpdateCycles, 200);
+    EXPECT_EQ(f.Input.BlinkLow, 0);
+    EXPECT_EQ(f.Input.BlinkHigh, 999);
+    EXPECT_EQ(f.Input.SmoothText, "0,100");
+    EXPECT_EQ(f.Input.JumpSmoothText, "0,750");
+    EXPECT_EQ(f.Input.JumpThreshold, 5);
+    EXPECT_EQ(f.Input.StepText, "00,5");
+    EXPECT_FALSE(f.BlinkOn);
+    EXPECT_TRUE(f.SmoothOn);
+    EXPECT_TRUE(f.JumpOn);
+    EXPECT_TRUE(f.StepOn);
+    EXPECT_FALSE(f.RoundingErased);
+}
+
+TEST(FieldsFromBlock, WordsAsTheFieldsHoldThem)
+{
+    TParamBlock block = Worked;
+    PutWord(block, 0, 65535);
+    PutWord(block, 2, 65535);
+    PutWord(block, 4, 0x8000);
+    EXPECT_EQ(FieldsFromBlock(block).Input.Offset, -32768);
+    PutWord(block, 4, 0xFFFF);
+    const TBlockFields f = FieldsFromBlock(block);
+    EXPECT_EQ(f.Input.Multiplier, 65535);
+    EXPECT_EQ(f.Input.Divisor, 65535);
+    EXPECT_EQ(f.Input.Offset, -1);
+    EXPECT_EQ(FieldsFromBlock(WorkedWith(16, 1)).Input.SmoothText, "0,001");
+    EXPECT_EQ(FieldsFromBlock(WorkedWith(18, 1000)).Input.JumpSmoothText, "1,000");
+    EXPECT_EQ(FieldsFromBlock(WorkedWith(22, 999)).Input.StepText, "99,9");
+    EXPECT_EQ(FieldsFromBlock(WorkedWith(22, 10)).Input.StepText, "01,0");
+}
+
+TEST(FieldsFromBlock, AnOptionBoxIsUntickedOnlyAtItsNeutralValues)
+{
+    TParamBlock blink = WorkedWith(8, 0);
+    PutWord(blink, 10, 998);
+    TParamBlock jumpOff = WorkedWith(18, 1000);
+    PutWord(jumpOff, 20, 999);
+    EXPECT_TRUE(FieldsFromBlock(blink).BlinkOn);
+    EXPECT_TRUE(FieldsFromBlock(WorkedWith(8, 1)).BlinkOn);
+    EXPECT_FALSE(FieldsFromBlock(WorkedWith(16, 1000)).SmoothOn);
+    EXPECT_TRUE(FieldsFromBlock(WorkedWith(16, 999)).SmoothOn);
+    EXPECT_FALSE(FieldsFromBlock(jumpOff).JumpOn);
+    EXPECT_TRUE(FieldsFromBlock(WorkedWith(18, 1000)).JumpOn); // threshold 5 is not neutral
+    EXPECT_TRUE(FieldsFromBlock(WorkedWith(20, 999)).JumpOn);  // nor is K 0,750
+    EXPECT_FALSE(FieldsFromBlock(WorkedWith(22, 0)).StepOn);
+    EXPECT_TRUE(FieldsFromBlock(WorkedWith(22, 1)).StepOn);
+}
+
+TEST(FieldsFromBlock, RefusesAValueItsFieldCannotHold)
+{
+    const struct
+    {
+        std::size_t at;
+        unsigned value;
+        const char* message;
+    } cases[] = {
+        {6, 40000, "Поле «Обновление» не может принять значение 40000 из ячеек 6 и 7 (допустимо 0–32767)"},
+        {6, 32768, "Поле «Обновление» не может принять значение 32768 из ячеек 6 и 7 (допустимо 0–32767)"},
+        {8, 1234,
+         "Поле «Мигание, нижняя граница» не может принять значение 1234 из ячеек 8 и 9 (допустимо 0–999)"},
+        {10, 1000,
+         "Поле «Мигание, верхняя граница» не может принять значение 1000 из ячеек 10 и 11 (допустимо 0–999)"},
+        {16, 0,
+         "Поле «Пропорциональное, коэффициент» не может принять значение 0,000 из ячеек 16 и 17 (допустимо "
+         "0,001–1,000)"},
+        {16, 1001,
+         "Поле «Пропорциональное, коэффициент» не может принять значение 1,001 из ячеек 16 и 17 (допустимо "
+         "0,001–1,000)"},
+        {18, 0,
+         "Поле «Для больших перепадов, коэффициент» не может принять значение 0,000 из ячеек 18 и 19 "
+         "(допустимо "
+         "0,001–1,000)"},
+        {18, 65535,
+         "Поле «Для больших перепадов, коэффициент» не может принять значение 65,535 из ячеек 18 и 19 "
+         "(допустимо 0,001–1,000)"},
+        {20, 1000,
+         "Поле «Для больших перепадов, шаг» не может принять значение 1000 из ячеек 20 и 21 (допустимо "
+         "0–999)"},
+        {22, 1000,
+         "Поле «Ступенчатое, шаг» не может принять значение 100,0 из ячеек 22 и 23 (допустимо 00,0–99,9)"},
+    };
+    for (const auto& c : cases)
+        ExpectRefusal([&] { FieldsFromBlock(WorkedWith(c.at, c.value)); }, c.message, 0, c.message);
+}
+
+TEST(FieldsFromBlock, ErasedRoundingCellsGiveTheNeutralValues)
+{
+    const TParamBlock block = ReadBlockFile(std::filesystem::path(FIXTURE_DIR) / "voltmeter676.hex");
+    const TBlockFields f = FieldsFromBlock(block);
+    EXPECT_TRUE(f.RoundingErased);
+    EXPECT_EQ(f.Input.Multiplier, 31);
+    EXPECT_EQ(f.Input.Offset, -100);
+    EXPECT_EQ(f.Input.UpdateCycles, 1000);
+    EXPECT_TRUE(f.BlinkOn);
+    EXPECT_EQ(f.Input.SmoothText, "1,000");
+    EXPECT_EQ(f.Input.JumpSmoothText, "1,000");
+    EXPECT_EQ(f.Input.JumpThreshold, 999);
+    EXPECT_EQ(f.Input.StepText, "00,0");
+    EXPECT_FALSE(f.SmoothOn);
+    EXPECT_FALSE(f.JumpOn);
+    EXPECT_FALSE(f.StepOn);
+
+    // Only all eight erased counts; one written cell makes them values again.
+    TParamBlock partly = block;
+    partly.Cells[23] = 0x05;
+    EXPECT_THROW(FieldsFromBlock(partly), THexError); // K 65,535 is refused
+}
+
+// A that the calculation refuses is still what the cells say; the window then shows the
+// calculation's own refusal, as it would for the same A typed in.
+TEST(FieldsFromBlock, KeepsAnATheCalculationRefuses)
+{
+    const TBlockFields f = FieldsFromBlock(WorkedWith(0, 40));
+    EXPECT_EQ(f.Input.Multiplier, 40);
+    EXPECT_EQ(CheckInput(f.Input).Refusal(), "Слишком большое значение\n\rнапряжения");
+}
+
+// Any block the window can make: read back and calculated, it gives the same cells.
+TEST(FieldsFromBlock, ReadThenCalculateGivesTheSameCells)
+{
+    std::mt19937 random(3);
+    const auto pick = [&](unsigned min, unsigned max) { return min + random() % (max - min + 1); };
+    for (int round = 0; round < 5000; ++round) {
+        TParamBlock block;
+        PutWord(block, 0, pick(0, 31));
+        PutWord(block, 2, pick(0, 65535));
+        PutWord(block, 4, pick(0, 65535));
+        PutWord(block, 6, pick(0, 32767));
+        PutWord(block, 8, pick(0, 999));
+        PutWord(block, 10, round % 5 == 0 ? 999 : pick(0, 999));
+        PutWord(block, 16, round % 7 == 0 ? 1000 : pick(1, 1000));
+        PutWord(block, 18, round % 6 == 0 ? 1000 : pick(1, 1000));
+        PutWord(block, 20, round % 6 == 0 ? 999 : pick(0, 999));
+        PutWord(block, 22, round % 4 == 0 ? 0 : pick(0, 999));
+        if (round % 11 == 0)
+            for (std::size_t i = 16; i < CellCount; ++i)
+                block.Cells[i] = 0xFF;
+        const bool erased = round % 11 == 0;
+
+        for (TNumberBase base : {nbInt, nbHex}) {
+            const TParamBlock read = BlockFromText(BuildResultText(RenderBlock(block, base)));
+            TCalcInput in = FieldsFromBlock(read).Input;
+            in.Base = base;
+            const TCheckResult checked = CheckInput(in);
+            ASSERT_TRUE(checked.IsAccepted()) << checked.Refusal();
+            const TParamBlock again = BuildParamBlock(in, checked.Values());
+            for (std::size_t i = 0; i < FirstFillCell; ++i)
+                ASSERT_EQ(again.Cells[i], block.Cells[i]) << "cell " << i << " round " << round;
+            for (std::size_t i = 16; i < CellCount && !erased; ++i)
+                ASSERT_EQ(again.Cells[i], block.Cells[i]) << "cell " << i << " round " << round;
+        }
+    }
+}
+
+TEST(ReadBlockText, TellsAHexFileFromATextFile)
+{
+    EXPECT_EQ(ReadBlockText(WorkedHex).Cells, Worked.Cells);
+    EXPECT_EQ(ReadBlockText(std::string("\r\n  ") + WriteIntelHex(EepromImage(Worked))).Cells, Worked.Cells);
+    ExpectRefusal([] { ReadBlockText(" \r\n\t"); }, "Файл пуст", 0, "blank");
+    ExpectRefusal([] { ReadBlockText(":0100000042BC\n:00000001FF"); },
+                  "Строка 1: неверная контрольная сумма BC, должна быть BD", 1, "hex");
+}
+
+} // namespace

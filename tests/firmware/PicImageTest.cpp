@@ -1,0 +1,156 @@
+#include "PicImage.h"
+#include "BlockReader.h"
+#include "CheckInput.h"
+#include "FileIO.h"
+#include "ParamBlock.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+namespace {
+
+// Assembled by gpasm at build time from tests/firmware/fixtures.
+std::string Fixture(const char* name)
+{
+    return ReadFileLimited(std::filesystem::path(FIXTURE_DIR) / name, MaxHexFileSize);
+}
+
+TParamBlock WorkedExample()
+{
+    TCalcInput in;
+    in.Multiplier = 10;
+    in.Divisor = 20;
+    in.UpdateCycles = 200;
+    in.BlinkHigh = 999;
+    in.SmoothText = "0,100";
+    in.JumpSmoothText = "0,750";
+    in.JumpThreshold = 5;
+    in.StepText = "00,5";
+    return BuildParamBlock(in, CheckInput(in).Values());
+}
+
+TParamBlock RandomBlock(std::mt19937& random)
+{
+    TParamBlock block;
+    for (auto& cell : block.Cells)
+        cell = static_cast<std::uint8_t>(random());
+    return block;
+}
+
+TEST(EepromImage, IsWhatGpasmWritesForTheSameData)
+{
+    EXPECT_EQ(WriteIntelHex(EepromImage(WorkedExample())), Fixture("eeprom_worked.hex"));
+}
+
+TEST(EepromImage, EachCellIsTheLowByteOfItsWord)
+{
+    TParamBlock block;
+    block.Cells[0] = 0x12;
+    block.Cells[23] = 0xCD;
+    const THexImage image = EepromImage(block);
+    ASSERT_EQ(image.size(), 48u);
+    EXPECT_EQ(image.begin()->first, 0x4200u);
+    EXPECT_EQ(image.rbegin()->first, 0x422Fu);
+    EXPECT_EQ(image.at(0x4200), 0x12);
+    EXPECT_EQ(image.at(0x422E), 0xCD);
+    for (std::uint32_t a = 0x4201; a < 0x4230; a += 2)
+        EXPECT_EQ(image.at(a), 0) << a;
+}
+
+TEST(PatchFirmware, ReplacesTheBlockAndKeepsEveryOtherByte)
+{
+    std::mt19937 random(7);
+    for (const char* name : {"voltmeter688.hex", "voltmeter676.hex"}) {
+        const THexImage firmware = ReadIntelHex(Fixture(name));
+        for (int round = 0; round < 50; ++round) {
+            const TParamBlock block = RandomBlock(random);
+            const THexImage patched = ReadIntelHex(WriteIntelHex(PatchFirmware(firmware, block)));
+            EXPECT_EQ(BlockFromHex(patched).Cells, block.Cells) << name;
+            THexImage rest = patched;
+            for (std::uint32_t a = 0x4200; a < 0x4230; ++a)
+                rest.erase(a);
+            THexImage expected = firmware;
+            for (std::uint32_t a = 0x4200; a < 0x4230; ++a)
+                expected.erase(a);
+            EXPECT_EQ(rest, expected) << name;
+        }
+    }
+    // Program memory, ID locations, configuration word and EEPROM after the block are all there.
+    const THexImage firmware = ReadIntelHex(Fixture("voltmeter688.hex"));
+    for (std::uint32_t a : {0x0000u, 0x1FFEu, 0x4000u, 0x400Eu, 0x4230u, 0x423Eu})
+        EXPECT_TRUE(firmware.contains(a)) << a;
+    EXPECT_EQ(firmware.at(0x4230), 0x5A);
+}
+
+TEST(PatchFirmware, RefusesWhatIsNotPic16Firmware)
+{
+    const THexImage firmware = ReadIntelHex(Fixture("voltmeter688.hex"));
+    THexImage above = firmware;
+    above[0x4400] = 0;
+    THexImage highByte = firmware;
+    highByte[0x4233] = 0x01;
+    const struct
+    {
+        THexImage image;
+        const char* message;
+    } cases[] = {
+        {EepromImage(WorkedExample()),
+         "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM"},
+        {{}, "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM"},
+        {above,
+         "В файле есть данные по адресу 0x4400, выше области EEPROM (до 0x43FF): это не прошивка PIC16"},
+        {highByte, "В области EEPROM по адресу 0x4233 старший байт 01 не равен 00: это не прошивка PIC16"},
+    };
+    for (const auto& c : cases) {
+        try {
+            PatchFirmware(c.image, WorkedExample());
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const THexError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+            EXPECT_EQ(e.Line(), 0);
+        }
+    }
+}
+
+TEST(BlockFromHex, TakesTheCellsOfAGpasmFirmware)
+{
+    EXPECT_EQ(BlockFromHex(ReadIntelHex(Fixture("voltmeter688.hex"))).Cells, WorkedExample().Cells);
+    EXPECT_EQ(BlockFromHex(ReadIntelHex(Fixture("eeprom_worked.hex"))).Cells, WorkedExample().Cells);
+}
+
+TEST(BlockFromHex, RefusesAMissingCellOrAWordOfAnotherFamily)
+{
+    THexImage missing = EepromImage(WorkedExample());
+    missing.erase(0x420A);
+    THexImage code = EepromImage(WorkedExample());
+    code[0x4211] = 0x28;
+    const struct
+    {
+        THexImage image;
+        const char* message;
+    } cases[] = {
+        {missing, "В файле нет ячейки 5 (адрес 0x420A)"},
+        {{}, "В файле нет ячейки 0 (адрес 0x4200)"},
+        {code, "Ячейка 8: старший байт по адресу 0x4211 равен 28, а не 00: это не EEPROM PIC16"},
+    };
+    for (const auto& c : cases) {
+        try {
+            BlockFromHex(c.image);
+            ADD_FAILURE() << "accepted: " << c.message;
+        } catch (const THexError& e) {
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}
+
+TEST(BlockFromHex, BlockToHexToBlockOverManyBlocks)
+{
+    std::mt19937 random(11);
+    for (int round = 0; round < 1000; ++round) {
+        const TParamBlock block = RandomBlock(random);
+        EXPECT_EQ(ReadBlockText(WriteIntelHex(EepromImage(block))).Cells, block.Cells);
+    }
+}
+
+} // namespace
