@@ -19,7 +19,8 @@ std::string ReadStandardInput()
     while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
         content.append(buffer, got);
         if (content.size() > MaxHexFileSize)
-            throw TCalcError(std::string("Файл слишком велик: ") + StandardInputName);
+            throw TCalcError("Файл больше " + std::to_string(MaxHexFileSize / (1024 * 1024)) +
+                             " МиБ: " + StandardInputName);
     }
     if (std::ferror(stdin))
         throw TCalcError(std::string("Не удалось прочитать ") + StandardInputName + ": " +
@@ -32,4 +33,9 @@ std::string ReadStandardInput()
 std::string ReadInput(const std::string& path)
 {
     return path == "-" ? ReadStandardInput() : ReadFileLimited(path, MaxHexFileSize);
+}
+
+std::string InputName(const std::string& path)
+{
+    return path == "-" ? StandardInputName : PathText(path);
 }

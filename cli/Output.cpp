@@ -22,5 +22,6 @@ void WriteOutput(const std::string& path, std::string_view bytes)
     }
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-        throw TCalcError(std::string("Не удалось записать в стандартный вывод: ") + std::strerror(errno));
+        throw TCalcError(std::string("Не удалось записать (") + std::strerror(errno) +
+                         "): стандартный вывод");
 }

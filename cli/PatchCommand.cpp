@@ -18,16 +18,6 @@ struct TPatchOptions
     std::string OutputPath;
 };
 
-THexImage ReadFirmware(const std::string& path)
-{
-    const std::string content = ReadInput(path);
-    try {
-        return ReadIntelHex(content);
-    } catch (const THexError& e) {
-        throw THexError((path == "-" ? std::string(StandardInputName) : path) + ": " + e.Message(), e.Line());
-    }
-}
-
 } // namespace
 
 TCommand AddPatchCommand(CLI::App& app)
@@ -36,14 +26,15 @@ TCommand AddPatchCommand(CLI::App& app)
     CLI::App* sub = AddSubcommand(app, "patch", "прошивка FIRMWARE с блоком в её EEPROM");
     sub->add_option("FIRMWARE", options->FirmwarePath,
                     "прошивка PIC16F676/688 в Intel HEX, '-' - стандартный ввод")
-        ->required()
-        ->group("Аргументы");
+        ->required();
     AddValuesOptions(*sub, options->Values);
     AddOutputOption(*sub, options->OutputPath);
 
     return {sub, [options] {
                 const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, nbHex));
-                const THexImage firmware = ReadFirmware(options->FirmwarePath);
-                WriteOutput(options->OutputPath, WriteIntelHex(PatchFirmware(firmware, block)));
+                const THexImage patched = ParseInput(options->FirmwarePath, [&](const std::string& content) {
+                    return PatchFirmware(ReadIntelHex(content), block);
+                });
+                WriteOutput(options->OutputPath, WriteIntelHex(patched));
             }};
 }

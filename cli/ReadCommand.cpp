@@ -17,13 +17,12 @@ TCommand AddReadCommand(CLI::App& app)
         AddSubcommand(app, "read", "значения, из которых получен блок в FILE, одной строкой параметров");
     sub->add_option("FILE", *path,
                     "Intel HEX (EEPROM или вся прошивка) или сохранённый текст, '-' - стандартный ввод")
-        ->required()
-        ->group("Аргументы");
+        ->required();
 
     return {sub, [path] {
-                const TParamBlock block =
-                    *path == "-" ? ReadBlockText(ReadInput(*path)) : ReadBlockFile(*path);
-                const TBlockFields fields = FieldsFromBlock(block);
+                const TBlockFields fields = ParseInput(*path, [](const std::string& content) {
+                    return FieldsFromBlock(ReadBlockText(content));
+                });
                 if (fields.RoundingErased)
                     std::cerr << "Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: "
                                  "округление дано нейтральными значениями.\n";
