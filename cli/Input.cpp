@@ -1,6 +1,5 @@
 #include "Input.h"
 
-#include "CalcTypes.h"
 #include "FileIO.h"
 #include "IntelHex.h"
 
@@ -19,12 +18,12 @@ std::string ReadStandardInput()
     while ((got = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) {
         content.append(buffer, got);
         if (content.size() > MaxHexFileSize)
-            throw TCalcError("Файл больше " + std::to_string(MaxHexFileSize / (1024 * 1024)) +
-                             " МиБ: " + StandardInputName);
+            throw THexError("Файл больше " + std::to_string(MaxHexFileSize / (1024 * 1024)) +
+                            " МиБ: " + StandardInputName);
     }
     if (std::ferror(stdin))
-        throw TCalcError(std::string("Не удалось прочитать ") + StandardInputName + ": " +
-                         std::strerror(errno));
+        throw THexError(std::string("Не удалось прочитать (") + std::strerror(errno) +
+                        "): " + StandardInputName);
     return content;
 }
 

@@ -8,7 +8,7 @@
 inline constexpr const char* StandardInputName = "стандартный ввод";
 
 // A whole file, or standard input for "-", refused above MaxHexFileSize before it is used.
-// Throws TCalcError naming the file and the reason.
+// Throws THexError naming the file and the reason.
 std::string ReadInput(const std::string& path);
 
 // The file's name as messages show it.

@@ -1,7 +1,7 @@
 #include "Output.h"
 
-#include "CalcTypes.h"
 #include "FileIO.h"
+#include "IntelHex.h"
 
 #include <CLI/CLI.hpp>
 
@@ -22,6 +22,5 @@ void WriteOutput(const std::string& path, std::string_view bytes)
     }
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-        throw TCalcError(std::string("Не удалось записать (") + std::strerror(errno) +
-                         "): стандартный вывод");
+        throw THexError(std::string("Не удалось записать (") + std::strerror(errno) + "): стандартный вывод");
 }

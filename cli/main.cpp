@@ -1,8 +1,8 @@
 // marvesto-cli: the window's parameter block from the command line. Data on standard output,
 // every message on standard error; 0 success, 1 a refusal or a file error, 2 a usage error.
 
-#include "CalcTypes.h"
 #include "Commands.h"
+#include "IntelHex.h"
 #include "Refusal.h"
 #include "UsageText.h"
 
@@ -46,6 +46,9 @@ int main(int argc, char** argv)
                 command.Run();
     } catch (const TRefusal& e) {
         std::cerr << e.what() << '\n';
+        return 1;
+    } catch (const THexError& e) {
+        std::cerr << e.Message() << '\n'; // ends in a file name, where a full stop would mislead
         return 1;
     } catch (const TCalcError& e) {
         std::cerr << ReportText(e.Message()) << '\n';
