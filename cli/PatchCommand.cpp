@@ -26,7 +26,8 @@ TCommand AddPatchCommand(CLI::App& app)
     CLI::App* sub = AddSubcommand(app, "patch", "прошивка FIRMWARE с блоком в её EEPROM");
     sub->add_option("FIRMWARE", options->FirmwarePath,
                     "прошивка PIC16F676/688 в Intel HEX, '-' - стандартный ввод")
-        ->required();
+        ->required()
+        ->type_name("");
     AddValuesOptions(*sub, options->Values);
     AddOutputOption(*sub, options->OutputPath);
 

@@ -17,7 +17,8 @@ TCommand AddReadCommand(CLI::App& app)
         AddSubcommand(app, "read", "значения, из которых получен блок в FILE, одной строкой параметров");
     sub->add_option("FILE", *path,
                     "Intel HEX (EEPROM или вся прошивка) или сохранённый текст, '-' - стандартный ввод")
-        ->required();
+        ->required()
+        ->type_name("");
 
     return {sub, [path] {
                 const TBlockFields fields = ParseInput(*path, [](const std::string& content) {

@@ -76,7 +76,7 @@ void UseRussianWords(CLI::App& app, const char* version)
     formatter->label("SUBCOMMAND", "КОМАНДА");
     formatter->label("SUBCOMMANDS", "КОМАНДЫ");
     formatter->label("Positionals", "Аргументы");
-    formatter->label("REQUIRED", "обязательно");
+    formatter->label("REQUIRED", "(обязательно)");
     formatter->label("Excludes", "не вместе с");
     formatter->label("Needs", "только с");
     formatter->column_width(34);

@@ -18,7 +18,7 @@ namespace {
 // A whole number with an optional sign and nothing else; the window's fields take no other form.
 std::optional<long long> ReadWhole(std::string_view text)
 {
-    if (!text.empty() && text.front() == '+')
+    if (text.starts_with('+') && !text.starts_with("+-"))
         text.remove_prefix(1);
     long long value = 0;
     const char* end = text.data() + text.size();
@@ -33,28 +33,17 @@ std::string Quoted(const std::string& text)
     return "«" + text + "»";
 }
 
-CLI::Validator AnyWhole()
+// need: what the message asks for instead of the range, when the range says nothing to a user.
+CLI::Validator WholeIn(int low, int high, std::string need = {})
 {
+    if (need.empty())
+        need = "нужно целое число от " + std::to_string(low) + " до " + std::to_string(high);
     return CLI::Validator(
-        [](std::string& text) -> std::string {
-            const auto value = ReadWhole(text);
-            if (value && *value >= std::numeric_limits<int>::min() &&
-                *value <= std::numeric_limits<int>::max())
-                return {};
-            return Quoted(text) + ": нужно целое число вольт";
-        },
-        "");
-}
-
-CLI::Validator WholeIn(int low, int high)
-{
-    return CLI::Validator(
-        [low, high](std::string& text) -> std::string {
+        [low, high, need](std::string& text) -> std::string {
             const auto value = ReadWhole(text);
             if (value && *value >= low && *value <= high)
                 return {};
-            return Quoted(text) + ": нужно целое число от " + std::to_string(low) + " до " +
-                   std::to_string(high);
+            return Quoted(text) + ": " + need;
         },
         "");
 }
@@ -166,7 +155,8 @@ void AddValuesOptions(CLI::App& command, TValuesOptions& values)
     add("--voltage", values.Voltage, "V",
         "максимальное входное напряжение: A, B, C как по кнопке \"=\" (не вместе с -a, -b, -c); "
         "номиналы резисторов - в stderr")
-        ->check(AnyWhole())
+        ->check(WholeIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                        "нужно целое число вольт"))
         ->excludes(a)
         ->excludes(b)
         ->excludes(c);
