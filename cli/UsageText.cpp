@@ -39,7 +39,8 @@ std::string Reworded(const CLI::App& app, const CLI::Error& e)
         if (!what.starts_with("A subcommand"))
             return "Не указан аргумент " + Before(what, " is required");
         if (const auto unknown = app.remaining(); !unknown.empty())
-            return "Неизвестная команда: " + unknown.front();
+            return (unknown.front().starts_with("-") ? "Неизвестный параметр: " : "Неизвестная команда: ") +
+                   unknown.front();
         std::string names;
         for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
             names += (names.empty() ? "" : ", ") + sub->get_name();

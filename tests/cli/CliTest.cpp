@@ -94,6 +94,11 @@ std::vector<TCase> Cases()
         // Usage errors: 2, CLI11's words in Russian, a hint where help is.
         {"no command", {}, 2, "", "Не указана команда: text, eeprom, patch, read\n" + Help("")},
         {"unknown command", {"bogus"}, 2, "", "Неизвестная команда: bogus\n" + Help("")},
+        {"unknown option before the command",
+         {"--bogus"},
+         2,
+         "",
+         "Неизвестный параметр: --bogus\n" + Help("")},
         {"unknown option", {"text", "--bogus"}, 2, "", "Неизвестный параметр: --bogus\n" + Help("text")},
         {"extra arguments in the order typed",
          {"text", "one", "two"},
