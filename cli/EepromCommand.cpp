@@ -1,0 +1,32 @@
+#include "Commands.h"
+#include "Output.h"
+#include "PicImage.h"
+#include "UsageText.h"
+#include "ValuesOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+
+namespace {
+
+struct TEepromOptions
+{
+    TValuesOptions Values;
+    std::string OutputPath;
+};
+
+} // namespace
+
+TCommand AddEepromCommand(CLI::App& app)
+{
+    auto options = std::make_shared<TEepromOptions>();
+    CLI::App* sub = AddSubcommand(app, "eeprom", "EEPROM с блоком в формате Intel HEX для программатора");
+    AddValuesOptions(*sub, options->Values);
+    AddOutputOption(*sub, options->OutputPath);
+
+    return {sub, [options] {
+                const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, nbHex));
+                WriteOutput(options->OutputPath, WriteIntelHex(EepromImage(block)));
+            }};
+}

@@ -1,0 +1,41 @@
+#include "Commands.h"
+#include "Input.h"
+#include "Output.h"
+#include "PicImage.h"
+#include "UsageText.h"
+#include "ValuesOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <memory>
+
+namespace {
+
+struct TPatchOptions
+{
+    std::string FirmwarePath;
+    TValuesOptions Values;
+    std::string OutputPath;
+};
+
+} // namespace
+
+TCommand AddPatchCommand(CLI::App& app)
+{
+    auto options = std::make_shared<TPatchOptions>();
+    CLI::App* sub = AddSubcommand(app, "patch", "прошивка FIRMWARE с блоком в её EEPROM");
+    sub->add_option("FIRMWARE", options->FirmwarePath,
+                    "прошивка PIC16F676/688 в Intel HEX, '-' - стандартный ввод")
+        ->required()
+        ->type_name("");
+    AddValuesOptions(*sub, options->Values);
+    AddOutputOption(*sub, options->OutputPath);
+
+    return {sub, [options] {
+                const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, nbHex));
+                const THexImage patched = ParseInput(options->FirmwarePath, [&](const std::string& content) {
+                    return PatchFirmware(ReadIntelHex(content), block);
+                });
+                WriteOutput(options->OutputPath, WriteIntelHex(patched));
+            }};
+}

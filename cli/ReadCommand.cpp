@@ -1,0 +1,32 @@
+#include "BlockReader.h"
+#include "Commands.h"
+#include "Input.h"
+#include "Output.h"
+#include "UsageText.h"
+#include "ValuesOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <memory>
+
+TCommand AddReadCommand(CLI::App& app)
+{
+    auto path = std::make_shared<std::string>();
+    CLI::App* sub =
+        AddSubcommand(app, "read", "значения, из которых получен блок в FILE, одной строкой параметров");
+    sub->add_option("FILE", *path,
+                    "Intel HEX (EEPROM или вся прошивка) или сохранённый текст, '-' - стандартный ввод")
+        ->required()
+        ->type_name("");
+
+    return {sub, [path] {
+                const TBlockFields fields = ParseInput(*path, [](const std::string& content) {
+                    return FieldsFromBlock(ReadBlockText(content));
+                });
+                if (fields.RoundingErased)
+                    std::cerr << "Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: "
+                                 "округление дано нейтральными значениями.\n";
+                WriteOutput("-", FormatValuesOptions(fields.Input) + "\n");
+            }};
+}

@@ -1,0 +1,204 @@
+#include "ValuesOptions.h"
+
+#include "CheckInput.h"
+#include "DividerPreset.h"
+#include "ParamBlock.h"
+#include "Refusal.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <limits>
+#include <optional>
+
+namespace {
+
+// A whole number with an optional sign and nothing else; the window's fields take no other form.
+std::optional<long long> ReadWhole(std::string_view text)
+{
+    if (text.starts_with('+') && !text.starts_with("+-"))
+        text.remove_prefix(1);
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
+std::string Quoted(const std::string& text)
+{
+    return "«" + text + "»";
+}
+
+// need: what the message asks for instead of the range, when the range says nothing to a user.
+CLI::Validator WholeIn(int low, int high, std::string need = {})
+{
+    if (need.empty())
+        need = "нужно целое число от " + std::to_string(low) + " до " + std::to_string(high);
+    return CLI::Validator(
+        [low, high, need](std::string& text) -> std::string {
+            const auto value = ReadWhole(text);
+            if (value && *value >= low && *value <= high)
+                return {};
+            return Quoted(text) + ": " + need;
+        },
+        "");
+}
+
+// Digits of a masked field: intMax digits before the mark (comma or point), up to fracMax after
+// it. The mark may be left out with everything after it.
+std::optional<std::pair<std::string, std::string>> SplitDecimal(std::string_view text, std::size_t intMax,
+                                                                std::size_t fracMax)
+{
+    const std::size_t mark = text.find_first_of(",.");
+    const std::string_view whole = text.substr(0, mark);
+    const std::string_view frac = mark == std::string_view::npos ? std::string_view() : text.substr(mark + 1);
+    const auto digits = [](std::string_view s) {
+        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (whole.empty() || whole.size() > intMax || !digits(whole))
+        return std::nullopt;
+    if (mark != std::string_view::npos && (frac.empty() || frac.size() > fracMax || !digits(frac)))
+        return std::nullopt;
+    return std::pair{std::string(whole), std::string(frac)};
+}
+
+// The full-length text the masked field shows for the value: "0,1" -> "0,100", "5" -> "05,0".
+std::string MaskText(const std::string& text, std::size_t intLen, std::size_t fracLen)
+{
+    const auto parts = SplitDecimal(text, intLen, fracLen);
+    std::string whole = parts->first;
+    std::string frac = parts->second;
+    whole.insert(0, intLen - whole.size(), '0');
+    frac.append(fracLen - frac.size(), '0');
+    return whole + "," + frac;
+}
+
+CLI::Validator DecimalLike(std::size_t intLen, std::size_t fracLen)
+{
+    const std::string form = std::string(intLen, 'D') + "," + std::string(fracLen, 'D');
+    const std::string high = std::string(intLen, '9') + "," + std::string(fracLen, '9');
+    const std::string low = std::string(intLen, '0') + "," + std::string(fracLen, '0');
+    return CLI::Validator(
+        [=](std::string& text) -> std::string {
+            if (SplitDecimal(text, intLen, fracLen))
+                return {};
+            return Quoted(text) + ": нужно число вида " + form + " (от " + low + " до " + high +
+                   "), с запятой или точкой";
+        },
+        "");
+}
+
+std::optional<std::pair<int, int>> SplitBlink(const std::string& text)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    const auto low = ReadWhole(std::string_view(text).substr(0, colon));
+    const auto high = ReadWhole(std::string_view(text).substr(colon + 1));
+    if (!low || !high || *low < 0 || *low > 999 || *high < 0 || *high > 999)
+        return std::nullopt;
+    return std::pair{int(*low), int(*high)};
+}
+
+CLI::Validator BlinkRange()
+{
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (SplitBlink(text))
+                return {};
+            return Quoted(text) + ": нужны две границы НИЖНЯЯ:ВЕРХНЯЯ, целые от 0 до 999";
+        },
+        "");
+}
+
+int Whole(const std::string& text)
+{
+    return int(*ReadWhole(text));
+}
+
+// The window's messages break lines with LF CR; a terminal wants plain LF.
+std::string PlainLines(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+} // namespace
+
+void AddValuesOptions(CLI::App& command, TValuesOptions& values)
+{
+    const auto add = [&](const char* names, std::string& into, const char* type, const char* text) {
+        return command.add_option(names, into, text)->option_text(type)->group("Значения");
+    };
+    auto* a = add("-a,--multiplier", values.Multiplier, "N", "A формулы Y = X*A/B + C, 0..65535 (0)")
+                  ->check(WholeIn(0, 65535));
+    auto* b = add("-b,--divisor", values.Divisor, "N", "B формулы, 0..65535 (0)")->check(WholeIn(0, 65535));
+    auto* c =
+        add("-c,--offset", values.Offset, "N", "C формулы, -32768..32767 (0)")->check(WholeIn(-32768, 32767));
+    add("--update", values.Update, "N", "период обновления в циклах, 0..32767 (200)")
+        ->check(WholeIn(0, 32767));
+    add("--blink", values.Blink, "LOW:HIGH", "границы мигания, 0..999 каждая (0:999 - мигание выключено)")
+        ->check(BlinkRange());
+    add("--k", values.SmoothK, "D,DDD", "пропорциональный коэффициент скругления (0,100; 1,000 - выключено)")
+        ->check(DecimalLike(1, 3));
+    add("--jump-k", values.JumpK, "D,DDD",
+        "коэффициент для больших перепадов (0,750; 1,000 с порогом 999 - выключено)")
+        ->check(DecimalLike(1, 3));
+    add("--jump-threshold", values.JumpThreshold, "N", "порог больших перепадов, 0..999 (5)")
+        ->check(WholeIn(0, 999));
+    add("--step", values.Step, "DD,D", "шаг ступенчатого скругления (00,5; 00,0 - выключено)")
+        ->check(DecimalLike(2, 1));
+    add("--voltage", values.Voltage, "V",
+        "максимальное входное напряжение: A, B, C как по кнопке \"=\" (не вместе с -a, -b, -c); "
+        "номиналы резисторов - в stderr")
+        ->check(WholeIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                        "нужно целое число вольт"))
+        ->excludes(a)
+        ->excludes(b)
+        ->excludes(c);
+}
+
+TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base)
+{
+    TCalcInput input;
+    input.Multiplier = Whole(values.Multiplier);
+    input.Divisor = Whole(values.Divisor);
+    input.Offset = Whole(values.Offset);
+    input.UpdateCycles = Whole(values.Update);
+    std::tie(input.BlinkLow, input.BlinkHigh) = *SplitBlink(values.Blink);
+    input.SmoothText = MaskText(values.SmoothK, 1, 3);
+    input.JumpSmoothText = MaskText(values.JumpK, 1, 3);
+    input.JumpThreshold = Whole(values.JumpThreshold);
+    input.StepText = MaskText(values.Step, 2, 1);
+    input.Base = base;
+
+    if (!values.Voltage.empty()) {
+        const TDividerPreset preset = DividerPreset(Whole(values.Voltage));
+        input.Multiplier = preset.Multiplier;
+        input.Divisor = std::clamp(preset.Divisor, 0, 65535); // as the window's field takes it
+        input.Offset = preset.Offset;
+        std::cerr << PlainLines(preset.ResistorCaption) << "\nДаны приблизительные номиналы!\n";
+    }
+    return input;
+}
+
+TParamBlock CalculateBlock(const TCalcInput& input)
+{
+    const TCheckResult checked = CheckInput(input);
+    if (!checked.IsAccepted())
+        throw TRefusal(PlainLines(checked.Refusal()));
+    return BuildParamBlock(input, checked.Values());
+}
+
+std::string FormatValuesOptions(const TCalcInput& input)
+{
+    const auto n = [](int value) { return std::to_string(value); };
+    return "--multiplier " + n(input.Multiplier) + " --divisor " + n(input.Divisor) + " --offset " +
+           n(input.Offset) + " --update " + n(input.UpdateCycles) + " --blink " + n(input.BlinkLow) + ":" +
+           n(input.BlinkHigh) + " --k " + input.SmoothText + " --jump-k " + input.JumpSmoothText +
+           " --jump-threshold " + n(input.JumpThreshold) + " --step " + input.StepText;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+// The VALUES options shared by text, eeprom and patch: one option per field of the window, each
+// starting at the field's initial value. A value the field could not hold is a usage error here,
+// where the window would clamp it.
+
+#include "CalcTypes.h"
+
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+// The options as typed; the validators have checked them before anything reads them.
+struct TValuesOptions
+{
+    std::string Multiplier = "0";
+    std::string Divisor = "0";
+    std::string Offset = "0";
+    std::string Update = "200";
+    std::string Blink = "0:999"; // the neutral range: blinking off
+    std::string SmoothK = "0,100";
+    std::string JumpK = "0,750";
+    std::string JumpThreshold = "5";
+    std::string Step = "00,5";
+    std::string Voltage; // empty: no divider preset
+};
+
+void AddValuesOptions(CLI::App& command, TValuesOptions& values);
+
+// What the window's fields would hold, the divider preset applied as "=" applies it; its resistor
+// values go to standard error then. Throws TCalcError for a voltage of 0.
+TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base);
+
+// The block as "Рассчитать" lays it out. Throws TRefusal with the window's message, its line
+// breaks as plain newlines.
+TParamBlock CalculateBlock(const TCalcInput& input);
+
+// The VALUES options that give the same block again, on one line without its end.
+std::string FormatValuesOptions(const TCalcInput& input);

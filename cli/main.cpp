@@ -1,0 +1,61 @@
+// marvesto-cli: the window's parameter block from the command line. Data on standard output,
+// every message on standard error; 0 success, 1 a refusal or a file error, 2 a usage error.
+
+#include "Commands.h"
+#include "IntelHex.h"
+#include "Refusal.h"
+#include "UsageText.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <vector>
+
+namespace {
+
+// As the window's error report shows an error: with a full stop at the end.
+std::string ReportText(std::string text)
+{
+    if (!text.ends_with('.'))
+        text += '.';
+    return text;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    CLI::App app("Блок параметров вольтметра на PIC16F676/688: текст, EEPROM или прошивка.", "marvesto-cli");
+    UseRussianWords(app, MARVESTO_VERSION);
+    app.group("Команды");
+    app.require_subcommand(1);
+    app.footer("Коды выхода: 0 - успех, 1 - значения отвергнуты или файл не прочитан/не записан, "
+               "2 - ошибка в командной строке.");
+
+    const std::vector<TCommand> commands = {AddTextCommand(app), AddEepromCommand(app), AddPatchCommand(app),
+                                            AddReadCommand(app)};
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e) == 0 ? 0 : 2; // help and version end well; CLI11's own codes are 100 and up
+    }
+
+    try {
+        for (const TCommand& command : commands)
+            if (command.Sub->parsed())
+                command.Run();
+    } catch (const TRefusal& e) {
+        std::cerr << e.what() << '\n';
+        return 1;
+    } catch (const THexError& e) {
+        std::cerr << e.Message() << '\n'; // ends in a file name, where a full stop would mislead
+        return 1;
+    } catch (const TCalcError& e) {
+        std::cerr << ReportText(e.Message()) << '\n';
+        return 1;
+    } catch (const std::exception& e) {
+        std::cerr << ReportText(e.what()) << '\n';
+        return 1;
+    }
+    return 0;
+}

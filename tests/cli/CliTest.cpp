@@ -1,0 +1,433 @@
+// marvesto-cli run as a user runs it: exit codes, both output streams, files before and after.
+
+#include "RunProgram.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string Cli = MARVESTO_CLI;
+const std::string Fixtures = FIXTURE_DIR;
+
+TProgramRun Cli_(const std::vector<std::string>& args, const std::string& input = {},
+                 const std::string& stdoutPath = {})
+{
+    return RunProgram(Cli, args, input, stdoutPath);
+}
+
+std::string Help(const std::string& command)
+{
+    return "Справка: marvesto-cli" + (command.empty() ? "" : " " + command) + " --help\n";
+}
+
+const std::string DefaultHex =
+    "00 00 00 00 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n";
+const std::string WorkedHex =
+    "00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n";
+const std::string WorkedInt = "0 10 0 20 0 0 0 200 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5\r\n";
+const std::string Caption50 = "R1=45к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n";
+const std::string KRange = "Коэфициент должен быть в пределах 0,001 - 1,000\n";
+
+struct TCase
+{
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    std::string out;
+    std::string err;
+    std::string input = {};
+    std::string stdoutPath = {};
+};
+
+std::vector<TCase> Cases()
+{
+    const std::string eepromOnly = Fixtures + "/eeprom_worked.hex";
+    return {
+        // Success: data on standard output, only notes on standard error.
+        {"defaults are the window's initial values", {"text"}, 0, DefaultHex, ""},
+        {"preset 50 V, decimal", {"text", "--int", "--voltage", "50"}, 0, WorkedInt, Caption50},
+        {"preset 3 V keeps the sign of R1",
+         {"text", "--voltage", "3"},
+         0,
+         "00 0A 01 55 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
+         "R1=-2к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n"},
+        {"preset -50 V: B clamped to 0 as the field does",
+         {"text", "--voltage", "-50"},
+         0,
+         "00 0A 00 00 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
+         "R1=-55к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n"},
+        {"point and comma alike, short forms padded",
+         {"text", "--k", "0.25", "--jump-k", "1", "--step", "1,5"},
+         0,
+         "00 00 00 00 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 FA 03 E8 00 05 00 0F\r\n",
+         ""},
+        {"every field at a bound, decimal",
+         {"text", "--int", "-c", "-32768", "-b", "65535", "--update", "32767", "--blink", "999:0",
+          "--jump-threshold", "999", "--step", "99,9", "--k", "0,001"},
+         0,
+         "0 0 255 255 128 0 127 255 3 231 0 0 0 0 0 0 \r\n0 1 2 238 3 231 3 231\r\n",
+         ""},
+        {"a repeated option: the last one counts",
+         {"text", "-a", "1", "-a", "2"},
+         0,
+         "00 02" + DefaultHex.substr(5),
+         ""},
+        {"-o - is standard output", {"text", "-o", "-"}, 0, DefaultHex, ""},
+        {"read: a firmware 4 image with erased rounding cells",
+         {"read", Fixtures + "/voltmeter676.hex"},
+         0,
+         "--multiplier 31 --divisor 10 --offset -100 --update 1000 --blink 10:100 --k 1,000 --jump-k 1,000 "
+         "--jump-threshold 999 --step 00,0\n",
+         "Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: округление дано нейтральными значениями.\n"},
+        {"read: a saved text from standard input",
+         {"read", "-"},
+         0,
+         "--multiplier 10 --divisor 20 --offset 0 --update 200 --blink 0:999 --k 0,100 --jump-k 0,750 "
+         "--jump-threshold 5 --step 00,5\n",
+         "",
+         WorkedHex},
+
+        // Usage errors: 2, CLI11's words in Russian, a hint where help is.
+        {"no command", {}, 2, "", "Не указана команда: text, eeprom, patch, read\n" + Help("")},
+        {"unknown command", {"bogus"}, 2, "", "Неизвестная команда: bogus\n" + Help("")},
+        {"unknown option before the command",
+         {"--bogus"},
+         2,
+         "",
+         "Неизвестный параметр: --bogus\n" + Help("")},
+        {"unknown option", {"text", "--bogus"}, 2, "", "Неизвестный параметр: --bogus\n" + Help("text")},
+        {"extra arguments in the order typed",
+         {"text", "one", "two"},
+         2,
+         "",
+         "Лишние аргументы: one two\n" + Help("text")},
+        {"one file too many", {"read", "a", "b"}, 2, "", "Лишний аргумент: b\n" + Help("read")},
+        {"missing value", {"text", "--k"}, 2, "", "--k: не указано значение\n" + Help("text")},
+        {"missing firmware", {"patch"}, 2, "", "Не указан аргумент FIRMWARE\n" + Help("patch")},
+        {"missing file", {"read"}, 2, "", "Не указан аргумент FILE\n" + Help("read")},
+        {"A above its field",
+         {"text", "-a", "65536"},
+         2,
+         "",
+         "--multiplier: «65536»: нужно целое число от 0 до 65535\n" + Help("text")},
+        {"A below its field",
+         {"eeprom", "--multiplier", "-1"},
+         2,
+         "",
+         "--multiplier: «-1»: нужно целое число от 0 до 65535\n" + Help("eeprom")},
+        {"no other number forms",
+         {"text", "-b", "0x10"},
+         2,
+         "",
+         "--divisor: «0x10»: нужно целое число от 0 до 65535\n" + Help("text")},
+        {"one sign only",
+         {"text", "-a", "+-5"},
+         2,
+         "",
+         "--multiplier: «+-5»: нужно целое число от 0 до 65535\n" + Help("text")},
+        {"C below its field",
+         {"text", "-c", "-32769"},
+         2,
+         "",
+         "--offset: «-32769»: нужно целое число от -32768 до 32767\n" + Help("text")},
+        {"update above its field",
+         {"text", "--update", "32768"},
+         2,
+         "",
+         "--update: «32768»: нужно целое число от 0 до 32767\n" + Help("text")},
+        {"blink bound above its field",
+         {"text", "--blink", "0:1000"},
+         2,
+         "",
+         "--blink: «0:1000»: нужны две границы НИЖНЯЯ:ВЕРХНЯЯ, целые от 0 до 999\n" + Help("text")},
+        {"blink with one bound",
+         {"text", "--blink", "5"},
+         2,
+         "",
+         "--blink: «5»: нужны две границы НИЖНЯЯ:ВЕРХНЯЯ, целые от 0 до 999\n" + Help("text")},
+        {"threshold above its field",
+         {"text", "--jump-threshold", "1000"},
+         2,
+         "",
+         "--jump-threshold: «1000»: нужно целое число от 0 до 999\n" + Help("text")},
+        {"K with four decimals",
+         {"text", "--k", "0,1234"},
+         2,
+         "",
+         "--k: «0,1234»: нужно число вида D,DDD (от 0,000 до 9,999), с запятой или точкой\n" + Help("text")},
+        {"K with two whole digits",
+         {"text", "--k", "10"},
+         2,
+         "",
+         "--k: «10»: нужно число вида D,DDD (от 0,000 до 9,999), с запятой или точкой\n" + Help("text")},
+        {"empty jump K",
+         {"text", "--jump-k", ""},
+         2,
+         "",
+         "--jump-k: «»: нужно число вида D,DDD (от 0,000 до 9,999), с запятой или точкой\n" + Help("text")},
+        {"step with three whole digits",
+         {"patch", "fw.hex", "--step", "100"},
+         2,
+         "",
+         "--step: «100»: нужно число вида DD,D (от 00,0 до 99,9), с запятой или точкой\n" + Help("patch")},
+        {"voltage with A",
+         {"text", "--voltage", "50", "-a", "3"},
+         2,
+         "",
+         "--multiplier нельзя указывать вместе с --voltage\n" + Help("text")},
+        {"voltage with C",
+         {"eeprom", "-c", "1", "--voltage", "50"},
+         2,
+         "",
+         "--offset нельзя указывать вместе с --voltage\n" + Help("eeprom")},
+        {"voltage not whole",
+         {"text", "--voltage", "4,5"},
+         2,
+         "",
+         "--voltage: «4,5»: нужно целое число вольт\n" + Help("text")},
+
+        // Refusals of the values: 1, the window's own message with plain line breaks.
+        {"A 32", {"text", "-a", "32"}, 1, "", "Слишком большое значение\nнапряжения\n"},
+        {"A 40 and K 0: only the first refusal",
+         {"eeprom", "-a", "40", "--k", "0"},
+         1,
+         "",
+         "Слишком большое значение\nнапряжения\n"},
+        {"K 0,000",
+         {"text", "--k", "0,000"},
+         1,
+         "",
+         "Задан слишком маленький пропорциональный\nкоэфициент скругления.\n" + KRange},
+        {"K 1,001",
+         {"text", "--k", "1.001"},
+         1,
+         "",
+         "Задан слишком большой пропорциональный\nкоэфициент скругления.\n" + KRange},
+        {"jump K 0",
+         {"text", "--jump-k", "0"},
+         1,
+         "",
+         "Задан слишком маленький пропорциональный\nкоэфициент скругления для больших перепадов.\n" + KRange},
+        {"jump K 9,999",
+         {"patch", "fw.hex", "--jump-k", "9,999"},
+         1,
+         "",
+         "Задан слишком большой пропорциональный\nкоэфициент скругления для больших перепадов.\n" + KRange},
+        {"preset 0 V", {"text", "--voltage", "0"}, 1, "", "Division by zero.\n"},
+
+        // Files that cannot be read or written: 1, the reason and the file.
+        {"read a missing file",
+         {"read", "/nonexistent/block.hex"},
+         1,
+         "",
+         "Не удалось прочитать файл (нет такого файла или папки): /nonexistent/block.hex\n"},
+        {"patch an EEPROM-only file",
+         {"patch", eepromOnly},
+         1,
+         "",
+         "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM: " + eepromOnly +
+             "\n"},
+        {"read a broken text from standard input",
+         {"read", "-"},
+         1,
+         "",
+         "Строка 1: число ячеек 1 вместо 16: стандартный ввод\n",
+         "garbage\n"},
+        {"patch a broken hex from standard input",
+         {"patch", "-"},
+         1,
+         "",
+         "Строка 2: неверная контрольная сумма FE, должна быть FF: стандартный ввод\n",
+         ":020000040000FA\n:00000001FE\n"},
+        {"standard output full",
+         {"text"},
+         1,
+         "",
+         "Не удалось записать (No space left on device): стандартный вывод\n",
+         "",
+         "/dev/full"},
+        {"-o into a missing folder",
+         {"text", "-o", "/nonexistent/block.txt"},
+         1,
+         "",
+         "Не удалось записать файл (нет такого файла или папки): /nonexistent/block.txt\n"},
+    };
+}
+
+TEST(Cli, ExitCodesAndMessages)
+{
+    for (const TCase& c : Cases()) {
+        SCOPED_TRACE(c.name);
+        const TProgramRun run = Cli_(c.args, c.input, c.stdoutPath);
+        EXPECT_EQ(run.Code, c.code);
+        EXPECT_EQ(run.Out, c.out);
+        EXPECT_EQ(run.Err, c.err);
+    }
+}
+
+TEST(Cli, HelpAndVersionEndWell)
+{
+    const TProgramRun version = Cli_({"--version"});
+    EXPECT_EQ(version.Code, 0);
+    EXPECT_EQ(version.Out, "marvesto-cli " MARVESTO_VERSION "\n");
+
+    const TProgramRun help = Cli_({"--help"});
+    EXPECT_EQ(help.Code, 0);
+    EXPECT_EQ(help.Err, "");
+    for (const char* word :
+         {"Запуск: marvesto-cli", "text", "eeprom", "patch", "read", "--version", "Коды выхода"})
+        EXPECT_NE(help.Out.find(word), std::string::npos) << word;
+
+    const std::vector<std::string> values = {"--multiplier", "--divisor", "--offset", "--update",
+                                             "--blink",      "--k",       "--jump-k", "--jump-threshold",
+                                             "--step",       "--voltage"};
+    const std::vector<std::pair<std::string, std::vector<std::string>>> commands = {
+        {"text", {"--int", "--output"}},
+        {"eeprom", {"--output"}},
+        {"patch", {"FIRMWARE", "--output"}},
+        {"read", {"FILE"}}};
+    for (const auto& [command, own] : commands) {
+        SCOPED_TRACE(command);
+        const TProgramRun run = Cli_({command, "-h"});
+        EXPECT_EQ(run.Code, 0);
+        EXPECT_EQ(run.Err, "");
+        std::vector<std::string> expected = own;
+        if (command != "read")
+            expected.insert(expected.end(), values.begin(), values.end());
+        for (const std::string& name : expected)
+            EXPECT_NE(run.Out.find(name + " "), std::string::npos) << name;
+    }
+}
+
+std::vector<std::string> Words(const std::string& line)
+{
+    std::istringstream in(line);
+    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
+}
+
+std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& tail)
+{
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+}
+
+// The VALUES that read gives back must rebuild the same block from every kind of file.
+TEST(Cli, ReadBackRebuildsTheBlock)
+{
+    const std::vector<std::vector<std::string>> valueSets = {
+        {},
+        {"--voltage", "50"},
+        {"-a", "31", "-b", "65535", "-c", "-32768", "--update", "32767", "--blink", "999:0", "--k", "0,001",
+         "--jump-k", "1", "--jump-threshold", "999", "--step", "99,9"},
+        {"-c", "-1", "--blink", "12:340", "--k", "0.5", "--step", "0"},
+        {"--k", "1", "--jump-k", "1", "--jump-threshold", "999", "--step", "00,0"}, // every option off
+    };
+    TScratchDir dir;
+    for (const auto& values : valueSets) {
+        const std::string name = values.empty() ? "defaults" : values[0] + " " + values[1];
+        SCOPED_TRACE(name);
+        const TProgramRun eeprom = Cli_(Joined({"eeprom"}, values));
+        ASSERT_EQ(eeprom.Code, 0) << eeprom.Err;
+
+        const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
+            {"eeprom.hex", {"eeprom"}},
+            {"hex.txt", {"text"}},
+            {"int.txt", {"text", "--int"}},
+            {"firmware.hex", {"patch", Fixtures + "/voltmeter688.hex"}},
+        };
+        for (const auto& [file, command] : files) {
+            SCOPED_TRACE(file);
+            const std::string path = dir / file;
+            ASSERT_EQ(Cli_(Joined(command, Joined(values, {"-o", path}))).Code, 0);
+
+            const TProgramRun read = Cli_({"read", path});
+            ASSERT_EQ(read.Code, 0) << read.Err;
+            EXPECT_EQ(read.Err, "");
+            ASSERT_TRUE(read.Out.ends_with('\n'));
+            EXPECT_EQ(read.Out.find('\n'), read.Out.size() - 1) << "one line";
+
+            const TProgramRun again = Cli_(Joined({"eeprom"}, Words(read.Out)));
+            EXPECT_EQ(again.Code, 0) << again.Err;
+            EXPECT_EQ(again.Out, eeprom.Out);
+
+            const TProgramRun piped = Cli_({"read", "-"}, ReadWholeFile(path));
+            EXPECT_EQ(piped.Out, read.Out);
+        }
+    }
+}
+
+TEST(Cli, PatchKeepsTheRestOfTheFirmware)
+{
+    const std::string firmware = ReadWholeFile(Fixtures + "/voltmeter688.hex");
+    const TProgramRun same = Cli_({"patch", "-", "--voltage", "50"}, firmware);
+    EXPECT_EQ(same.Code, 0);
+    EXPECT_EQ(same.Out, firmware); // the fixture holds the block of the worked example already
+
+    const TProgramRun other = Cli_({"patch", Fixtures + "/voltmeter688.hex", "-a", "20"});
+    EXPECT_EQ(other.Code, 0);
+    EXPECT_NE(other.Out, firmware);
+    const auto lines = [](const std::string& hex) {
+        std::vector<std::string> kept;
+        for (const std::string& line : Words(hex))
+            if (!line.starts_with(":1042")) // the records of the block at 0x4200
+                kept.push_back(line);
+        return kept;
+    };
+    EXPECT_EQ(lines(other.Out), lines(firmware));
+}
+
+class CliOutputFile : public ::testing::Test
+{
+protected:
+    std::size_t Entries() const
+    {
+        return std::size_t(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()));
+    }
+    TScratchDir dir;
+};
+
+TEST_F(CliOutputFile, WrittenOnlyOnSuccess)
+{
+    const std::string path = dir / "block.txt";
+    const TProgramRun written = Cli_({"text", "--voltage", "50", "-o", path});
+    EXPECT_EQ(written.Code, 0);
+    EXPECT_EQ(written.Out, "");
+    EXPECT_EQ(ReadWholeFile(path), WorkedHex);
+
+    // Each failure in turn: the file keeps its bytes and nothing is left beside it.
+    const std::vector<std::vector<std::string>> failures = {
+        {"text", "-a", "32", "-o", path},                         // a refusal
+        {"text", "-a", "70000", "-o", path},                      // a usage error
+        {"patch", Fixtures + "/eeprom_worked.hex", "-o", path},   // a firmware refused
+        {"patch", (dir / "missing.hex").string(), "-o", path},    // a firmware missing
+        {"eeprom", "-o", (dir / "block.txt" / "below").string()}, // a file as a folder
+    };
+    for (const auto& args : failures) {
+        SCOPED_TRACE(args[1]);
+        const TProgramRun run = Cli_(args);
+        EXPECT_NE(run.Code, 0);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_NE(run.Err, "");
+        EXPECT_EQ(ReadWholeFile(path), WorkedHex);
+        EXPECT_EQ(Entries(), 1u);
+    }
+}
+
+TEST_F(CliOutputFile, NotCreatedOnFailure)
+{
+    const std::string path = dir / "new.hex";
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"eeprom", "--k", "0", "-o", path},
+                                                 std::vector<std::string>{"eeprom", "--bogus", "-o", path},
+                                                 std::vector<std::string>{"read", "-o", path, "x"}}) {
+        const TProgramRun run = Cli_(args);
+        EXPECT_NE(run.Code, 0);
+        EXPECT_FALSE(fs::exists(path));
+        EXPECT_EQ(Entries(), 0u);
+    }
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#!/bin/sh
+# The manual page renders without a warning and describes every subcommand and option that the
+# program's own help lists.
+set -eu
+page=$1
+cli=$2
+
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
+if [ -n "$warnings" ]; then
+    printf '%s\n' "$warnings"
+    exit 1
+fi
+
+# Wide and plain, so that no name is broken across lines.
+text=$(LC_ALL=C MANWIDTH=1000 man -l "$page" 2>/dev/null)
+missing=0
+commands=$("$cli" --help | sed -n '/^Команды:/,/^$/p' | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p')
+[ -n "$commands" ] || { echo "no subcommands found in $cli --help"; exit 1; }
+for command in $commands; do
+    if ! printf '%s\n' "$text" | grep -Eq "^ +$command( |$)"; then
+        echo "subcommand $command is not described"
+        missing=1
+    fi
+    for option in $("$cli" "$command" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+        if ! printf '%s\n' "$text" | grep -Fq -- "$option"; then
+            echo "option $option of $command is not described"
+            missing=1
+        fi
+    done
+done
+exit $missing
