@@ -20,3 +20,4 @@ TCommand AddTextCommand(CLI::App& app);
 TCommand AddEepromCommand(CLI::App& app);
 TCommand AddPatchCommand(CLI::App& app);
 TCommand AddReadCommand(CLI::App& app);
+TCommand AddCalibrateCommand(CLI::App& app);

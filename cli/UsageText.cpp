@@ -53,6 +53,8 @@ std::string Reworded(const CLI::App& app, const CLI::Error& e)
     }
     if (Is<CLI::ExcludesError>(e))
         return Before(what, " excludes ") + " нельзя указывать вместе с " + After(what, " excludes ");
+    if (Is<CLI::RequiresError>(e))
+        return Before(what, " requires ") + " указывают только вместе с " + After(what, " requires ");
     if (Is<CLI::ConversionError>(e))
         return "Неверное значение: " + what;
     return what; // the validators speak Russian already

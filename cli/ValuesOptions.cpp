@@ -129,6 +129,11 @@ std::string PlainLines(std::string text)
 
 } // namespace
 
+CLI::Validator WholeNumberIn(int low, int high)
+{
+    return WholeIn(low, high);
+}
+
 void AddValuesOptions(CLI::App& command, TValuesOptions& values)
 {
     const auto add = [&](const char* names, std::string& into, const char* type, const char* text) {

@@ -10,7 +10,8 @@
 
 namespace CLI {
 class App;
-}
+class Validator;
+} // namespace CLI
 
 // The options as typed; the validators have checked them before anything reads them.
 struct TValuesOptions
@@ -28,6 +29,9 @@ struct TValuesOptions
 };
 
 void AddValuesOptions(CLI::App& command, TValuesOptions& values);
+
+// A whole number within low..high; the message names the range.
+CLI::Validator WholeNumberIn(int low, int high);
 
 // What the window's fields would hold, the divider preset applied as "=" applies it; its resistor
 // values go to standard error then. Throws TCalcError for a voltage of 0.

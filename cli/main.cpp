@@ -33,7 +33,7 @@ int main(int argc, char** argv)
                "2 - ошибка в командной строке.");
 
     const std::vector<TCommand> commands = {AddTextCommand(app), AddEepromCommand(app), AddPatchCommand(app),
-                                            AddReadCommand(app)};
+                                            AddReadCommand(app), AddCalibrateCommand(app)};
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
