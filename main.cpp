@@ -5,7 +5,7 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    TForm1 form1; // creates its About box, hidden, right after itself
+    TForm1 form1; // the About box is built when first asked for
     form1.show();
     return app.exec();
 }

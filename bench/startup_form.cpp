@@ -1,4 +1,4 @@
-// The program's own start: the main window (and its hidden About box) as main.cpp builds them.
+// The program's own start: the main window as main.cpp builds it.
 #include "FirstPaint.h"
 #include "Unit1.h"
 

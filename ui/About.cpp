@@ -21,7 +21,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     auto* logo = Place<QLabel>(panel, "Image1", 8, 8, 65, 65);
-    logo->setPixmap(LogoPixmap(64));
+    logo->setPixmap(LogoPixmap());
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     PlaceLabel(panel, "Label1", QStringLiteral("Имя продукта"), 80, 8, 71, 13);

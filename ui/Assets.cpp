@@ -1,29 +1,28 @@
 #include "Assets.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QResource>
 
-// The pictures live in a static library; naming the resource keeps the linker from dropping it.
-static void LoadAssets()
-{
-    static bool loaded = false;
-    if (!loaded) {
-        Q_INIT_RESOURCE(assets);
-        loaded = true;
-    }
-}
+#include <cstring>
 
 namespace {
 
-QPixmap Render(const QString& resource, QSize size)
+// A picture as the build left it: width and height, then premultiplied ARGB32 rows, stored
+// uncompressed so the image can use the bytes where they lie. A null image if the resource is
+// missing, compressed or short.
+QImage Picture(const char* name)
 {
-    LoadAssets();
-    QSvgRenderer renderer(resource);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
+    const QResource resource(QLatin1String(":/%1.raw").arg(QLatin1String(name)));
+    const uchar* data = resource.data();
+    quint32 size[2] = {0, 0};
+    if (!data || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < qint64(sizeof size))
+        return QImage();
+    std::memcpy(size, data, sizeof size);
+    const qint64 bytesPerLine = qint64(size[0]) * 4;
+    if (resource.size() < qint64(sizeof size) + bytesPerLine * size[1])
+        return QImage();
+    return QImage(data + sizeof size, int(size[0]), int(size[1]), bytesPerLine,
+                  QImage::Format_ARGB32_Premultiplied);
 }
 
 } // namespace
@@ -31,19 +30,19 @@ QPixmap Render(const QString& resource, QSize size)
 QIcon AppIcon()
 {
     QIcon icon;
-    for (int size : {16, 32})
-        icon.addPixmap(Render(QStringLiteral(":/icon.svg"), QSize(size, size)));
+    icon.addPixmap(QPixmap::fromImage(Picture("icon16")));
+    icon.addPixmap(QPixmap::fromImage(Picture("icon32")));
     return icon;
 }
 
-QPixmap LogoPixmap(int size)
+QPixmap LogoPixmap()
 {
-    return Render(QStringLiteral(":/logo.svg"), QSize(size, size));
+    return QPixmap::fromImage(Picture("logo"));
 }
 
-QPixmap SchematicPixmap()
+QImage SchematicImage()
 {
-    return Render(QStringLiteral(":/divider.svg"), QSize(290, 236));
+    return Picture("divider");
 }
 
 QFont WindowFont()

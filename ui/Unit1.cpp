@@ -71,7 +71,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     ConnectHandlers();
     // The first control in keyboard order has the focus at start.
     (RadioButton1->isChecked() ? RadioButton1 : RadioButton2)->setFocus();
-    m_aboutBox = new TAboutBox(this);
 }
 
 TForm1::~TForm1() = default;
@@ -247,7 +246,14 @@ void TForm1::Label40Click()
     AppDialogs().OpenUrl(Label40->text());
 }
 
+TAboutBox* TForm1::AboutBox()
+{
+    if (!m_aboutBox)
+        m_aboutBox = new TAboutBox(this);
+    return m_aboutBox;
+}
+
 void TForm1::Button5Click()
 {
-    m_aboutBox->exec();
+    AboutBox()->exec();
 }

@@ -48,7 +48,8 @@ public:
     void Label40Click();
     void Button5Click();
 
-    TAboutBox* AboutBox() const { return m_aboutBox; }
+    // Built on first use, so the start does not pay for it; the same box every time after.
+    TAboutBox* AboutBox();
 
 private:
     void BuildControls();

@@ -8,6 +8,7 @@
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "Memo.h"
+#include "Picture.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -121,9 +122,7 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     Edit1->setText(QStringLiteral("50"));
     Button2 = PlaceButton(tab, "Button2", QStringLiteral("="), 224, 8, 75, 25);
 
-    auto* image = Place<QLabel>(tab, "Image1", 8, 40, 291, 236);
-    image->setPixmap(SchematicPixmap());
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place<TPicture>(tab, "Image1", 8, 40, 291, 236)->setImage(SchematicImage());
 
     Label6 = PlaceLabel(tab, "Label6", QStringLiteral("R1=\r\nR2=\r\nR3="), 152, 216, 28, 48);
     WithFont(Label6, PixelFont(font(), 13, true));
