@@ -3,6 +3,7 @@
 #include "AppDialogs.h"
 #include "Assets.h"
 #include "Controls.h"
+#include "EnterPressesButtons.h"
 #include "LinkLabel.h"
 #include "Unit1.h"
 
@@ -51,6 +52,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     connect(Label9, &TLinkLabel::clicked, this, &TAboutBox::Label9Click);
+    LetEnterPressButtons(this);
 }
 
 void TAboutBox::OKButtonClick()

@@ -6,6 +6,7 @@
 #include "CheckInput.h"
 #include "Controls.h"
 #include "DividerPreset.h"
+#include "EnterPressesButtons.h"
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "Memo.h"
@@ -71,6 +72,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     ConnectHandlers();
     // The first control in keyboard order has the focus at start.
     (RadioButton1->isChecked() ? RadioButton1 : RadioButton2)->setFocus();
+    LetEnterPressButtons(this); // last, so that it finds every button
 }
 
 TForm1::~TForm1() = default;

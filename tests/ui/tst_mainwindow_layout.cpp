@@ -111,6 +111,12 @@ private slots:
         QTest::newRow("A above maximum") << "SpinEdit1"
                                          << "70000"
                                          << "65535" << 65535;
+        QTest::newRow("A too long to read") << "SpinEdit1"
+                                            << "99999999999"
+                                            << "65535" << 65535;
+        QTest::newRow("C too long below") << "SpinEdit3"
+                                          << "-99999999999"
+                                          << "-32768" << -32768;
         QTest::newRow("A emptied") << "SpinEdit1"
                                    << ""
                                    << "" << 0;
