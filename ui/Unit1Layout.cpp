@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "CellPanel.h"
+#include "CompactRadioStyle.h"
 #include "CompactTabStyle.h"
 #include "Controls.h"
 #include "GroupBox.h"
@@ -270,6 +271,11 @@ void TForm1::BuildValuesGroup(QWidget* group)
     RadioButton2 = Place<QRadioButton>(group, "RadioButton2", 480, 102, 49, 17);
     RadioButton2->setText(QStringLiteral("HEX"));
     RadioButton2->setChecked(true);
+    // At their places "INT" would nearly touch the circle of "HEX".
+    auto* radioStyle = new TCompactRadioStyle;
+    radioStyle->setParent(group);
+    RadioButton1->setStyle(radioStyle);
+    RadioButton2->setStyle(radioStyle);
     Button3 = PlaceButton(group, "Button3", QStringLiteral("Сохранить"), 8, 100, 81, 17);
     Button4 = PlaceButton(group, "Button4", QStringLiteral("Скопировать в буфер"), 96, 100, 129, 17);
 }

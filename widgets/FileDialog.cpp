@@ -3,6 +3,8 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLayout>
+#include <QListView>
 #include <QLocale>
 #include <QMimeDatabase>
 #include <QScrollBar>
@@ -43,13 +45,19 @@ void SizeColumns(QFileDialog& dialog)
     header->resizeSection(2, type);
     header->resizeSection(3, date);
 
-    // The list beside the places panel gets the width of its columns.
-    int places = 0;
-    if (auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
-        splitter && splitter->count() > 1)
-        places = splitter->widget(0)->sizeHint().width();
-    const int list = NameColumnWidth + size + type + date + view->verticalScrollBar()->sizeHint().width();
-    dialog.resize(std::max(dialog.width(), places + list + 40), std::max(dialog.height(), DialogHeight));
+    // The places panel as wide as its names, the list as wide as its columns.
+    auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
+    auto* sidebar = dialog.findChild<QListView*>(QStringLiteral("sidebar"));
+    if (splitter && sidebar && splitter->count() == 2) {
+        const int places = sidebar->sizeHintForColumn(0) + 2 * sidebar->frameWidth() + ColumnPadding;
+        const int list = NameColumnWidth + size + type + date +
+                         view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth();
+        splitter->setSizes({places, list});
+        const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
+        dialog.resize(std::max(dialog.width(),
+                               margins.left() + places + splitter->handleWidth() + list + margins.right()),
+                      std::max(dialog.height(), DialogHeight));
+    }
 }
 
 } // namespace
