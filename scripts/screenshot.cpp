@@ -4,8 +4,8 @@
 // Run through `make screenshot`, which starts it under Xvfb.
 #include "About.h"
 #include "AppDialogs.h"
+#include "AppSetup.h"
 #include "FileDialog.h"
-#include "QtTranslation.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
-    InstallQtTranslation();
+    PrepareApplication();
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const auto in = [&](const char* name) { return dir + QLatin1Char('/') + QLatin1String(name); };
     TForm1 form;

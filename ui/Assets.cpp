@@ -6,23 +6,25 @@
 
 namespace {
 
-// A picture as the build left it: width and height, then premultiplied ARGB32 rows, stored
-// uncompressed so the image can use the bytes where they lie. A null image if the resource is
-// missing, compressed or short.
+// A picture as the build left it: width, height, bytes per line and QImage format, then the
+// rows, stored uncompressed so that the image can use the bytes where they lie. A null image if
+// the resource is missing, compressed or short.
 QImage Picture(const char* name)
 {
     const QResource resource(QLatin1String(":/%1.raw").arg(QLatin1String(name)));
     const uchar* data = resource.data();
-    quint32 size[2] = {0, 0};
+    quint32 header[4] = {0, 0, 0, 0};
     if (!data || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() < qint64(sizeof size))
+        resource.size() < qint64(sizeof header))
         return QImage();
-    std::memcpy(size, data, sizeof size);
-    const qint64 bytesPerLine = qint64(size[0]) * 4;
-    if (resource.size() < qint64(sizeof size) + bytesPerLine * size[1])
+    std::memcpy(header, data, sizeof header);
+    const auto [width, height, bytesPerLine, format] = header;
+    if (resource.size() < qint64(sizeof header) + qint64(bytesPerLine) * height || format == 0 ||
+        format >= QImage::NImageFormats)
         return QImage();
-    return QImage(data + sizeof size, int(size[0]), int(size[1]), bytesPerLine,
-                  QImage::Format_ARGB32_Premultiplied);
+    const QImage image(data + sizeof header, int(width), int(height), bytesPerLine, QImage::Format(format));
+    // Scan lines must start on four bytes; should the resource data ever not, the image is copied.
+    return quintptr(data) % 4 == 0 ? image : image.copy();
 }
 
 } // namespace
