@@ -1,3 +1,4 @@
+#include "AppSetup.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -5,7 +6,8 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    TForm1 form1; // creates its About box, hidden, right after itself
+    PrepareApplication();
+    TForm1 form1; // the About box is built when first asked for
     form1.show();
     return app.exec();
 }

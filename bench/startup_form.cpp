@@ -1,10 +1,12 @@
-// The program's own start: the main window (and its hidden About box) as main.cpp builds them.
+// The program's own start: the main window as main.cpp builds it.
+#include "AppSetup.h"
 #include "FirstPaint.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
+    PrepareApplication();
     TForm1 form1;
     TQuitAfterFirstPaint quit(&form1);
     form1.show();

@@ -1,36 +1,97 @@
 // Saves pictures of the windows: the main window at start, after "=" (the README's), each tab,
-// and the About box.
+// the About box, the save dialog over a folder of sample files, a message box, an error report
+// and the "INT"/"HEX" pair four times enlarged.
 // Run through `make screenshot`, which starts it under Xvfb.
 #include "About.h"
+#include "AppDialogs.h"
+#include "AppSetup.h"
+#include "FileDialog.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
+
+namespace {
+
+bool SaveShot(QWidget* w, const QString& path)
+{
+    QApplication::processEvents();
+    return w->grab().save(path);
+}
+
+// A dialog shown without a modal loop, so it can be pictured and closed.
+bool SaveDialogShot(QWidget* dialog, const QString& path)
+{
+    dialog->show();
+    const bool ok = QTest::qWaitForWindowExposed(dialog) && SaveShot(dialog, path);
+    dialog->close();
+    return ok;
+}
+
+bool WriteSample(const QString& path, qint64 size)
+{
+    QFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(QByteArray(size, '0')) == size;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
+    // The file dialog would take its widths from the user's settings and leave its own there.
+    QTemporaryDir config;
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
     QApplication app(argc, argv);
+    PrepareApplication();
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const auto in = [&](const char* name) { return dir + QLatin1Char('/') + QLatin1String(name); };
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    const auto save = [&](const QString& name) {
-        QApplication::processEvents();
-        return form.grab().save(dir + QLatin1Char('/') + name);
-    };
-    bool ok = save(QStringLiteral("start.png"));
+    bool ok = SaveShot(&form, in("start.png"));
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
-    ok = save(QStringLiteral("screenshot.png")) && ok;
+    ok = SaveShot(&form, in("screenshot.png")) && ok;
+
+    // The base buttons share a row; the enlargement shows the gap between "INT" and the circle.
+    const QRect pair = QRect(436, 418, 114, 25);
+    ok = form.grab(pair).scaled(pair.size() * 4).save(in("inthex.png")) && ok;
+
     for (int i = 1; i < pages->count(); ++i) {
         pages->setCurrentIndex(i);
-        ok = save(QStringLiteral("tab%1.png").arg(i + 1)) && ok;
+        ok = SaveShot(&form, in("tab%1.png").arg(i + 1).toUtf8().constData()) && ok;
     }
-    form.AboutBox()->show();
-    QApplication::processEvents();
-    ok = form.AboutBox()->grab().save(dir + QStringLiteral("/about.png")) && ok;
+    pages->setCurrentIndex(0);
+    ok = SaveDialogShot(form.AboutBox(), in("about.png")) && ok;
+
+    ok =
+        SaveDialogShot(
+            BuildMessageBox(bkMessage, QStringLiteral("Слишком большое значение\n\rнапряжения"), &form).get(),
+            in("message.png")) &&
+        ok;
+    ok = SaveDialogShot(BuildMessageBox(bkError, QStringLiteral("Division by zero."), &form).get(),
+                        in("error.png")) &&
+         ok;
+
+    QTemporaryDir samples;
+    ok = samples.isValid() && QDir(samples.path()).mkdir(QStringLiteral("прошивки")) &&
+         WriteSample(samples.filePath(QStringLiteral("результат.txt")), 19 * 1024 + 400) &&
+         WriteSample(samples.filePath(QStringLiteral("voltmeter-v5.hex")), 1023 * 1024 + 1000) && ok;
+    TFileRequest request;
+    request.proposedPath = samples.filePath(QStringLiteral("результат.txt"));
+    const auto dialog = BuildFileDialog(&form, request, fdSave);
+    dialog->setViewMode(QFileDialog::Detail);
+    dialog->show();
+    auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    ok = view && QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 3; }) && ok;
+    ok = SaveDialogShot(dialog.get(), in("savedialog.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "AppDialogs.h"
 #include "Assets.h"
 #include "Controls.h"
+#include "EnterPressesButtons.h"
 #include "LinkLabel.h"
 #include "Unit1.h"
 
@@ -21,7 +22,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
     auto* logo = Place<QLabel>(panel, "Image1", 8, 8, 65, 65);
-    logo->setPixmap(LogoPixmap(64));
+    logo->setPixmap(LogoPixmap());
     logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     PlaceLabel(panel, "Label1", QStringLiteral("Имя продукта"), 80, 8, 71, 13);
@@ -51,6 +52,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
     connect(Label9, &TLinkLabel::clicked, this, &TAboutBox::Label9Click);
+    LetEnterPressButtons(this);
 }
 
 void TAboutBox::OKButtonClick()

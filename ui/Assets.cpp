@@ -1,29 +1,30 @@
 #include "Assets.h"
 
-#include <QPainter>
-#include <QSvgRenderer>
+#include <QResource>
 
-// The pictures live in a static library; naming the resource keeps the linker from dropping it.
-static void LoadAssets()
-{
-    static bool loaded = false;
-    if (!loaded) {
-        Q_INIT_RESOURCE(assets);
-        loaded = true;
-    }
-}
+#include <cstring>
 
 namespace {
 
-QPixmap Render(const QString& resource, QSize size)
+// A picture as the build left it: width, height, bytes per line and QImage format, then the
+// rows, stored uncompressed so that the image can use the bytes where they lie. A null image if
+// the resource is missing, compressed or short.
+QImage Picture(const char* name)
 {
-    LoadAssets();
-    QSvgRenderer renderer(resource);
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    renderer.render(&painter);
-    return pixmap;
+    const QResource resource(QLatin1String(":/%1.raw").arg(QLatin1String(name)));
+    const uchar* data = resource.data();
+    quint32 header[4] = {0, 0, 0, 0};
+    if (!data || resource.compressionAlgorithm() != QResource::NoCompression ||
+        resource.size() < qint64(sizeof header))
+        return QImage();
+    std::memcpy(header, data, sizeof header);
+    const auto [width, height, bytesPerLine, format] = header;
+    if (resource.size() < qint64(sizeof header) + qint64(bytesPerLine) * height || format == 0 ||
+        format >= QImage::NImageFormats)
+        return QImage();
+    const QImage image(data + sizeof header, int(width), int(height), bytesPerLine, QImage::Format(format));
+    // Scan lines must start on four bytes; should the resource data ever not, the image is copied.
+    return quintptr(data) % 4 == 0 ? image : image.copy();
 }
 
 } // namespace
@@ -31,19 +32,19 @@ QPixmap Render(const QString& resource, QSize size)
 QIcon AppIcon()
 {
     QIcon icon;
-    for (int size : {16, 32})
-        icon.addPixmap(Render(QStringLiteral(":/icon.svg"), QSize(size, size)));
+    icon.addPixmap(QPixmap::fromImage(Picture("icon16")));
+    icon.addPixmap(QPixmap::fromImage(Picture("icon32")));
     return icon;
 }
 
-QPixmap LogoPixmap(int size)
+QPixmap LogoPixmap()
 {
-    return Render(QStringLiteral(":/logo.svg"), QSize(size, size));
+    return QPixmap::fromImage(Picture("logo"));
 }
 
-QPixmap SchematicPixmap()
+QImage SchematicImage()
 {
-    return Render(QStringLiteral(":/divider.svg"), QSize(290, 236));
+    return Picture("divider");
 }
 
 QFont WindowFont()

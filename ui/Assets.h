@@ -2,12 +2,16 @@
 
 #include <QFont>
 #include <QIcon>
+#include <QImage>
 #include <QPixmap>
 
-// The window icon at 16 and 32 pixels, drawn from the same picture.
+// The pictures are drawn at build time at the sizes shown here.
+
+// The window icon at 16 and 32 pixels.
 QIcon AppIcon();
-QPixmap LogoPixmap(int size);
-// The divider schematic at its own size, 290 x 236.
-QPixmap SchematicPixmap();
+// The maker's logo, 64 x 64.
+QPixmap LogoPixmap();
+// The divider schematic at its own size, 290 x 236, read in place from the program's resources.
+QImage SchematicImage();
 // Both windows' font: a sans serif present on a fresh machine, 11 pixels high.
 QFont WindowFont();

@@ -6,6 +6,7 @@
 #include "CheckInput.h"
 #include "Controls.h"
 #include "DividerPreset.h"
+#include "EnterPressesButtons.h"
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "Memo.h"
@@ -72,7 +73,7 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
     AcceptFileDrops();
     // The first control in keyboard order has the focus at start.
     (RadioButton1->isChecked() ? RadioButton1 : RadioButton2)->setFocus();
-    m_aboutBox = new TAboutBox(this);
+    LetEnterPressButtons(this); // last, so that it finds every button
 }
 
 TForm1::~TForm1() = default;
@@ -262,7 +263,14 @@ void TForm1::Label40Click()
     AppDialogs().OpenUrl(Label40->text());
 }
 
+TAboutBox* TForm1::AboutBox()
+{
+    if (!m_aboutBox)
+        m_aboutBox = new TAboutBox(this);
+    return m_aboutBox;
+}
+
 void TForm1::Button5Click()
 {
-    m_aboutBox->exec();
+    AboutBox()->exec();
 }

@@ -59,7 +59,8 @@ public:
     // Fills the fields from a .hex or saved text file and calculates; a dropped file comes here too.
     void LoadBlockFile(const QString& fileName);
 
-    TAboutBox* AboutBox() const { return m_aboutBox; }
+    // Built on first use, so the start does not pay for it; the same box every time after.
+    TAboutBox* AboutBox();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;

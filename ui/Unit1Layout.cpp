@@ -2,12 +2,14 @@
 
 #include "Assets.h"
 #include "CellPanel.h"
+#include "CompactRadioStyle.h"
 #include "CompactTabStyle.h"
 #include "Controls.h"
 #include "GroupBox.h"
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "Memo.h"
+#include "Picture.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -121,9 +123,7 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     Edit1->setText(QStringLiteral("50"));
     Button2 = PlaceButton(tab, "Button2", QStringLiteral("="), 224, 8, 75, 25);
 
-    auto* image = Place<QLabel>(tab, "Image1", 8, 40, 291, 236);
-    image->setPixmap(SchematicPixmap());
-    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place<TPicture>(tab, "Image1", 8, 40, 291, 236)->setImage(SchematicImage());
 
     Label6 = PlaceLabel(tab, "Label6", QStringLiteral("R1=\r\nR2=\r\nR3="), 152, 216, 28, 48);
     WithFont(Label6, PixelFont(font(), 13, true));
@@ -282,6 +282,11 @@ void TForm1::BuildValuesGroup(QWidget* group)
     RadioButton2 = Place<QRadioButton>(group, "RadioButton2", 480, 102, 49, 17);
     RadioButton2->setText(QStringLiteral("HEX"));
     RadioButton2->setChecked(true);
+    // At their places "INT" would nearly touch the circle of "HEX".
+    auto* radioStyle = new TCompactRadioStyle;
+    radioStyle->setParent(group);
+    RadioButton1->setStyle(radioStyle);
+    RadioButton2->setStyle(radioStyle);
     Button3 = PlaceButton(group, "Button3", QStringLiteral("Сохранить"), 8, 100, 81, 17);
     Button4 = PlaceButton(group, "Button4", QStringLiteral("Скопировать в буфер"), 96, 100, 129, 17);
 }

@@ -1,5 +1,8 @@
 #include "AppDialogs.h"
 
+#include "FileDialog.h"
+
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -18,39 +21,34 @@ QString ForDisplay(QString text)
     return text;
 }
 
-void ShowBox(QMessageBox::Icon icon, const QString& text)
-{
-    QMessageBox box(icon, AppTitle(), ForDisplay(text), QMessageBox::Ok, QApplication::activeWindow());
-    box.setTextFormat(Qt::PlainText); // a typed "<b>" is shown, not obeyed
-    box.exec();
-}
-
 class TRealDialogs final : public TAppDialogs
 {
 public:
-    void ShowMessage(const QString& text) override { ShowBox(QMessageBox::NoIcon, text); }
-    void ShowError(const QString& text) override { ShowBox(QMessageBox::Critical, text); }
+    void ShowMessage(const QString& text) override
+    {
+        BuildMessageBox(bkMessage, text, QApplication::activeWindow())->exec();
+    }
+    void ShowError(const QString& text) override
+    {
+        BuildMessageBox(bkError, text, QApplication::activeWindow())->exec();
+    }
 
     QString AskSaveFileName(QWidget* parent, const TFileRequest& request) override
     {
-        // The plain request replaces an existing file silently, as the text file always was.
-        QFileDialog dialog(parent, request.caption, request.proposedPath, request.filter);
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(request.defaultSuffix);
-        if (request.filter.isEmpty())
-            dialog.setOption(QFileDialog::DontConfirmOverwrite);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return Ask(BuildFileDialog(parent, request, fdSave));
     }
-
     QString AskOpenFileName(QWidget* parent, const TFileRequest& request) override
     {
-        QFileDialog dialog(parent, request.caption, request.proposedPath, request.filter);
-        dialog.setAcceptMode(QFileDialog::AcceptOpen);
-        dialog.setFileMode(QFileDialog::ExistingFile);
-        return dialog.exec() == QDialog::Accepted ? dialog.selectedFiles().value(0) : QString();
+        return Ask(BuildFileDialog(parent, request, fdOpen));
     }
 
     void OpenUrl(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
+
+private:
+    static QString Ask(const std::unique_ptr<QFileDialog>& dialog)
+    {
+        return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+    }
 };
 
 TRealDialogs realDialogs;
@@ -84,6 +82,23 @@ QString AppTitle()
 QString ErrorReportText(const QString& text)
 {
     return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+}
+
+void TAppDialogs::Beep()
+{
+    QApplication::beep();
+}
+
+std::unique_ptr<QMessageBox> BuildMessageBox(TBoxKind kind, const QString& text, QWidget* parent)
+{
+    auto box = std::make_unique<QMessageBox>(kind == bkError ? QMessageBox::Critical : QMessageBox::NoIcon,
+                                             AppTitle(), ForDisplay(text), QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText); // a typed "<b>" is shown, not obeyed
+    // A dialog does not take its parent's font by itself.
+    box->setFont(parent ? parent->window()->font() : QApplication::font());
+    // Some styles put an icon on every dialog button; the program's OK is plain.
+    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    return box;
 }
 
 void ShowMessageBox(const QString& text)

@@ -2,6 +2,9 @@
 
 #include <QString>
 
+#include <memory>
+
+class QMessageBox;
 class QWidget;
 
 // What a file dialog is asked for; every field may be empty.
@@ -30,6 +33,8 @@ public:
     virtual QString AskOpenFileName(QWidget* parent, const TFileRequest& request) = 0;
     // The outcome is deliberately not examined.
     virtual void OpenUrl(const QString& address) = 0;
+    // The refusal of a key or a paste.
+    virtual void Beep();
 };
 
 // The seam in use: the real boxes unless a test has put its own in place.
@@ -46,3 +51,12 @@ QString ErrorReportText(const QString& text);
 
 void ShowMessageBox(const QString& text);
 void ReportError(const QString& text);
+
+// The boxes the real seam shows, built but not shown, so that their look can be checked.
+enum TBoxKind
+{
+    bkMessage,
+    bkError
+};
+// In the font of the parent's window, with a plain OK button; an error carries the error icon.
+std::unique_ptr<QMessageBox> BuildMessageBox(TBoxKind kind, const QString& text, QWidget* parent);

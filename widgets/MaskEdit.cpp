@@ -16,6 +16,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -184,6 +185,20 @@ bool TMaskEdit::placeDigits(const QString& digits)
     return true;
 }
 
+// A literal typed where it stands is passed over, also right after typing has skipped it, since
+// it is already there.
+bool TMaskEdit::stepOverLiteral(const QString& typed)
+{
+    const int pos = cursorPosition();
+    if (typed.size() != 1 || hasSelectedText())
+        return false;
+    if (pos < size() && isLiteral(pos) && m_chars.at(pos) == typed.at(0)) {
+        setCursorPosition(pos + 1);
+        return true;
+    }
+    return pos > 0 && isLiteral(pos - 1) && m_chars.at(pos - 1) == typed.at(0);
+}
+
 void TMaskEdit::blank(int from, int to)
 {
     for (int i = from; i < to && i < size(); ++i) {
@@ -234,7 +249,7 @@ void TMaskEdit::pasteDigits()
             digits.append(c);
     }
     if (digits.isEmpty() || !placeDigits(digits))
-        QApplication::beep();
+        AppDialogs().Beep();
 }
 
 void TMaskEdit::abandonChanges()
@@ -273,8 +288,9 @@ void TMaskEdit::keyPressEvent(QKeyEvent* event)
         eraseForward();
     } else if (IsTyping(event)) {
         const QString typed = event->text();
-        if (!std::all_of(typed.begin(), typed.end(), IsDigit) || !placeDigits(typed))
-            QApplication::beep();
+        if (!stepOverLiteral(typed) &&
+            (!std::all_of(typed.begin(), typed.end(), IsDigit) || !placeDigits(typed)))
+            AppDialogs().Beep();
     } else {
         // Undo, redo, word deletion and the like would edit past the positions.
         event->ignore();
@@ -287,8 +303,9 @@ void TMaskEdit::inputMethodEvent(QInputMethodEvent* event)
 {
     // Composing is no use for digits; what the input method commits counts as typed.
     const QString typed = event->commitString();
-    if (!typed.isEmpty() && (!std::all_of(typed.begin(), typed.end(), IsDigit) || !placeDigits(typed)))
-        QApplication::beep();
+    if (!typed.isEmpty() && !stepOverLiteral(typed) &&
+        (!std::all_of(typed.begin(), typed.end(), IsDigit) || !placeDigits(typed)))
+        AppDialogs().Beep();
     event->accept();
 }
 
@@ -302,16 +319,29 @@ void TMaskEdit::mouseReleaseEvent(QMouseEvent* event)
     QLineEdit::mouseReleaseEvent(event);
 }
 
-void TMaskEdit::contextMenuEvent(QContextMenuEvent* event)
+QMenu* TMaskEdit::createContextMenu()
 {
-    QMenu menu(this);
-    QAction* copyAction = menu.addAction(tr("&Copy"));
+    // Worded as a plain line edit's menu, so Qt's own translation names the actions.
+    const auto text = [](const char* source, QKeySequence::StandardKey key) {
+        return QCoreApplication::translate("QLineEdit", source) + QLatin1Char('\t') +
+               QKeySequence(key).toString(QKeySequence::NativeText);
+    };
+    auto* menu = new QMenu(this);
+    QAction* copyAction = menu->addAction(text("&Copy", QKeySequence::Copy));
     copyAction->setEnabled(hasSelectedText());
     connect(copyAction, &QAction::triggered, this, &QLineEdit::copy);
-    connect(menu.addAction(tr("&Paste")), &QAction::triggered, this, &TMaskEdit::pasteDigits);
-    menu.addSeparator();
-    connect(menu.addAction(tr("Select &All")), &QAction::triggered, this, &QLineEdit::selectAll);
-    menu.exec(event->globalPos());
+    connect(menu->addAction(text("&Paste", QKeySequence::Paste)), &QAction::triggered, this,
+            &TMaskEdit::pasteDigits);
+    menu->addSeparator();
+    connect(menu->addAction(text("Select All", QKeySequence::SelectAll)), &QAction::triggered, this,
+            &QLineEdit::selectAll);
+    return menu;
+}
+
+void TMaskEdit::contextMenuEvent(QContextMenuEvent* event)
+{
+    const std::unique_ptr<QMenu> menu(createContextMenu());
+    menu->exec(event->globalPos());
 }
 
 void TMaskEdit::focusInEvent(QFocusEvent* event)
@@ -392,7 +422,7 @@ QWidget* TMaskEdit::pressTarget(QObject* watched, const QMouseEvent* event) cons
 
 void TMaskEdit::refuseLeaving()
 {
-    QApplication::beep();
+    AppDialogs().Beep();
     setCursorPosition(firstMissing());
     ReportError(QStringLiteral("Invalid input value.  Use escape key to abandon changes"));
 }

@@ -4,6 +4,8 @@
 #include <QList>
 #include <QString>
 
+class QMenu;
+
 // A field of fixed positions: required ("0") and optional ("9") digits around literal characters,
 // which always shows every position. Qt's own input mask reads the mask letters the other way round
 // and drops empty positions from the text, so the positions are kept here and only drawn by the
@@ -26,6 +28,8 @@ public:
     void setText(const QString& text);
     // Edited since the focus came in or since the program last set the text.
     bool isModified() const { return m_edited; }
+    // The right-click menu: copy, paste of the digits, select all. The caller owns it.
+    QMenu* createContextMenu();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -53,6 +57,7 @@ private:
 
     void render(int cursor);
     bool placeDigits(const QString& digits);
+    bool stepOverLiteral(const QString& typed);
     void blank(int from, int to);
     void eraseSelection();
     void eraseBackward();

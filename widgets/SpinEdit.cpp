@@ -1,5 +1,6 @@
 #include "SpinEdit.h"
 
+#include "AppDialogs.h"
 #include "KeyText.h"
 
 #include <QApplication>
@@ -32,11 +33,31 @@ TSpinEdit::TSpinEdit(QWidget* parent)
     connect(lineEdit(), &QLineEdit::textChanged, this, &TSpinEdit::textChanged);
 }
 
+std::optional<qint64> TSpinEdit::number() const
+{
+    const QString t = text();
+    bool ok = false;
+    const qint64 v = t.toLongLong(&ok, 10);
+    if (ok)
+        return v;
+    // Too long even for 64 bits: still a number, beyond any range on the side of its sign.
+    const QString trimmed = t.trimmed();
+    const bool negative = trimmed.startsWith(QLatin1Char('-'));
+    const QStringView digits =
+        QStringView(trimmed).mid(negative || trimmed.startsWith(QLatin1Char('+')) ? 1 : 0);
+    if (digits.isEmpty() || !std::all_of(digits.begin(), digits.end(), [](QChar c) {
+            return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+        }))
+        return std::nullopt;
+    return negative ? std::numeric_limits<qint64>::min() : std::numeric_limits<qint64>::max();
+}
+
 int TSpinEdit::value() const
 {
-    bool ok = false;
-    const int v = text().toInt(&ok, 10);
-    return ok ? v : m_minimum;
+    const std::optional<qint64> v = number();
+    if (!v)
+        return m_minimum;
+    return int(std::clamp<qint64>(*v, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
 }
 
 void TSpinEdit::setValue(int value)
@@ -69,7 +90,7 @@ QValidator::State TSpinEdit::validate(QString& input, int&) const
     // writes plain numbers and typed keys are filtered before they get here.
     if (IsNumberText(input))
         return QValidator::Acceptable;
-    QApplication::beep();
+    AppDialogs().Beep();
     return QValidator::Invalid;
 }
 
@@ -85,7 +106,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
 {
     const int key = event->key();
     if (key == Qt::Key_Return || key == Qt::Key_Enter || (IsTyping(event) && !IsNumberText(event->text()))) {
-        QApplication::beep();
+        AppDialogs().Beep();
         event->accept();
         return;
     }
@@ -102,9 +123,9 @@ void TSpinEdit::focusOutEvent(QFocusEvent* event)
     // Another window or a popup taking the focus is not leaving the field.
     const Qt::FocusReason reason = event->reason();
     if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
-        const int v = value();
-        if (v != bounded(v))
-            setValue(v);
+        const std::optional<qint64> v = number();
+        if (v && *v != bounded(*v))
+            setValue(bounded(*v));
     }
     QAbstractSpinBox::focusOutEvent(event);
 }

@@ -2,6 +2,8 @@
 
 #include <QAbstractSpinBox>
 
+#include <optional>
+
 // The integer field with up and down buttons. The user may leave any mix of digits, signs and
 // decimal marks in it; the value is read from the text whenever it is asked for, and the text is
 // only put right when the field is left with a number outside the range.
@@ -11,7 +13,8 @@ class TSpinEdit : public QAbstractSpinBox
 public:
     explicit TSpinEdit(QWidget* parent = nullptr);
 
-    // The text read as a whole integer, or the minimum when it is not one; not clamped.
+    // The text read as a whole number, or the minimum when it is not one. Not clamped to the
+    // range, only to what an int holds.
     int value() const;
     void setValue(int value);
     void setRange(int minimum, int maximum);
@@ -32,6 +35,8 @@ protected:
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The text as a whole number of any length, saturated at 64 bits; none when it is not one.
+    std::optional<qint64> number() const;
     int bounded(qint64 value) const;
 
     // Unbounded until the program gives a range.

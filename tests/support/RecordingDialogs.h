@@ -29,6 +29,7 @@ public:
         return nextOpenFileName;
     }
     void OpenUrl(const QString& address) override { openedUrls << address; }
+    void Beep() override { ++beeps; }
 
     void clear()
     {
@@ -41,6 +42,7 @@ public:
         saveRequestsMade.clear();
         openRequestsMade.clear();
         nextOpenFileName.clear();
+        beeps = 0;
     }
 
     QStringList messages;
@@ -52,6 +54,7 @@ public:
     QList<TFileRequest> saveRequestsMade;
     QList<TFileRequest> openRequestsMade;
     QString nextOpenFileName; // empty: the user cancels
+    int beeps = 0;
 };
 
 // Finds a widget by objectName, failing the test with the name when it is missing.

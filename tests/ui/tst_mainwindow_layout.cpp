@@ -18,6 +18,24 @@
 #include <QTabWidget>
 #include <QtTest>
 
+namespace {
+
+// The columns of a control's picture where something is drawn over its background.
+QList<int> InkColumns(const QImage& image)
+{
+    const int background = qGray(image.pixel(0, 0));
+    QList<int> columns;
+    for (int x = 0; x < image.width(); ++x)
+        for (int y = 0; y < image.height(); ++y)
+            if (qAbs(qGray(image.pixel(x, y)) - background) > 48) {
+                columns << x;
+                break;
+            }
+    return columns;
+}
+
+} // namespace
+
 class TestMainWindowLayout : public QObject
 {
     Q_OBJECT
@@ -111,6 +129,12 @@ private slots:
         QTest::newRow("A above maximum") << "SpinEdit1"
                                          << "70000"
                                          << "65535" << 65535;
+        QTest::newRow("A too long to read") << "SpinEdit1"
+                                            << "99999999999"
+                                            << "65535" << 65535;
+        QTest::newRow("C too long below") << "SpinEdit3"
+                                          << "-99999999999"
+                                          << "-32768" << -32768;
         QTest::newRow("A emptied") << "SpinEdit1"
                                    << ""
                                    << "" << 0;
@@ -197,6 +221,20 @@ private slots:
         auto* button = findNamed<QAbstractButton>(form, name.toLatin1().constData());
         QTEST(button->text(), "text");
         QTEST(button->isChecked(), "checked");
+    }
+
+    // Both base buttons keep their places, and a gap shows between "INT" and the circle of "HEX".
+    void intCaptionClearsTheHexCircle()
+    {
+        auto* intButton = findNamed<QRadioButton>(form, "RadioButton1");
+        auto* hexButton = findNamed<QRadioButton>(form, "RadioButton2");
+        QCOMPARE(intButton->geometry(), QRect(440, 102, 41, 17));
+        QCOMPARE(hexButton->geometry(), QRect(480, 102, 49, 17));
+        const QList<int> intInk = InkColumns(intButton->grab().toImage());
+        const QList<int> hexInk = InkColumns(hexButton->grab().toImage());
+        QVERIFY(!intInk.isEmpty() && !hexInk.isEmpty());
+        const int gap = (480 + hexInk.first()) - (440 + intInk.last()) - 1;
+        QVERIFY2(gap >= 3, qPrintable(QStringLiteral("%1 pixels").arg(gap)));
     }
 
     void labels_data()

@@ -91,6 +91,8 @@ class TMaskEditTest : public QObject
 private slots:
     void editing_data();
     void editing();
+    void literalTypedWhereItStands_data();
+    void literalTypedWhereItStands();
     void setTextAlignsToTheRight_data();
     void setTextAlignsToTheRight();
     void editedFieldWithMissingDigitCannotBeLeft_data();
@@ -195,6 +197,61 @@ void TMaskEditTest::editing()
     QCOMPARE(w.edit->text(), read);
     QCOMPARE(w.edit->displayText(), shown);
     QCOMPARE(w.edit->isModified(), modified);
+}
+
+void TMaskEditTest::literalTypedWhereItStands_data()
+{
+    QTest::addColumn<QString>("mask");
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QTestEventList>("events");
+    QTest::addColumn<QString>("read");
+    QTest::addColumn<int>("cursor");
+    QTest::addColumn<int>("beeps");
+
+    const auto keysThen = [](std::initializer_list<Qt::Key> keys, const char* typed) {
+        QTestEventList events = Keys(keys);
+        events.addKeyClicks(QLatin1String(typed));
+        return events;
+    };
+    QTestEventList selected = Keys({Qt::Key_Home});
+    selected.addKeyClick(Qt::Key_End, Qt::ShiftModifier);
+    selected.addKeyClick(',');
+
+    QTest::newRow("at the comma: stepped over")
+        << ThreeDecimals << "0,100" << keysThen({Qt::Key_Home, Qt::Key_Right}, ",") << "0,100" << 2 << 0;
+    QTest::newRow("typed as written: after the skipped comma")
+        << ThreeDecimals << "0,100" << keysThen({Qt::Key_Home}, "5,25") << "5,250" << 4 << 0;
+    QTest::newRow("two decimals before the comma")
+        << OneDecimal << "00,5" << keysThen({Qt::Key_Home}, "12,3") << "12,3" << 4 << 0;
+    QTest::newRow("comma where a digit goes")
+        << ThreeDecimals << "0,100" << keysThen({Qt::Key_Home}, ",") << "0,100" << 0 << 1;
+    QTest::newRow("comma after the decimals")
+        << ThreeDecimals << "0,100" << keysThen({Qt::Key_End}, ",") << "0,100" << 5 << 1;
+    QTest::newRow("comma one digit early")
+        << OneDecimal << "00,5" << keysThen({Qt::Key_Home}, "1,") << "10,5" << 1 << 1;
+    QTest::newRow("point at the comma")
+        << ThreeDecimals << "0,100" << keysThen({Qt::Key_Home, Qt::Key_Right}, ".") << "0,100" << 1 << 1;
+    QTest::newRow("comma over a selection") << ThreeDecimals << "0,100" << selected << "0,100" << 5 << 1;
+}
+
+// The comma is always there; typing it where it stands moves on quietly, anywhere else the
+// field's rules refuse it.
+void TMaskEditTest::literalTypedWhereItStands()
+{
+    QFETCH(QString, mask);
+    QFETCH(QString, start);
+    QFETCH(QTestEventList, events);
+    QFETCH(QString, read);
+
+    TRecordingDialogs dialogs;
+    TWindow w(mask);
+    w.edit->setText(start);
+    QVERIFY(w.showFocused());
+    events.simulate(w.edit);
+    QCOMPARE(w.edit->text(), read);
+    QTEST(w.edit->cursorPosition(), "cursor");
+    QTEST(dialogs.beeps, "beeps");
+    QCOMPARE(w.edit->isModified(), read != start); // passing the comma is no edit
 }
 
 void TMaskEditTest::setTextAlignsToTheRight_data()

@@ -75,7 +75,14 @@ void TSpinEditTest::readsTypedText_data()
     QTest::newRow("sign after digits") << 3 << 10 << "5-" << 3;
     QTest::newRow("decimal mark") << -10 << 10 << half << -10;
     QTest::newRow("above range, not clamped") << 0 << 65535 << "70000" << 70000;
-    QTest::newRow("beyond int") << 1 << 10 << "2147483648" << 1;
+    QTest::newRow("beyond int, held at the int maximum")
+        << 1 << 10 << "2147483648" << std::numeric_limits<int>::max();
+    QTest::newRow("beyond int below") << 1 << 10 << "-99999999999" << std::numeric_limits<int>::min();
+    QTest::newRow("beyond 64 bits") << 1 << 10 << "+99999999999999999999999"
+                                    << std::numeric_limits<int>::max();
+    QTest::newRow("beyond 64 bits below")
+        << 1 << 10 << "-99999999999999999999999" << std::numeric_limits<int>::min();
+    QTest::newRow("long but no number") << 1 << 10 << "99999999999-99999999999" << 1;
     QTest::newRow("int maximum") << 0 << 10 << "2147483647" << std::numeric_limits<int>::max();
 }
 
@@ -114,8 +121,14 @@ void TSpinEditTest::leavingPutsValueIntoRange_data()
                                        << "";
     QTest::newRow("unreadable stays") << -10 << 10 << "-"
                                       << "-";
-    QTest::newRow("beyond int reads minimum, stays") << 0 << 10 << "99999999999"
-                                                     << "99999999999";
+    QTest::newRow("beyond int, to the maximum") << 0 << 65535 << "99999999999"
+                                                << "65535";
+    QTest::newRow("beyond int below, to the minimum") << -32768 << 32767 << "-99999999999"
+                                                      << "-32768";
+    QTest::newRow("beyond 64 bits, to the maximum") << 0 << 65535 << "99999999999999999999999"
+                                                    << "65535";
+    QTest::newRow("long but no number stays") << 0 << 65535 << "999999999999+"
+                                              << "999999999999+";
 }
 
 void TSpinEditTest::leavingPutsValueIntoRange()

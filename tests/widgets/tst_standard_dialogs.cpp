@@ -1,0 +1,191 @@
+// Qt's own dialogs, menus and boxes as the program shows them: in Russian whatever the system's
+// language, message boxes in the window's font with a plain OK, and a file dialog whose columns
+// read whole.
+
+#include "AppDialogs.h"
+#include "FileDialog.h"
+#include "MaskEdit.h"
+#include "QtTranslation.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+// A style that puts an icon on every dialog button, as some desktops' styles do.
+class TIconButtonsStyle : public QProxyStyle
+{
+public:
+    TIconButtonsStyle() : QProxyStyle(QStringLiteral("Fusion")) {}
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override
+    {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 1;
+        return QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
+QStringList ActionTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator())
+            texts << action->text();
+    return texts;
+}
+
+void WriteFile(const QString& path, qint64 size)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QVERIFY(f.write(QByteArray(size, 'x')) == size);
+}
+
+} // namespace
+
+class TestStandardDialogs : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Qt's file dialog keeps its column widths in the user's settings; a run of its own starts
+    // from none and leaves none behind.
+    static void initMain() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome().path())); }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(configHome().isValid());
+        QVERIFY(InstallQtTranslation());
+    }
+
+    void qtTextsAreRussian()
+    {
+        QLineEdit edit;
+        const std::unique_ptr<QMenu> menu(edit.createStandardContextMenu());
+        const QStringList lineEditTexts = ActionTexts(*menu);
+        QVERIFY2(lineEditTexts.contains(QStringLiteral("&Копировать\tCtrl+C")),
+                 qPrintable(lineEditTexts.join('|')));
+
+        QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("Сохранить"));
+        QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
+
+        const auto dialog = BuildFileDialog(nullptr, {}, fdSave);
+        QCOMPARE(dialog->findChild<QLabel*>(QStringLiteral("fileNameLabel"))->text(),
+                 QStringLiteral("&Имя файла:"));
+    }
+
+    // The masked field has a menu of its own; it speaks as a plain line edit's does.
+    void maskedFieldMenuInQtWords()
+    {
+        QLineEdit edit;
+        const std::unique_ptr<QMenu> standard(edit.createStandardContextMenu());
+        TMaskEdit mask;
+        const std::unique_ptr<QMenu> own(mask.createContextMenu());
+        const QStringList texts = ActionTexts(*own);
+        QCOMPARE(texts.size(), 3);
+        for (const QString& text : texts)
+            QVERIFY2(ActionTexts(*standard).contains(text), qPrintable(text));
+    }
+
+    void boxesTakeTheWindowFontAndAPlainOk_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("errorIcon");
+        QTest::newRow("message") << int(bkMessage) << false;
+        QTest::newRow("error report") << int(bkError) << true;
+    }
+    void boxesTakeTheWindowFontAndAPlainOk()
+    {
+        QFETCH(int, kind);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(new TIconButtonsStyle); // the application owns it
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+
+        QWidget window;
+        QFont font(QStringLiteral("Liberation Sans"));
+        font.setPixelSize(11);
+        window.setFont(font);
+        auto* child = new QWidget(&window);
+
+        const std::unique_ptr<QMessageBox> box =
+            BuildMessageBox(TBoxKind(kind), QStringLiteral("Текст"), child);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        QCOMPARE(box->font(), font);
+        QCOMPARE(box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->font(), font);
+        QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(ok->icon().isNull());
+        QTEST(box->icon() == QMessageBox::Critical, "errorIcon");
+
+        // The style does put icons on a box left as Qt builds it.
+        QMessageBox plain(QMessageBox::NoIcon, QString(), QString(), QMessageBox::Ok);
+        QVERIFY(!plain.button(QMessageBox::Ok)->icon().isNull());
+    }
+
+    void fileDialogColumnsReadWhole_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::newRow("save") << int(fdSave);
+        QTest::newRow("open") << int(fdOpen);
+    }
+    void fileDialogColumnsReadWhole()
+    {
+        QFile::remove(configHome().filePath(QStringLiteral("QtProject.conf"))); // widths of an earlier dialog
+        QFETCH(int, mode);
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        WriteFile(dir.filePath(QStringLiteral("результат.txt")), 19 * 1024 + 400);
+        WriteFile(dir.filePath(QStringLiteral("voltmeter-v5.hex")), 1023 * 1024 + 1000);
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("прошивки")));
+
+        TFileRequest request;
+        request.proposedPath = dir.filePath(QStringLiteral("результат.txt"));
+        const auto dialog = BuildFileDialog(nullptr, request, TFileDialogMode(mode));
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 3);
+        QVERIFY(dialog->width() <= 1000);
+
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 4; ++column) {
+                const QModelIndex index = view->model()->index(row, column, view->rootIndex());
+                const int needed = view->sizeHintForIndex(index).width();
+                QVERIFY2(needed <= view->header()->sectionSize(column),
+                         qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                                        .arg(index.data().toString())
+                                        .arg(needed)
+                                        .arg(view->header()->sectionSize(column))));
+            }
+        }
+    }
+
+private:
+    static QTemporaryDir& configHome()
+    {
+        static QTemporaryDir dir;
+        return dir;
+    }
+};
+
+QTEST_MAIN(TestStandardDialogs)
+#include "tst_standard_dialogs.moc"

@@ -1,0 +1,12 @@
+#include "AppSetup.h"
+
+#include "Assets.h"
+#include "QtTranslation.h"
+
+#include <QApplication>
+
+void PrepareApplication()
+{
+    InstallQtTranslation();
+    QApplication::setFont(WindowFont());
+}

@@ -1,0 +1,6 @@
+#pragma once
+
+// Qt's own Russian texts for its standard dialogs, menus and buttons, whatever the system's
+// language, since the whole program speaks Russian. Needs the application object; true when
+// the translation was found and is in use.
+bool InstallQtTranslation();
