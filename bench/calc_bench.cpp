@@ -1,5 +1,6 @@
 #include "CheckInput.h"
 #include "ParamBlock.h"
+#include "WorkedExample.h"
 
 #include <benchmark/benchmark.h>
 
@@ -41,16 +42,7 @@ void CountAllocations(benchmark::State& state, long before)
 // One whole calculation, as a click on the calculate button runs it.
 void WholeCalculation(benchmark::State& state)
 {
-    TCalcInput in;
-    in.Multiplier = 10;
-    in.Divisor = 20;
-    in.UpdateCycles = 200;
-    in.BlinkHigh = 999;
-    in.SmoothText = "0,100";
-    in.JumpSmoothText = "0,750";
-    in.JumpThreshold = 5;
-    in.StepText = "00,5";
-    in.Base = state.range(0) ? nbHex : nbInt;
+    const TCalcInput in = WorkedExample(state.range(0) ? nbHex : nbInt);
     const long before = allocations;
     for (auto _ : state) {
         const TCheckResult checked = CheckInput(in);

@@ -1,24 +1,10 @@
 #include "ParamBlock.h"
 #include "CheckInput.h"
+#include "WorkedExample.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-TCalcInput WorkedExample(TNumberBase base)
-{
-    TCalcInput in;
-    in.Multiplier = 10;
-    in.Divisor = 20;
-    in.UpdateCycles = 200;
-    in.BlinkHigh = 999;
-    in.SmoothText = "0,100";
-    in.JumpSmoothText = "0,750";
-    in.JumpThreshold = 5;
-    in.StepText = "00,5";
-    in.Base = base;
-    return in;
-}
 
 std::string ResultFor(const TCalcInput& in)
 {

@@ -3,6 +3,7 @@
 #include "CheckInput.h"
 #include "FileIO.h"
 #include "ParamBlock.h"
+#include "WorkedExample.h"
 
 #include <gtest/gtest.h>
 
@@ -16,17 +17,9 @@ std::string Fixture(const char* name)
     return ReadFileLimited(std::filesystem::path(FIXTURE_DIR) / name, MaxHexFileSize);
 }
 
-TParamBlock WorkedExample()
+TParamBlock WorkedBlock()
 {
-    TCalcInput in;
-    in.Multiplier = 10;
-    in.Divisor = 20;
-    in.UpdateCycles = 200;
-    in.BlinkHigh = 999;
-    in.SmoothText = "0,100";
-    in.JumpSmoothText = "0,750";
-    in.JumpThreshold = 5;
-    in.StepText = "00,5";
+    const TCalcInput in = WorkedExample(nbHex);
     return BuildParamBlock(in, CheckInput(in).Values());
 }
 
@@ -40,7 +33,7 @@ TParamBlock RandomBlock(std::mt19937& random)
 
 TEST(EepromImage, IsWhatGpasmWritesForTheSameData)
 {
-    EXPECT_EQ(WriteIntelHex(EepromImage(WorkedExample())), Fixture("eeprom_worked.hex"));
+    EXPECT_EQ(WriteIntelHex(EepromImage(WorkedBlock())), Fixture("eeprom_worked.hex"));
 }
 
 TEST(EepromImage, EachCellIsTheLowByteOfItsWord)
@@ -95,7 +88,7 @@ TEST(PatchFirmware, RefusesWhatIsNotPic16Firmware)
         THexImage image;
         const char* message;
     } cases[] = {
-        {EepromImage(WorkedExample()),
+        {EepromImage(WorkedBlock()),
          "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM"},
         {{}, "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM"},
         {above,
@@ -104,7 +97,7 @@ TEST(PatchFirmware, RefusesWhatIsNotPic16Firmware)
     };
     for (const auto& c : cases) {
         try {
-            PatchFirmware(c.image, WorkedExample());
+            PatchFirmware(c.image, WorkedBlock());
             ADD_FAILURE() << "accepted: " << c.message;
         } catch (const THexError& e) {
             EXPECT_EQ(e.Message(), c.message);
@@ -115,15 +108,15 @@ TEST(PatchFirmware, RefusesWhatIsNotPic16Firmware)
 
 TEST(BlockFromHex, TakesTheCellsOfAGpasmFirmware)
 {
-    EXPECT_EQ(BlockFromHex(ReadIntelHex(Fixture("voltmeter688.hex"))).Cells, WorkedExample().Cells);
-    EXPECT_EQ(BlockFromHex(ReadIntelHex(Fixture("eeprom_worked.hex"))).Cells, WorkedExample().Cells);
+    EXPECT_EQ(BlockFromHex(ReadIntelHex(Fixture("voltmeter688.hex"))).Cells, WorkedBlock().Cells);
+    EXPECT_EQ(BlockFromHex(ReadIntelHex(Fixture("eeprom_worked.hex"))).Cells, WorkedBlock().Cells);
 }
 
 TEST(BlockFromHex, RefusesAMissingCellOrAWordOfAnotherFamily)
 {
-    THexImage missing = EepromImage(WorkedExample());
+    THexImage missing = EepromImage(WorkedBlock());
     missing.erase(0x420A);
-    THexImage code = EepromImage(WorkedExample());
+    THexImage code = EepromImage(WorkedBlock());
     code[0x4211] = 0x28;
     const struct
     {

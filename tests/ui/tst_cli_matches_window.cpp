@@ -1,5 +1,6 @@
 // The text marvesto-cli prints is byte for byte the file the window saves for the same values.
 
+#include "ClickOnPage.h"
 #include "MaskEdit.h"
 #include "RecordingDialogs.h"
 #include "SpinEdit.h"
@@ -100,16 +101,7 @@ private:
             QFAIL(qPrintable(name + QStringLiteral(" is no field")));
     }
 
-    void click(const QByteArray& name)
-    {
-        QWidget* w = findNamed<QWidget>(form, name.constData());
-        // Controls on hidden pages cannot be clicked; bring their page forward first.
-        auto* pages = findNamed<QTabWidget>(form, "PageControl1");
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i)->isAncestorOf(w))
-                pages->setCurrentIndex(i);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
+    void click(const QByteArray& name) { ClickOnPage(form, name.constData()); }
 
     TForm1* form = nullptr;
     TRecordingDialogs dialogs;

@@ -3,6 +3,7 @@
 
 #include "BlockReader.h"
 #include "CellPanel.h"
+#include "ClickOnPage.h"
 #include "FileIO.h"
 #include "MaskEdit.h"
 #include "Memo.h"
@@ -436,16 +437,7 @@ private:
         const TParamBlock block = BlockFromText(text.toStdString());
         return QString::fromStdString(BuildResultText(RenderBlock(block, nbHex)));
     }
-    void click(const char* name)
-    {
-        QWidget* w = findNamed<QWidget>(form, name);
-        // Controls on hidden pages cannot be clicked; bring their page forward first.
-        auto* pages = findNamed<QTabWidget>(form, "PageControl1");
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i)->isAncestorOf(w))
-                pages->setCurrentIndex(i);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
+    void click(const char* name) { ClickOnPage(form, name); }
 
     TForm1* form = nullptr;
     TRecordingDialogs dialogs;

@@ -3,6 +3,7 @@
 
 #include "About.h"
 #include "CellPanel.h"
+#include "ClickOnPage.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "RecordingDialogs.h"
@@ -392,16 +393,7 @@ private:
             return spinEdit->text();
         return qobject_cast<TMaskEdit*>(w)->text();
     }
-    void click(const char* name)
-    {
-        QWidget* w = findNamed<QWidget>(form, name);
-        // Controls on hidden pages cannot be clicked; bring their page forward first.
-        auto* pages = findNamed<QTabWidget>(form, "PageControl1");
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i)->isAncestorOf(w))
-                pages->setCurrentIndex(i);
-        QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
-    }
+    void click(const char* name) { ClickOnPage(form, name); }
 
     TForm1* form = nullptr;
     TRecordingDialogs dialogs;
