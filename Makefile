@@ -57,7 +57,7 @@ fuzz: build-asan
 screenshot: build
 	cmake --build $(BUILD) --target marvesto_screenshot
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/marvesto_screenshot docs
-	rm -f docs/start.png docs/tab?.png docs/about.png docs/inthex.png docs/message.png docs/error.png docs/savedialog.png
+	rm -f docs/start.png docs/tab2.png docs/tab3.png docs/about.png docs/error.png
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -1,6 +1,6 @@
 // Saves pictures of the windows: the main window at start, after "=" (the README's), each tab,
 // the About box, the save dialog over a folder of sample files, a message box, an error report
-// and the "INT"/"HEX" pair four times enlarged.
+// the "INT"/"HEX" pair four times enlarged, and a calibration applied with B then typed as 0.
 // Run through `make screenshot`, which starts it under Xvfb.
 #include "About.h"
 #include "AppDialogs.h"
@@ -80,6 +80,19 @@ int main(int argc, char* argv[])
     ok = SaveDialogShot(BuildMessageBox(bkError, QStringLiteral("Division by zero."), &form).get(),
                         in("error.png")) &&
          ok;
+
+    // The meter showed 49,3 where 50,0 is right; afterwards B typed as 0 makes the scale line warn.
+    const auto type = [&](const char* name, const QString& text) {
+        auto* field = form.findChild<QWidget*>(QLatin1String(name));
+        field->setFocus();
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(field, text);
+    };
+    type("Edit2", QStringLiteral("493"));
+    type("Edit3", QStringLiteral("500"));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button9")), Qt::LeftButton);
+    type("SpinEdit2", QStringLiteral("0"));
+    ok = SaveShot(&form, in("calibration.png")) && ok;
 
     QTemporaryDir samples;
     ok = samples.isValid() && QDir(samples.path()).mkdir(QStringLiteral("прошивки")) &&
