@@ -4,6 +4,7 @@
 #include "BlockReader.h"
 #include "CellPanel.h"
 #include "ClickOnPage.h"
+#include "FileBytes.h"
 #include "FileIO.h"
 #include "MaskEdit.h"
 #include "Memo.h"
@@ -40,19 +41,6 @@ const QString ErasedNote = QStringLiteral("Ячейки 16–23 в файле с
 QString Fixture(const char* name)
 {
     return QStringLiteral(FIXTURE_DIR "/") + QLatin1String(name);
-}
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 THexImage ImageOf(const QString& path)

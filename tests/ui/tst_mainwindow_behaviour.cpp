@@ -4,6 +4,7 @@
 #include "About.h"
 #include "CellPanel.h"
 #include "ClickOnPage.h"
+#include "FileBytes.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "RecordingDialogs.h"
@@ -29,19 +30,6 @@ const QString WorkedHex =
     QStringLiteral("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05");
 const QString WorkedInt = QStringLiteral("0 10 0 20 0 0 0 200 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5");
 const QString VoltageRefusal = QStringLiteral("Слишком большое значение\n\rнапряжения");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-void WriteAll(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
 
 } // namespace
 

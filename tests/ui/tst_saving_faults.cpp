@@ -1,6 +1,7 @@
 // Saving when the system refuses: the report names the path and the reason, and whatever was
 // at the path keeps its old bytes (or stays the device it was).
 
+#include "FileBytes.h"
 #include "RecordingDialogs.h"
 #include "SaveText.h"
 #include "UnwritableDir.h"
@@ -16,12 +17,6 @@ namespace {
 
 const QString Text =
     QStringLiteral("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05");
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
 
 } // namespace
 
