@@ -11,8 +11,11 @@ bool InstallQtTranslation()
     if (installed)
         return true;
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (!translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
-        !QCoreApplication::installTranslator(translator)) {
+    // The copy built into the program where the system has none (Windows), else the system's.
+    const bool loaded =
+        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/translations")) ||
+        translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (!loaded || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;
     }
