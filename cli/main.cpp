@@ -2,6 +2,7 @@
 // every message on standard error; 0 success, 1 a refusal or a file error, 2 a usage error.
 
 #include "Commands.h"
+#include "Console.h"
 #include "IntelHex.h"
 #include "Refusal.h"
 #include "UsageText.h"
@@ -25,6 +26,7 @@ std::string ReportText(std::string text)
 
 int main(int argc, char** argv)
 {
+    TCommandLine line(argc, argv);
     CLI::App app("Блок параметров вольтметра на PIC16F676/688: текст, EEPROM или прошивка.", "marvesto-cli");
     UseRussianWords(app, MARVESTO_VERSION);
     app.group("Команды");
@@ -35,7 +37,7 @@ int main(int argc, char** argv)
     const std::vector<TCommand> commands = {AddTextCommand(app), AddEepromCommand(app), AddPatchCommand(app),
                                             AddReadCommand(app), AddCalibrateCommand(app)};
     try {
-        app.parse(argc, argv);
+        app.parse(line.Argc(), line.Argv());
     } catch (const CLI::ParseError& e) {
         return app.exit(e) == 0 ? 0 : 2; // help and version end well; CLI11's own codes are 100 and up
     }

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -36,9 +35,11 @@ QString FromStd(const std::string& text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
+// Through UTF-16, which both systems' paths take whole: a narrow name would pass through the
+// ANSI code page on Windows and lose every letter outside it.
 std::filesystem::path ToPath(const QString& fileName)
 {
-    return std::filesystem::path(QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString());
+    return std::filesystem::path(QDir::toNativeSeparators(fileName).toStdU16String());
 }
 
 // A refusal of what a file holds names the file, as a failure to read or write it does.

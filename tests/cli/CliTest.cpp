@@ -19,6 +19,12 @@ TProgramRun Cli_(const std::vector<std::string>& args, const std::string& input 
     return RunProgram(Cli, args, input, stdoutPath);
 }
 
+// A path as the tool's messages show it: with the system's own separators.
+std::string Shown(const std::string& path)
+{
+    return PathUtf8(Utf8Path(path).make_preferred());
+}
+
 std::string Help(const std::string& command)
 {
     return "Справка: marvesto-cli" + (command.empty() ? "" : " " + command) + " --help\n";
@@ -263,13 +269,13 @@ std::vector<TCase> Cases()
          {"read", "/nonexistent/block.hex"},
          1,
          "",
-         "Не удалось прочитать файл (нет такого файла или папки): /nonexistent/block.hex\n"},
+         "Не удалось прочитать файл (нет такого файла или папки): " + Shown("/nonexistent/block.hex") + "\n"},
         {"patch an EEPROM-only file",
          {"patch", eepromOnly},
          1,
          "",
-         "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM: " + eepromOnly +
-             "\n"},
+         "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM: " +
+             Shown(eepromOnly) + "\n"},
         {"read a broken text from standard input",
          {"read", "-"},
          1,
@@ -282,6 +288,7 @@ std::vector<TCase> Cases()
          "",
          "Строка 2: неверная контрольная сумма FE, должна быть FF: стандартный ввод\n",
          ":020000040000FA\n:00000001FE\n"},
+#ifndef _WIN32 // no full device to write to
         {"standard output full",
          {"text"},
          1,
@@ -289,11 +296,12 @@ std::vector<TCase> Cases()
          "Не удалось записать (No space left on device): стандартный вывод\n",
          "",
          "/dev/full"},
+#endif
         {"-o into a missing folder",
          {"text", "-o", "/nonexistent/block.txt"},
          1,
          "",
-         "Не удалось записать файл (нет такого файла или папки): /nonexistent/block.txt\n"},
+         "Не удалось записать файл (нет такого файла или папки): " + Shown("/nonexistent/block.txt") + "\n"},
     };
 }
 
@@ -380,7 +388,7 @@ TEST(Cli, ReadBackRebuildsTheBlock)
         };
         for (const auto& [file, command] : files) {
             SCOPED_TRACE(file);
-            const std::string path = dir / file;
+            const std::string path = PathUtf8(dir / file);
             ASSERT_EQ(Cli_(Joined(command, Joined(values, {"-o", path}))).Code, 0);
 
             const TProgramRun read = Cli_({"read", path});
@@ -431,7 +439,7 @@ protected:
 
 TEST_F(CliOutputFile, WrittenOnlyOnSuccess)
 {
-    const std::string path = dir / "block.txt";
+    const std::string path = PathUtf8(dir / "block.txt");
     const TProgramRun written = Cli_({"text", "--voltage", "50", "-o", path});
     EXPECT_EQ(written.Code, 0);
     EXPECT_EQ(written.Out, "");
@@ -439,11 +447,11 @@ TEST_F(CliOutputFile, WrittenOnlyOnSuccess)
 
     // Each failure in turn: the file keeps its bytes and nothing is left beside it.
     const std::vector<std::vector<std::string>> failures = {
-        {"text", "-a", "32", "-o", path},                         // a refusal
-        {"text", "-a", "70000", "-o", path},                      // a usage error
-        {"patch", Fixtures + "/eeprom_worked.hex", "-o", path},   // a firmware refused
-        {"patch", (dir / "missing.hex").string(), "-o", path},    // a firmware missing
-        {"eeprom", "-o", (dir / "block.txt" / "below").string()}, // a file as a folder
+        {"text", "-a", "32", "-o", path},                        // a refusal
+        {"text", "-a", "70000", "-o", path},                     // a usage error
+        {"patch", Fixtures + "/eeprom_worked.hex", "-o", path},  // a firmware refused
+        {"patch", PathUtf8(dir / "missing.hex"), "-o", path},    // a firmware missing
+        {"eeprom", "-o", PathUtf8(dir / "block.txt" / "below")}, // a file as a folder
     };
     for (const auto& args : failures) {
         SCOPED_TRACE(args[1]);
@@ -456,9 +464,30 @@ TEST_F(CliOutputFile, WrittenOnlyOnSuccess)
     }
 }
 
+// Names outside ASCII reach the system unchanged, both ways, and the messages show them as typed.
+TEST_F(CliOutputFile, RussianNames)
+{
+    const std::string folder = PathUtf8(dir / "Прошивки вольтметра");
+    fs::create_directory(Utf8Path(folder));
+    const std::string block = folder + "/блок №1.txt", firmware = folder + "/прошивка.hex";
+    ASSERT_EQ(Cli_({"text", "--voltage", "50", "-o", block}).Code, 0);
+    EXPECT_EQ(ReadWholeFile(block), WorkedHex);
+    ASSERT_EQ(Cli_({"patch", Fixtures + "/voltmeter688.hex", "-a", "20", "-o", firmware}).Code, 0);
+
+    const TProgramRun read = Cli_({"read", block});
+    EXPECT_EQ(read.Code, 0) << read.Err;
+    EXPECT_EQ(read.Out.substr(0, 26), "--multiplier 10 --divisor ");
+    EXPECT_EQ(Cli_({"read", firmware}).Out.substr(0, 16), "--multiplier 20 ");
+
+    const std::string missing = folder + "/нет.hex";
+    const TProgramRun failed = Cli_({"read", missing});
+    EXPECT_EQ(failed.Code, 1);
+    EXPECT_EQ(failed.Err, "Не удалось прочитать файл (нет такого файла или папки): " + Shown(missing) + "\n");
+}
+
 TEST_F(CliOutputFile, NotCreatedOnFailure)
 {
-    const std::string path = dir / "new.hex";
+    const std::string path = PathUtf8(dir / "new.hex");
     for (const std::vector<std::string>& args : {std::vector<std::string>{"eeprom", "--k", "0", "-o", path},
                                                  std::vector<std::string>{"eeprom", "--bogus", "-o", path},
                                                  std::vector<std::string>{"read", "-o", path, "x"}}) {

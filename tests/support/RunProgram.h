@@ -1,7 +1,7 @@
 #pragma once
 
 // Runs a program to its end with standard input from a text and standard output and error caught
-// in files, so that nothing can block on a full pipe. Plain POSIX, no Qt.
+// in files, so that nothing can block on a full pipe. POSIX or Windows, no Qt.
 
 #include <filesystem>
 #include <fstream>
@@ -10,11 +10,15 @@
 #include <string>
 #include <vector>
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
 extern char** environ;
+#endif
 
 struct TProgramRun
 {
@@ -22,6 +26,18 @@ struct TProgramRun
     std::string Out;
     std::string Err;
 };
+
+// A path as UTF-8, the way the programs take it on their command line.
+inline std::string PathUtf8(const std::filesystem::path& path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+inline std::filesystem::path Utf8Path(const std::string& text)
+{
+    return std::filesystem::path(std::u8string(text.begin(), text.end()));
+}
 
 inline std::string ReadWholeFile(const std::filesystem::path& path)
 {
@@ -32,6 +48,12 @@ inline std::string ReadWholeFile(const std::filesystem::path& path)
 inline void WriteWholeFile(const std::filesystem::path& path, const std::string& bytes)
 {
     std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// A path given as text is UTF-8, as on the programs' command line.
+inline std::string ReadWholeFile(const std::string& path)
+{
+    return ReadWholeFile(Utf8Path(path));
 }
 
 // A fresh folder under the system's temporary one, removed with its content at the end.
@@ -53,20 +75,109 @@ public:
     TScratchDir& operator=(const TScratchDir&) = delete;
 
     const std::filesystem::path& Path() const { return m_path; }
-    std::filesystem::path operator/(const std::string& name) const { return m_path / name; }
+    std::filesystem::path operator/(const std::string& name) const { return m_path / Utf8Path(name); }
 
 private:
     std::filesystem::path m_path;
 };
 
+#ifdef _WIN32
+namespace RunProgramDetail {
+
+inline std::wstring Wide(const std::string& text)
+{
+    if (text.empty())
+        return {};
+    std::wstring wide(std::size_t(MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0)),
+                      L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, text.data(), int(text.size()), wide.data(), int(wide.size()));
+    return wide;
+}
+
+// One word of a command line as CommandLineToArgvW and the C runtime split it again.
+inline std::wstring Quoted(const std::wstring& word)
+{
+    if (!word.empty() && word.find_first_of(L" \t\n\v\"") == std::wstring::npos)
+        return word;
+    std::wstring quoted = L"\"";
+    std::size_t backslashes = 0;
+    for (const wchar_t c : word) {
+        if (c == L'\\') {
+            ++backslashes;
+            continue;
+        }
+        quoted.append(c == L'"' ? 2 * backslashes + 1 : backslashes, L'\\');
+        backslashes = 0;
+        quoted += c;
+    }
+    quoted.append(2 * backslashes, L'\\');
+    return quoted + L"\"";
+}
+
+inline HANDLE Open(const std::string& path, bool write)
+{
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    return CreateFileW(Utf8Path(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, write ? CREATE_ALWAYS : OPEN_EXISTING,
+                       FILE_ATTRIBUTE_NORMAL, nullptr);
+}
+
+} // namespace RunProgramDetail
+
+// stdoutPath: where standard output goes instead of being caught, e.g. "NUL".
+inline TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
+                              const std::string& input = {}, const std::string& stdoutPath = {})
+{
+    using namespace RunProgramDetail;
+    TScratchDir dir;
+    const std::string in = PathUtf8(dir / "in"),
+                      out = stdoutPath.empty() ? PathUtf8(dir / "out") : stdoutPath,
+                      err = PathUtf8(dir / "err");
+    WriteWholeFile(Utf8Path(in), input);
+
+    const std::wstring application = Utf8Path(program).make_preferred().wstring();
+    std::wstring line = Quoted(application);
+    for (const std::string& arg : args)
+        line += L" " + Quoted(Wide(arg));
+
+    TProgramRun run;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_USESTDHANDLES;
+    startup.hStdInput = Open(in, false);
+    startup.hStdOutput = Open(out, true);
+    startup.hStdError = Open(err, true);
+    PROCESS_INFORMATION process{};
+    const bool started = CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
+                                        nullptr, &startup, &process);
+    for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
+        if (handle != INVALID_HANDLE_VALUE)
+            CloseHandle(handle);
+    if (!started) {
+        run.Err = "cannot start " + program;
+        return run;
+    }
+    DWORD code = 0;
+    if (WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
+        GetExitCodeProcess(process.hProcess, &code))
+        run.Code = int(code);
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    if (stdoutPath.empty())
+        run.Out = ReadWholeFile(Utf8Path(out));
+    run.Err = ReadWholeFile(Utf8Path(err));
+    return run;
+}
+#else
 // stdoutPath: where standard output goes instead of being caught, e.g. "/dev/full".
 inline TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                               const std::string& input = {}, const std::string& stdoutPath = {})
 {
     TScratchDir dir;
-    const std::string in = dir / "in", out = stdoutPath.empty() ? (dir / "out").string() : stdoutPath,
-                      err = dir / "err";
-    WriteWholeFile(in, input);
+    const std::string in = PathUtf8(dir / "in"),
+                      out = stdoutPath.empty() ? PathUtf8(dir / "out") : stdoutPath,
+                      err = PathUtf8(dir / "err");
+    WriteWholeFile(Utf8Path(in), input);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
@@ -97,3 +208,4 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
     run.Err = ReadWholeFile(err);
     return run;
 }
+#endif
