@@ -2,9 +2,14 @@
 # make test - install what is missing, build and test twice: normally and under ASan+UBSan
 # make bench, make fuzz - measurements and fuzzing (see README.md)
 # make install [PREFIX=/usr/local] [DESTDIR=...], make package - see README.md
+# make windows - dist/marvesto-<version>-windows-x64.zip, cross-built with mingw-w64 (the first
+#   run on a machine also builds Qt for Windows, about half an hour); make windows-test - its
+#   tests under Wine
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
+WIN_BUILD  ?= build-windows
+DIST       ?= dist
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 RANDOM_ACTIONS ?= 50000
@@ -12,7 +17,7 @@ PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 CTEST      := ctest --output-on-failure -j $(JOBS)
 
-.PHONY: deps build build-asan run test install package bench fuzz screenshot clean
+.PHONY: deps build build-asan run test install package bench fuzz screenshot clean windows windows-test
 
 deps:
 	scripts/install-deps
@@ -43,6 +48,16 @@ package: build
 bench: build
 	$(BUILD)/bench/calc_bench
 	bench/startup.sh $(BUILD)
+	scripts/build-windows $(BUILD) $(WIN_BUILD) startup_text startup_form
+	bench/startup-windows.sh $(WIN_BUILD)
+
+windows: deps
+	scripts/build-windows $(BUILD) $(WIN_BUILD) marvesto marvesto-cli
+	scripts/package-windows $(WIN_BUILD) $(DIST)
+
+windows-test: deps
+	scripts/build-windows $(BUILD) $(WIN_BUILD)
+	scripts/windows-test $(WIN_BUILD)
 
 # Every libFuzzer target for FUZZ_SECONDS each, then a long random use of the window under
 # ASan+UBSan (RANDOM_ACTIONS actions, a fresh seed unless MARVESTO_SEED is set).
@@ -60,5 +75,5 @@ screenshot: build
 	rm -f docs/start.png docs/tab2.png docs/tab3.png docs/about.png docs/error.png
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(DIST)
 	rm -f marvesto_*.deb

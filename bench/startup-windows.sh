@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Start-up time of the Windows build under Wine: the program's window (startup_form.exe, the
+# window as marvesto.exe builds it, quitting after its first paint) against the one-line-of-text
+# floor built with the same toolchain. Wine's own start is in both, so the ratio is the figure.
+# Usage: bench/startup-windows.sh [windows-build] [runs]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+win=$(realpath "${1:-build-windows}")
+runs=${2:-30}
+
+. scripts/wine-session
+# One Wine server for all runs, as on a desktop where Wine is already running.
+wineserver -p
+text="wine $win/bench/startup_text.exe"
+form="wine $win/bench/startup_form.exe"
+hyperfine --style none --warmup 2 --runs "$runs" --export-json "$WORK/times.json" -N "$text" "$form" >/dev/null 2>&1
+
+median() { # of the command's times
+  python3 -c 'import json, statistics, sys
+for r in json.load(open(sys.argv[1]))["results"]:
+    if r["command"] == sys.argv[2]:
+        print(statistics.median(r["times"]))' "$WORK/times.json" "$1"
+}
+tt=$(median "$text")
+ft=$(median "$form")
+awk -v tt="$tt" -v ft="$ft" -v n="$runs" 'BEGIN {
+  printf "Windows under Wine, start-up to first paint, median of %d runs: text %.1f ms, form %.1f ms\n", n, tt*1000, ft*1000
+  printf "Windows form/text: time %.2f\n", ft/tt
+}'
