@@ -4,6 +4,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <sys/stat.h>
+#endif
 #include <memory>
 #include <random>
 #include <system_error>
@@ -59,6 +64,21 @@ int WriteAndClose(std::FILE* file, std::string_view bytes)
     return error;
 }
 
+// The path reaches the system whole (UTF-16 on Windows). "x": create only, never take over a file.
+std::FILE* OpenFile(const fs::path& path, const char* mode)
+{
+#ifdef _WIN32
+    const std::string_view m = mode;
+    if (m == "wbx") {
+        const int fd = _wopen(path.c_str(), _O_WRONLY | _O_CREAT | _O_EXCL | _O_BINARY, _S_IREAD | _S_IWRITE);
+        return fd < 0 ? nullptr : _fdopen(fd, "wb");
+    }
+    return _wfopen(path.c_str(), std::wstring(m.begin(), m.end()).c_str());
+#else
+    return std::fopen(path.c_str(), mode);
+#endif
+}
+
 std::string RandomSuffix()
 {
     static std::mt19937 engine{std::random_device{}()};
@@ -95,7 +115,7 @@ std::string ReadFileLimited(const fs::path& path, std::uintmax_t maxSize)
         tooLarge();
 
     errno = 0;
-    std::unique_ptr<std::FILE, TFileCloser> file(std::fopen(path.c_str(), "rb"));
+    std::unique_ptr<std::FILE, TFileCloser> file(OpenFile(path, "rb"));
     if (!file)
         FailRead(path, errno ? errno : EIO);
     // Read in pieces up to one byte past the limit: a pipe or a growing file has no size to check first.
@@ -131,7 +151,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     if (fs::exists(status) && !fs::is_regular_file(status)) {
         // A device or pipe is written straight into: renaming over it would replace the node itself.
         errno = 0;
-        std::FILE* device = std::fopen(target.c_str(), "wb");
+        std::FILE* device = OpenFile(target, "wb");
         if (!device)
             FailWrite(path, errno ? errno : EIO);
         if (const int error = WriteAndClose(device, bytes))
@@ -146,7 +166,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     for (int attempt = 0; attempt < 100 && !file && error == EEXIST; ++attempt) {
         temporary = folder / ("." + target.filename().string() + "." + RandomSuffix() + ".tmp");
         errno = 0;
-        file = std::fopen(temporary.c_str(), "wbx"); // never takes over a file that is already there
+        file = OpenFile(temporary, "wbx"); // never takes over a file that is already there
         error = file ? 0 : (errno ? errno : EIO);
     }
     if (!file)

@@ -440,6 +440,7 @@ protected:
 TEST_F(CliOutputFile, WrittenOnlyOnSuccess)
 {
     const std::string path = PathUtf8(dir / "block.txt");
+    WriteWholeFile(Utf8Path(path), "an older block\n"); // replaced whole, as rename does on POSIX
     const TProgramRun written = Cli_({"text", "--voltage", "50", "-o", path});
     EXPECT_EQ(written.Code, 0);
     EXPECT_EQ(written.Out, "");
