@@ -9,8 +9,6 @@ win=$(realpath "${1:-build-windows}")
 runs=${2:-30}
 
 . scripts/wine-session
-# One Wine server for all runs, as on a desktop where Wine is already running.
-wineserver -p
 text="wine $win/bench/startup_text.exe"
 form="wine $win/bench/startup_form.exe"
 hyperfine --style none --warmup 2 --runs "$runs" --export-json "$WORK/times.json" -N "$text" "$form" >/dev/null 2>&1

@@ -4,6 +4,7 @@
 // words come from the UTF-16 command line, the console shows UTF-8, and "\r\n" is not doubled.
 // Keeps the words alive for the whole run; call once, first thing in main().
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -19,3 +20,10 @@ private:
     std::vector<std::string> m_words;
     std::vector<char*> m_argv;
 };
+
+// A file named on the command line: its UTF-8 word as a path. A plain std::string would be read in
+// the ANSI code page on Windows, which cannot hold every name.
+inline std::filesystem::path ArgumentPath(const std::string& word)
+{
+    return std::filesystem::path(std::u8string(word.begin(), word.end()));
+}

@@ -1,5 +1,6 @@
 #include "Input.h"
 
+#include "Console.h"
 #include "FileIO.h"
 #include "IntelHex.h"
 
@@ -31,10 +32,10 @@ std::string ReadStandardInput()
 
 std::string ReadInput(const std::string& path)
 {
-    return path == "-" ? ReadStandardInput() : ReadFileLimited(path, MaxHexFileSize);
+    return path == "-" ? ReadStandardInput() : ReadFileLimited(ArgumentPath(path), MaxHexFileSize);
 }
 
 std::string InputName(const std::string& path)
 {
-    return path == "-" ? StandardInputName : PathText(path);
+    return path == "-" ? StandardInputName : PathText(ArgumentPath(path));
 }

@@ -1,5 +1,6 @@
 #include "Output.h"
 
+#include "Console.h"
 #include "FileIO.h"
 #include "IntelHex.h"
 
@@ -17,7 +18,7 @@ void AddOutputOption(CLI::App& command, std::string& path)
 void WriteOutput(const std::string& path, std::string_view bytes)
 {
     if (!path.empty() && path != "-") {
-        WriteFileAtomically(path, bytes);
+        WriteFileAtomically(ArgumentPath(path), bytes);
         return;
     }
     errno = 0;

@@ -28,6 +28,8 @@ int main(int argc, char** argv)
 {
     TCommandLine line(argc, argv);
     CLI::App app("Блок параметров вольтметра на PIC16F676/688: текст, EEPROM или прошивка.", "marvesto-cli");
+    // "/folder/file" is a file on every system, never a Windows-style option.
+    app.allow_windows_style_options(false);
     UseRussianWords(app, MARVESTO_VERSION);
     app.group("Команды");
     app.require_subcommand(1);
