@@ -81,6 +81,9 @@ private:
     TCalcInput ReadInput() const;
     void ShowFields(const TBlockFields& fields);
     void AcceptFileDrops();
+    // The firmware group's hint line: what the last file action did, or the hint after a refusal.
+    void ShowFileDone(const char* what, const QString& fileName);
+    void ShowFileHint();
 
     QTabWidget* PageControl1 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -114,5 +117,7 @@ private:
     QPushButton* Button9 = nullptr;
     QLabel* Label45 = nullptr; // the last calibration's result
     QLabel* Label46 = nullptr; // the formula's scale, under the formula
+    QLabel* Label47 = nullptr; // the firmware group's hint line
+    QString m_fileHint;
     TAboutBox* m_aboutBox = nullptr;
 };

@@ -230,10 +230,12 @@ void TForm1::BuildDownloadTab(QWidget* tab)
     Button6 = PlaceButton(files, "Button6", QStringLiteral("Сохранить EEPROM (.hex)…"), 8, 24, 161, 25);
     Button7 = PlaceButton(files, "Button7", QStringLiteral("Вставить в прошивку…"), 176, 24, 161, 25);
     Button8 = PlaceButton(files, "Button8", QStringLiteral("Загрузить из файла…"), 344, 24, 161, 25);
-    PlaceWrappedLabel(files, "Label47",
-                      QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или текст, "
-                                     "сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно."),
-                      8, 56, 497, 26);
+    Label47 = PlaceWrappedLabel(
+        files, "Label47",
+        QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или текст, "
+                       "сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно."),
+        8, 56, 497, 26);
+    m_fileHint = Label47->text();
 }
 
 void TForm1::BuildValuesGroup(QWidget* group)

@@ -34,6 +34,9 @@ const QString NothingToSave =
     QStringLiteral("Сохранять пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».");
 const QString NothingToInsert =
     QStringLiteral("Вставлять пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».");
+const QString FileHint =
+    QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или "
+                   "текст, сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно.");
 const QString ErasedNote = QStringLiteral("Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на "
                                           "PIC16F676. Округление оставлено выключенным.");
 
@@ -382,7 +385,70 @@ private slots:
         QVERIFY(!findNamed<QLineEdit>(form, "Edit1")->acceptDrops()); // the window takes the file
     }
 
+    // The group's hint line says what the last save, insertion or load did, naming the file; a
+    // refusal puts the hint back and a cancelled dialog leaves the line as it was.
+    void hintLineTellsWhatHappened()
+    {
+        QTemporaryDir dir;
+        const QString firmware = dir.filePath(QStringLiteral("voltmeter.hex"));
+        QVERIFY(QFile::copy(Fixture("voltmeter688.hex"), firmware));
+        QCOMPARE(hint(), FileHint);
+
+        click("Button6"); // nothing calculated yet
+        QCOMPARE(hint(), FileHint);
+        click("Button2");
+        dialogs.nextSaveFileName = dir.filePath(QStringLiteral("eeprom.hex"));
+        click("Button6");
+        QCOMPARE(hint(), QStringLiteral("Записано: eeprom.hex"));
+        QCOMPARE(findNamed<QLabel>(form, "Label47")->toolTip(),
+                 QDir::toNativeSeparators(dialogs.nextSaveFileName));
+
+        dialogs.nextOpenFileName = firmware;
+        dialogs.nextSaveFileName = dir.filePath(QStringLiteral("voltmeter-params.hex"));
+        click("Button7");
+        QCOMPARE(hint(), QStringLiteral("Записано: voltmeter-params.hex"));
+        dialogs.nextSaveFileName.clear();
+        click("Button7"); // the save dialog cancelled
+        QCOMPARE(hint(), QStringLiteral("Записано: voltmeter-params.hex"));
+
+        dialogs.nextOpenFileName = dir.filePath(QStringLiteral("voltmeter-params.hex"));
+        click("Button8");
+        QCOMPARE(hint(), QStringLiteral("Загружено: voltmeter-params.hex"));
+        dialogs.nextOpenFileName = dir.filePath(QStringLiteral("missing.hex"));
+        click("Button8");
+        QCOMPARE(dialogs.errors.size(), 1);
+        QCOMPARE(hint(), FileHint);
+        QCOMPARE(findNamed<QLabel>(form, "Label47")->toolTip(), QString());
+        dialogs.nextSaveFileName = dir.filePath(QStringLiteral("out.hex"));
+        click("Button7"); // the same missing file as firmware
+        QCOMPARE(dialogs.errors.size(), 2);
+        QCOMPARE(hint(), FileHint);
+
+        // A dropped file, with a name too long for the line: the middle gives way.
+        const QString longName = dir.filePath(QStringLiteral("вольтметр-") + QString(150, QLatin1Char('x')) +
+                                              QStringLiteral("-конец.hex"));
+        QVERIFY(QFile::copy(firmware, longName));
+        drop(longName);
+        auto* label = findNamed<QLabel>(form, "Label47");
+        QVERIFY2(hint().startsWith(QStringLiteral("Загружено: вольтметр-x")) &&
+                     hint().endsWith(QStringLiteral("x-конец.hex")) && hint().contains(QChar(0x2026)),
+                 qPrintable(hint()));
+        QVERIFY(label->fontMetrics().horizontalAdvance(hint()) <= label->width());
+        QCOMPARE(label->toolTip(), QDir::toNativeSeparators(longName));
+        QCOMPARE(dialogs.errors.size(), 2);
+    }
+
 private:
+    QString hint() { return findNamed<QLabel>(form, "Label47")->text(); }
+    void drop(const QString& fileName)
+    {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(fileName)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &drop);
+    }
     TSpinEdit* spin(const char* name) { return findNamed<TSpinEdit>(form, name); }
     TMaskEdit* mask(const char* name) { return findNamed<TMaskEdit>(form, name); }
     QCheckBox* check(const char* name) { return findNamed<QCheckBox>(form, name); }
