@@ -1,11 +1,16 @@
 #include "FileDialog.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLayout>
 #include <QListView>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QScrollBar>
 #include <QSplitter>
@@ -14,6 +19,61 @@
 #include <algorithm>
 
 namespace {
+
+// Columns of Qt's file list.
+constexpr int SizeColumn = 1;
+constexpr int DateColumn = 3;
+
+// Qt's file list writes sizes and dates in the system's locale whatever the default one is; the
+// program's own (Russian) is used instead, so that the list speaks one language.
+class TLocalFormats final : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (!files || role != Qt::DisplayRole ||
+            (index.column() != SizeColumn && index.column() != DateColumn))
+            return QIdentityProxyModel::data(index, role);
+        const QModelIndex source = mapToSource(index);
+        if (index.column() == DateColumn)
+            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+        return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+    }
+};
+
+// Qt's own question before a file is replaced takes the style's icons on its buttons; this one
+// asks the same in Qt's words with plain buttons, as the program's other boxes have.
+class TFileDialog final : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QString file = selectedFiles().value(0);
+        const QFileInfo info(file);
+        if (acceptMode() != AcceptSave || testOption(DontConfirmOverwrite) || file.isEmpty() ||
+            !info.exists() || info.isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        QMessageBox question(
+            QMessageBox::Warning, windowTitle(),
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+            QMessageBox::Yes | QMessageBox::No, this);
+        question.setDefaultButton(QMessageBox::No);
+        for (QAbstractButton* button : question.buttons())
+            button->setIcon(QIcon());
+        if (question.exec() != QMessageBox::Yes)
+            return;
+        setOption(DontConfirmOverwrite);
+        QFileDialog::accept();
+        setOption(DontConfirmOverwrite, false);
+    }
+};
 
 // Room a column needs besides its text: the header's and the cells' margins.
 constexpr int ColumnPadding = 24;
@@ -28,7 +88,7 @@ void SizeColumns(QFileDialog& dialog)
     if (!view)
         return;
     const QFontMetrics metrics(view->font());
-    const QLocale locale = QLocale::system();
+    const QLocale locale; // the one TLocalFormats writes in
     const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text) + ColumnPadding; };
 
     const int size = width(locale.formattedDataSize(1023 * 1024 + 1013));
@@ -41,9 +101,9 @@ void SizeColumns(QFileDialog& dialog)
 
     QHeaderView* header = view->header();
     header->resizeSection(0, NameColumnWidth);
-    header->resizeSection(1, size);
+    header->resizeSection(SizeColumn, size);
     header->resizeSection(2, type);
-    header->resizeSection(3, date);
+    header->resizeSection(DateColumn, date);
 
     // The places panel as wide as its names, the list as wide as its columns.
     auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
@@ -65,8 +125,9 @@ void SizeColumns(QFileDialog& dialog)
 std::unique_ptr<QFileDialog> BuildFileDialog(QWidget* parent, const TFileRequest& request,
                                              TFileDialogMode mode)
 {
-    auto dialog =
-        std::make_unique<QFileDialog>(parent, request.caption, request.proposedPath, request.filter);
+    std::unique_ptr<QFileDialog> dialog =
+        std::make_unique<TFileDialog>(parent, request.caption, request.proposedPath, request.filter);
+    dialog->setProxyModel(new TLocalFormats(dialog.get()));
     if (mode == fdSave) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setDefaultSuffix(request.defaultSuffix);

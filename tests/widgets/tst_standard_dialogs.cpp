@@ -1,6 +1,7 @@
 // Qt's own dialogs, menus and boxes as the program shows them: in Russian whatever the system's
-// language, message boxes in the window's font with a plain OK, and a file dialog whose columns
-// read whole.
+// language (the test runs under an English one), message boxes in the window's font with a plain
+// OK, and a file dialog whose columns read whole, whose list gives sizes and dates in Russian and
+// whose question before replacing a file has plain buttons.
 
 #include "AppDialogs.h"
 #include "FileDialog.h"
@@ -64,13 +65,19 @@ class TestStandardDialogs : public QObject
 public:
     // Qt's file dialog keeps its column widths in the user's settings; a run of its own starts
     // from none and leaves none behind.
-    static void initMain() { qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome().path())); }
+    static void initMain()
+    {
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome().path()));
+        qputenv("LC_ALL", "en_US.UTF-8");
+    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(configHome().isValid());
         QVERIFY(InstallQtTranslation());
+        QCOMPARE(QLocale::system().language(), QLocale::English);
+        UseRussianFormats();
     }
 
     void qtTextsAreRussian()
@@ -179,7 +186,101 @@ private slots:
         }
     }
 
+    // The sizes, dates and types of the list in Russian, though the system's locale is English.
+    void fileListInRussian()
+    {
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QDateTime modified(QDate(2000, 12, 28), QTime(23, 58));
+        for (const auto& [name, size] :
+             {std::pair{"voltmeter-params.hex", 165}, std::pair{"block.txt", 53555}}) {
+            WriteFile(dir.filePath(QLatin1String(name)), size);
+            QFile file(dir.filePath(QLatin1String(name)));
+            QVERIFY(file.open(QIODevice::Append));
+            QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+        }
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("прошивки")));
+
+        TFileRequest request;
+        request.proposedPath = dir.filePath(QStringLiteral("eeprom.hex"));
+        const auto dialog = BuildFileDialog(nullptr, request, fdSave);
+        dialog->setViewMode(QFileDialog::Detail);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+        QVERIFY(view);
+        QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 3);
+        QMap<QString, QStringList> rows; // name: size, type, date
+        QTRY_VERIFY(listed(view, rows) && rows.value(QStringLiteral("block.txt")).value(1) != QString());
+        QCOMPARE(rows.value(QStringLiteral("voltmeter-params.hex")),
+                 (QStringList{"165 байт", "Текстовый документ", "28.12.2000 23:58"}));
+        QCOMPARE(rows.value(QStringLiteral("block.txt")),
+                 (QStringList{"52,3 КиБ", "Текстовый документ", "28.12.2000 23:58"}));
+        QCOMPARE(rows.value(QStringLiteral("прошивки")).value(0), QString());
+        QCOMPARE(rows.value(QStringLiteral("прошивки")).value(1), QStringLiteral("Папка"));
+    }
+
+    // Saving over a file asks first, Qt's question in Russian, its buttons as plain as the OK.
+    void replacingAFileAsksWithPlainButtons_data()
+    {
+        QTest::addColumn<bool>("replace");
+        QTest::newRow("Нет") << false;
+        QTest::newRow("Да") << true;
+    }
+    void replacingAFileAsksWithPlainButtons()
+    {
+        QFETCH(bool, replace);
+        const QString before = QApplication::style()->name();
+        QApplication::setStyle(new TIconButtonsStyle);
+        const auto restore = qScopeGuard([&] { QApplication::setStyle(before); });
+        QTemporaryDir dir;
+        QVERIFY(dir.isValid());
+        const QString existing = dir.filePath(QStringLiteral("eeprom.hex"));
+        WriteFile(existing, 10);
+
+        const auto dialog = BuildFileDialog(
+            nullptr, {QString(), QStringLiteral("Intel HEX (*.hex)"), QStringLiteral("hex"), existing},
+            fdSave);
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(QStringLiteral("eeprom"));
+        QStringList seen;
+        QTimer::singleShot(0, dialog.get(), [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            seen << box->text();
+            for (QAbstractButton* button : box->buttons())
+                seen << button->text() +
+                            (button->icon().isNull() ? QString() : QStringLiteral(" with an icon"));
+            box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
+        });
+        dialog->accept();
+        QCOMPARE(seen, (QStringList{"eeprom.hex уже существует.\nХотите заменить его?", "Да", "Нет"}));
+        QCOMPARE(dialog->isVisible(), !replace);
+        QCOMPARE(dialog->result(), replace ? int(QDialog::Accepted) : int(QDialog::Rejected));
+        if (replace)
+            QCOMPARE(dialog->selectedFiles(), QStringList{existing});
+
+        // A box left as Qt builds it does carry the icons under this style.
+        QMessageBox plain(QMessageBox::Warning, QString(), QString(), QMessageBox::Yes | QMessageBox::No);
+        QVERIFY(!plain.button(QMessageBox::Yes)->icon().isNull());
+    }
+
 private:
+    // Name: size, type, date of every row; false while a row is not filled in yet.
+    static bool listed(const QTreeView* view, QMap<QString, QStringList>& rows)
+    {
+        const QAbstractItemModel* model = view->model();
+        for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+            QStringList columns;
+            for (int column = 1; column < 4; ++column)
+                columns << model->index(row, column, view->rootIndex()).data().toString();
+            rows[model->index(row, 0, view->rootIndex()).data().toString()] = columns;
+        }
+        return rows.size() == 3;
+    }
+
     static QTemporaryDir& configHome()
     {
         static QTemporaryDir dir;
