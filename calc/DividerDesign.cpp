@@ -2,6 +2,7 @@
 
 #include "Formula.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -160,11 +161,11 @@ TDividerResult DesignDivider(int voltage, const TDividerOptions& options)
     return TDividerResult::Refused(NotReached);
 }
 
-std::string R1Text(const TDividerParts& parts)
+std::string R1Value(const TDividerParts& parts)
 {
     if (parts.R1Count == 1)
-        return "R1 = " + FormatOhms(parts.R1Ohms);
-    return "R1 = " + std::to_string(parts.R1Count) + " × " + FormatOhms(parts.R1Ohms);
+        return FormatOhms(parts.R1Ohms);
+    return std::to_string(parts.R1Count) + " × " + FormatOhms(parts.R1Ohms);
 }
 
 std::string DividerReport(const TDivider& d)
@@ -173,7 +174,7 @@ std::string DividerReport(const TDivider& d)
     const TDividerParts& p = d.Parts;
     std::string text = "Делитель на " + Volts(d.Voltage) + ": ряд " + SeriesName(d.Options.Series) +
                        ", части R1 " + SizeName(d.Options.Size) + "\n";
-    text += R1Text(p) + (p.R1Count > 1 ? " = " + FormatOhms(TotalR1(p)) : "") + "\n";
+    text += "R1 = " + R1Value(p) + (p.R1Count > 1 ? " = " + FormatOhms(TotalR1(p)) : "") + "\n";
     text += "R2 = " + FormatOhms(p.R2Ohms) + "\n";
     text += "R3 = " + FormatOhms(p.R3Ohms) + ", подстроечный: движок около " + Percent(d.Setting) + " хода\n";
     text +=

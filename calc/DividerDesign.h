@@ -79,5 +79,5 @@ bool TrimmerReaches(int voltage, const TDividerOptions& options, const TDividerP
 
 // The report, one fact a line, lines ended by LF; the warnings are not in it.
 std::string DividerReport(const TDivider& divider);
-// "R1 = 3 × 100 кОм", "R1 = 100 кОм", "R2 = 4,3 кОм", "R3 = 2 кОм"
-std::string R1Text(const TDividerParts& parts);
+// R1 as it is bought: "3 × 100 кОм", or "100 кОм" for one part.
+std::string R1Value(const TDividerParts& parts);

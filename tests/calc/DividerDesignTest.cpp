@@ -226,7 +226,8 @@ TEST(DividerDesign, ReportsInTheWindowsWords)
                                 "Сопротивление источника для АЦП: 5 кОм (не больше 10 кОм)\n"
                                 "Допуски учтены: резисторы 5 %, подстроечный 20 %, питание 5 %\n");
     const TDivider low = DesignDivider(12, {esE96, rsOneWatt}).Value();
-    EXPECT_EQ(R1Text(low.Parts), "R1 = 6,98 кОм");
+    EXPECT_EQ(R1Value(low.Parts), "6,98 кОм");
+    EXPECT_EQ(R1Value(d.Parts), "3 × 100 кОм");
     EXPECT_NE(DividerReport(low).find("\nR1 = 6,98 кОм\n"), std::string::npos);
     EXPECT_NE(DividerReport(low).find("Полная шкала подстройкой R3: от 10,8 В до"), std::string::npos);
     // One part is not "each part".
