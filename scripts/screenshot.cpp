@@ -1,11 +1,12 @@
 // Saves pictures of the windows: the main window at start, after "=" (the README's), each tab,
-// the About box, the save dialog over a folder of sample files, a message box, an error report
-// the "INT"/"HEX" pair four times enlarged, a calibration applied with B then typed as 0, and the
-// "Скачать" tab after its EEPROM file was written.
+// the About box, the divider dialog for 300 V, the save dialog over a folder of sample files, a
+// message box, an error report, the "INT"/"HEX" pair four times enlarged, a calibration applied
+// with B then typed as 0, and the "Скачать" tab after its EEPROM file was written.
 // Run through `make screenshot`, which starts it under Xvfb.
 #include "About.h"
 #include "AppDialogs.h"
 #include "AppSetup.h"
+#include "DividerDialog.h"
 #include "FileDialog.h"
 #include "Unit1.h"
 
@@ -93,6 +94,9 @@ int main(int argc, char* argv[])
     }
     pages->setCurrentIndex(0);
     ok = SaveDialogShot(form.AboutBox(), in("about.png")) && ok;
+    // The divider dialog as "Подобрать резисторы…" opens it for 300 V.
+    form.DividerDialog()->SetVoltage(300);
+    ok = SaveDialogShot(form.DividerDialog(), in("divider.png")) && ok;
 
     ok =
         SaveDialogShot(

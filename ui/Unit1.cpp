@@ -5,6 +5,7 @@
 #include "CellPanel.h"
 #include "CheckInput.h"
 #include "Controls.h"
+#include "DividerDialog.h"
 #include "DividerPreset.h"
 #include "EnterPressesButtons.h"
 #include "LinkLabel.h"
@@ -88,6 +89,8 @@ void TForm1::SetKeyboardOrder()
     };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The divider dialog's button follows the preset's.
+    setTabOrder(Button2, Button10);
     // The calibration fields follow the formula on its tab.
     setTabOrder(SpinEdits[3], Edit2);
     setTabOrder(Edit2, Edit3);
@@ -122,6 +125,7 @@ void TForm1::ConnectHandlers()
             RadioButton2Click();
     });
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
     connect(CheckBox3, &QCheckBox::clicked, this, &TForm1::CheckBox3Click);
@@ -273,4 +277,21 @@ TAboutBox* TForm1::AboutBox()
 void TForm1::Button5Click()
 {
     AboutBox()->exec();
+}
+
+TDividerDialog* TForm1::DividerDialog()
+{
+    if (!m_dividerDialog)
+        m_dividerDialog = new TDividerDialog(this);
+    return m_dividerDialog;
+}
+
+// A voltage that is not a whole number goes to the error report, as for "=".
+void TForm1::Button10Click()
+{
+    Reported([this] {
+        const int maxVoltage = ParseInteger(ToStd(Edit1->text()));
+        DividerDialog()->SetVoltage(maxVoltage);
+        AppDialogs().ShowDialog(*DividerDialog());
+    });
 }

@@ -18,6 +18,7 @@ class QRadioButton;
 class QTabWidget;
 class TAboutBox;
 class TCellPanel;
+class TDividerDialog;
 class TLinkLabel;
 class TMaskEdit;
 class TMemo;
@@ -52,6 +53,7 @@ public:
     void Button5Click();
     void Button9Click();
     void SpinEdit1Change(); // also for SpinEdit2 and SpinEdit3
+    void Button10Click();
     // The firmware file group (Unit1Firmware.cpp).
     void Button6Click();
     void Button7Click();
@@ -61,6 +63,7 @@ public:
 
     // Built on first use, so the start does not pay for it; the same box every time after.
     TAboutBox* AboutBox();
+    TDividerDialog* DividerDialog();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -119,5 +122,7 @@ private:
     QLabel* Label46 = nullptr; // the formula's scale, under the formula
     QLabel* Label47 = nullptr; // the firmware group's hint line
     QString m_fileHint;
+    QPushButton* Button10 = nullptr;
     TAboutBox* m_aboutBox = nullptr;
+    TDividerDialog* m_dividerDialog = nullptr;
 };

@@ -135,6 +135,8 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     QPalette maroon = note->palette();
     maroon.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
     note->setPalette(maroon);
+    // Beside the preset's caption, in the free corner under the formula's scale line.
+    Button10 = PlaceButton(tab, "Button10", QStringLiteral("Подобрать резисторы…"), 304, 251, 145, 25);
 
     auto* formula = PlaceGroup(tab, "GroupBox1", QStringLiteral("Формула"), 304, 108, 225, 73);
     WithFont(PlaceLabel(formula, "Label1", QStringLiteral("Y=X"), 8, 26, 37, 24), PixelFont(font(), 19));

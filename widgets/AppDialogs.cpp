@@ -43,6 +43,7 @@ public:
     }
 
     void OpenUrl(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
+    void ShowDialog(QDialog& dialog) override { dialog.exec(); }
 
 private:
     static QString Ask(const std::unique_ptr<QFileDialog>& dialog)

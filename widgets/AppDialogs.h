@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QDialog;
 class QMessageBox;
 class QWidget;
 
@@ -33,6 +34,8 @@ public:
     virtual QString AskOpenFileName(QWidget* parent, const TFileRequest& request) = 0;
     // The outcome is deliberately not examined.
     virtual void OpenUrl(const QString& address) = 0;
+    // One of the program's own windows, modal until the user closes it.
+    virtual void ShowDialog(QDialog& dialog) = 0;
     // The refusal of a key or a paste.
     virtual void Beep();
 };

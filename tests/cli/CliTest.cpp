@@ -92,7 +92,11 @@ std::vector<TCase> Cases()
          WorkedHex},
 
         // Usage errors: 2, CLI11's words in Russian, a hint where help is.
-        {"no command", {}, 2, "", "Не указана команда: text, eeprom, patch, read, calibrate\n" + Help("")},
+        {"no command",
+         {},
+         2,
+         "",
+         "Не указана команда: text, eeprom, patch, read, calibrate, divider\n" + Help("")},
         {"unknown command", {"bogus"}, 2, "", "Неизвестная команда: bogus\n" + Help("")},
         {"unknown option before the command",
          {"--bogus"},

@@ -1,6 +1,6 @@
 #!/bin/sh
 # The manual page renders without a warning and describes every subcommand and option that the
-# program's own help lists.
+# program's own help lists, and every key of the divider's JSON.
 set -eu
 page=$1
 cli=$2
@@ -27,5 +27,12 @@ for command in $commands; do
             missing=1
         fi
     done
+done
+# The keys of the divider's JSON object.
+for key in $("$cli" divider --voltage 50 --json | jq -r 'keys_unsorted[]'); do
+    if ! printf '%s\n' "$text" | grep -Fq -- "$key"; then
+        echo "JSON key $key of divider is not described"
+        missing=1
+    fi
 done
 exit $missing

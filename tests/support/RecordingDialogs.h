@@ -2,6 +2,7 @@
 
 #include "AppDialogs.h"
 
+#include <QDialog>
 #include <QStringList>
 #include <QTest>
 
@@ -29,6 +30,12 @@ public:
         return nextOpenFileName;
     }
     void OpenUrl(const QString& address) override { openedUrls << address; }
+    // Shown without a modal loop, so that the test can work in it and close it.
+    void ShowDialog(QDialog& dialog) override
+    {
+        shownDialogs << &dialog;
+        dialog.show();
+    }
     void Beep() override { ++beeps; }
 
     void clear()
@@ -36,6 +43,7 @@ public:
         messages.clear();
         errors.clear();
         openedUrls.clear();
+        shownDialogs.clear();
         saveRequests = 0;
         nextSaveFileName.clear();
         saveAnswers.clear();
@@ -48,6 +56,7 @@ public:
     QStringList messages;
     QStringList errors;
     QStringList openedUrls;
+    QList<QDialog*> shownDialogs;
     int saveRequests = 0;
     QString nextSaveFileName; // empty: the user cancels
     QStringList saveAnswers;  // answered before nextSaveFileName, one per request
