@@ -233,13 +233,15 @@ public:
         : m_target(target), m_folder(target.has_parent_path() ? target.parent_path() : fs::path(".")),
           m_name(name)
     {
-        // Naming an unnamed file goes through /proc.
-        if (access("/proc/self/fd", X_OK) == 0)
+        // Naming an unnamed file goes through /proc. A file system or a kernel without unnamed
+        // files says so with one of three errors.
+        if (access("/proc/self/fd", X_OK) == 0) {
             m_fd = open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
-        if (m_fd >= 0)
-            return;
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL && errno != ENOENT)
-            Fail(errno);
+            if (m_fd >= 0)
+                return;
+            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+                Fail(errno);
+        }
         for (int attempt = 0; attempt < 100; ++attempt) {
             const fs::path temporary = m_folder / TemporaryName(m_target);
             m_fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
