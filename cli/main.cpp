@@ -2,6 +2,7 @@
 // every message on standard error; 0 success, 1 a refusal or a file error, 2 a usage error.
 
 #include "Commands.h"
+#include "Files.h"
 #include "IntelHex.h"
 #include "Refusal.h"
 #include "UsageText.h"
@@ -50,6 +51,9 @@ int main(int argc, char** argv)
         return 1;
     } catch (const THexError& e) {
         std::cerr << e.Message() << '\n'; // ends in a file name, where a full stop would mislead
+        return 1;
+    } catch (const TFileError& e) {
+        std::cerr << e.Message() << '\n';
         return 1;
     } catch (const TCalcError& e) {
         std::cerr << ReportText(e.Message()) << '\n';

@@ -3,7 +3,7 @@
 
 #include "AppDialogs.h"
 #include "BlockReader.h"
-#include "FileIO.h"
+#include "Files.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "PicImage.h"
@@ -38,7 +38,7 @@ QString FromStd(const std::string& text)
 
 std::filesystem::path ToPath(const QString& fileName)
 {
-    return std::filesystem::path(QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString());
+    return QFileInfo(fileName).filesystemFilePath();
 }
 
 // A refusal of what a file holds names the file, as a failure to read or write it does.
@@ -90,6 +90,8 @@ void TForm1::Button6Click()
     } catch (const THexError& e) {
         ShowFileHint();
         ReportError(FromStd(e.Message()));
+    } catch (const TFileError& e) {
+        ReportError(FromStd(e.Message()));
     }
 }
 
@@ -123,6 +125,8 @@ void TForm1::Button7Click()
     } catch (const THexError& e) {
         ShowFileHint();
         ReportError(FromStd(e.Message()));
+    } catch (const TFileError& e) {
+        ReportError(FromStd(e.Message()));
     }
 }
 
@@ -141,15 +145,18 @@ void TForm1::LoadBlockFile(const QString& fileName)
 {
     TBlockFields fields;
     try {
-        const TParamBlock block = ReadBlockFile(ToPath(fileName));
+        const std::string content = ReadFileLimited(ToPath(fileName), MaxHexFileSize);
         try {
-            fields = FieldsFromBlock(block);
+            fields = FieldsFromBlock(ReadBlockText(content));
         } catch (const THexError& e) {
             throw THexError(InFile(e.Message(), fileName));
         }
     } catch (const THexError& e) {
         ShowFileHint();
         ReportError(FromStd(e.Message())); // every field checked first, so nothing has changed
+        return;
+    } catch (const TFileError& e) {
+        ReportError(FromStd(e.Message()));
         return;
     }
     ShowFields(fields);

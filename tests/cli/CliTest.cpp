@@ -6,6 +6,10 @@
 
 #include <sstream>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -290,7 +294,7 @@ std::vector<TCase> Cases()
          {"text"},
          1,
          "",
-         "Не удалось записать (No space left on device): стандартный вывод\n",
+         "Не удалось записать (нет места на диске): стандартный вывод\n",
          "",
          "/dev/full"},
         {"-o into a missing folder",
@@ -471,6 +475,65 @@ TEST_F(CliOutputFile, NotCreatedOnFailure)
         EXPECT_FALSE(fs::exists(path));
         EXPECT_EQ(Entries(), 0u);
     }
+}
+
+// A file its user may not change is not replaced, though its folder would allow it.
+TEST_F(CliOutputFile, AReadOnlyFileIsRefused)
+{
+    const std::string path = dir / "ro.hex";
+    WriteWholeFile(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string program = Cli;
+    std::vector<std::string> args = {"eeprom", "-o", path};
+    if (geteuid() == 0) {
+        // Root may change any file: the tool runs as an ordinary user here.
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || access("/usr/bin/setpriv", X_OK) != 0)
+            GTEST_SKIP() << "no ordinary user to run as";
+        ASSERT_EQ(chown(dir.Path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        program = "/usr/bin/setpriv";
+        args.insert(args.begin(), {"--reuid=" + std::to_string(nobody->pw_uid),
+                                   "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups", Cli});
+    }
+    const TProgramRun run = RunProgram(program, args);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_EQ(run.Err, "Не удалось записать файл (файл защищён от записи): " + path + "\n");
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_EQ(Entries(), 1u);
+}
+
+// A standard stream named as a file is written where it points, as the shell opened it: a log
+// that the output is appended to keeps what it held.
+TEST(CliStreams, NamedStandardStreamsAreWrittenInPlace)
+{
+    TScratchDir dir;
+    const std::string log = dir / "build.log";
+    for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        SCOPED_TRACE(name);
+        WriteWholeFile(log, "log line\n");
+        const TProgramRun run = Cli_({"text", "-a", "10", "-b", "20", "-o", name}, "", log);
+        EXPECT_EQ(run.Code, 0) << run.Err;
+        EXPECT_EQ(ReadWholeFile(log), "log line\n" + WorkedHex);
+    }
+    for (const std::string name : {"/dev/stderr", "/dev/fd/2"}) {
+        SCOPED_TRACE(name);
+        const TProgramRun run = Cli_({"text", "--voltage", "50", "-o", name});
+        EXPECT_EQ(run.Code, 0);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, Caption50 + WorkedHex);
+    }
+}
+
+// A FIFO that no one writes is read at once, and found empty.
+TEST(CliStreams, AFifoIsNotWaitedFor)
+{
+    TScratchDir dir;
+    const std::string fifo = dir / "fifo.hex";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const TProgramRun run = Cli_({"read", fifo});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_EQ(run.Err, "Файл пуст: " + fifo + "\n");
 }
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "CellPanel.h"
 #include "ClickOnPage.h"
 #include "FileBytes.h"
-#include "FileIO.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "ParamBlock.h"
@@ -16,6 +15,7 @@
 #include "UnwritableDir.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +25,14 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +66,39 @@ THexImage OutsideTheBlock(THexImage image)
         image.erase(a);
     return image;
 }
+
+// Should a reader wait for a writer of the FIFO after all, a writer comes after a while, so that
+// the test fails instead of hanging.
+class TFifoRescue
+{
+public:
+    explicit TFifoRescue(const QString& fifo)
+        : m_thread([this, name = QFile::encodeName(fifo)] {
+              std::unique_lock lock(m_mutex);
+              if (m_done.wait_for(lock, std::chrono::seconds(30), [this] { return m_finished; }))
+                  return;
+              const int writer = open(name.constData(), O_WRONLY | O_NONBLOCK);
+              if (writer >= 0)
+                  close(writer);
+          })
+    {
+    }
+    ~TFifoRescue()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -342,6 +383,26 @@ private slots:
         QCOMPARE(dialogs.errors, QStringList{error + QStringLiteral(": ") + path + QLatin1Char('.')});
         QCOMPARE(fieldState(), before);
         QCOMPARE(memo(), WorkedHex);
+    }
+
+    // A FIFO that no one writes is found empty at once: the window does not wait for a writer.
+    void loadingAFifoDoesNotWait()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fifo.hex"));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        click("Button2");
+        const QStringList before = fieldState();
+        QElapsedTimer timer;
+        {
+            TFifoRescue rescue(path);
+            timer.start();
+            dialogs.nextOpenFileName = path;
+            click("Button8");
+        }
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Файл пуст: ") + path + QLatin1Char('.')});
+        QCOMPARE(fieldState(), before);
     }
 
     void anATheCalculationRefusesIsShownWithItsRefusal()
