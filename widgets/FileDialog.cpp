@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
@@ -17,6 +18,8 @@
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -25,7 +28,7 @@ constexpr int SizeColumn = 1;
 constexpr int DateColumn = 3;
 
 // Qt's file list writes sizes and dates in the system's locale whatever the default one is; the
-// program's own (Russian) is used instead, so that the list speaks one language.
+// program's Russian is used instead, so that the list speaks one language.
 class TLocalFormats final : public QIdentityProxyModel
 {
 public:
@@ -40,7 +43,20 @@ public:
         const QModelIndex source = mapToSource(index);
         if (index.column() == DateColumn)
             return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
-        return files->isDir(source) ? QString() : QLocale().formattedDataSize(files->size(source));
+        return files->isDir(source) ? QString() : FileSizeText(files->size(source));
+    }
+};
+
+// Qt names a folder's type with a text its Russian translation lacks; the MIME database, which
+// names the files' types, has the Russian word for it too.
+class TFileTypes final : public QFileIconProvider
+{
+public:
+    QString type(const QFileInfo& info) const override
+    {
+        if (info.isDir() && !info.isRoot())
+            return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
+        return QFileIconProvider::type(info);
     }
 };
 
@@ -91,7 +107,7 @@ void SizeColumns(QFileDialog& dialog)
     const QLocale locale; // the one TLocalFormats writes in
     const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text) + ColumnPadding; };
 
-    const int size = width(locale.formattedDataSize(1023 * 1024 + 1013));
+    const int size = width(FileSizeText(1023 * 1024 + 1013));
     const QMimeDatabase mimes;
     int type = 0;
     for (const char* name : {"inode/directory", "text/plain", "application/octet-stream"})
@@ -122,12 +138,35 @@ void SizeColumns(QFileDialog& dialog)
 
 } // namespace
 
+QString FileSizeText(qint64 bytes)
+{
+    const QLocale locale;
+    if (bytes < 1024) {
+        const qint64 ones = bytes % 10;
+        const bool few = ones >= 2 && ones <= 4 && bytes % 100 / 10 != 1; // 2, 3, 4, 22, but not 12
+        return locale.toString(bytes) + (few ? QStringLiteral(" байта") : QStringLiteral(" байт"));
+    }
+    static const char* const units[] = {"КиБ", "МиБ", "ГиБ", "ТиБ", "ПиБ", "ЭиБ"};
+    double value = double(bytes);
+    std::size_t unit = 0;
+    // The unit is chosen after rounding: 1048575 bytes read "1,0 МиБ", not "1024,0 КиБ".
+    for (value /= 1024; std::round(value * 10) >= 1024 * 10 && unit + 1 < std::size(units); ++unit)
+        value /= 1024;
+    return locale.toString(value, 'f', 1) + QLatin1Char(' ') + QString::fromUtf8(units[unit]);
+}
+
 std::unique_ptr<QFileDialog> BuildFileDialog(QWidget* parent, const TFileRequest& request,
                                              TFileDialogMode mode)
 {
     std::unique_ptr<QFileDialog> dialog =
         std::make_unique<TFileDialog>(parent, request.caption, request.proposedPath, request.filter);
     dialog->setProxyModel(new TLocalFormats(dialog.get()));
+    // The new model dropped the selection that the constructor made of the proposed file.
+    if (const QFileInfo proposed(request.proposedPath); !request.proposedPath.isEmpty() && !proposed.isDir())
+        dialog->selectFile(proposed.fileName());
+    // Asked from the list's own thread, and until the list is gone: one for every dialog.
+    static TFileTypes types;
+    dialog->setIconProvider(&types);
     if (mode == fdSave) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setDefaultSuffix(request.defaultSuffix);

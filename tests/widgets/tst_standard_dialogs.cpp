@@ -22,6 +22,7 @@
 #include <QTreeView>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 namespace {
@@ -186,6 +187,36 @@ private slots:
         }
     }
 
+    void sizesInRussian_data()
+    {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("none") << qint64(0) << "0 байт";
+        QTest::newRow("one") << qint64(1) << "1 байт";
+        QTest::newRow("two") << qint64(2) << "2 байта";
+        QTest::newRow("four") << qint64(4) << "4 байта";
+        QTest::newRow("five") << qint64(5) << "5 байт";
+        QTest::newRow("eleven") << qint64(11) << "11 байт";
+        QTest::newRow("twelve") << qint64(12) << "12 байт";
+        QTest::newRow("twenty-one") << qint64(21) << "21 байт";
+        QTest::newRow("twenty-two") << qint64(22) << "22 байта";
+        QTest::newRow("112") << qint64(112) << "112 байт";
+        QTest::newRow("164") << qint64(164) << "164 байта";
+        QTest::newRow("165") << qint64(165) << "165 байт";
+        QTest::newRow("1023, as 23") << qint64(1023) << "1\u00A0023 байта";
+        QTest::newRow("one KiB") << qint64(1024) << "1,0 КиБ";
+        QTest::newRow("52,3 KiB") << qint64(53555) << "52,3 КиБ";
+        QTest::newRow("largest in KiB") << qint64(1024 * 1024 - 52) << "1\u00A0023,9 КиБ";
+        QTest::newRow("rounds up into MiB") << qint64(1024 * 1024 - 51) << "1,0 МиБ";
+        QTest::newRow("GiB") << (qint64(7) << 30) << "7,0 ГиБ";
+        QTest::newRow("largest file") << std::numeric_limits<qint64>::max() << "8,0 ЭиБ";
+    }
+    void sizesInRussian()
+    {
+        QFETCH(qint64, bytes);
+        QTEST(FileSizeText(bytes), "text");
+    }
+
     // The sizes, dates and types of the list in Russian, though the system's locale is English.
     void fileListInRussian()
     {
@@ -202,7 +233,7 @@ private slots:
         QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("прошивки")));
 
         TFileRequest request;
-        request.proposedPath = dir.filePath(QStringLiteral("eeprom.hex"));
+        request.proposedPath = dir.filePath(QStringLiteral("block.txt"));
         const auto dialog = BuildFileDialog(nullptr, request, fdSave);
         dialog->setViewMode(QFileDialog::Detail);
         dialog->show();
@@ -218,6 +249,10 @@ private slots:
                  (QStringList{"52,3 КиБ", "Текстовый документ", "28.12.2000 23:58"}));
         QCOMPARE(rows.value(QStringLiteral("прошивки")).value(0), QString());
         QCOMPARE(rows.value(QStringLiteral("прошивки")).value(1), QStringLiteral("Папка"));
+        // The proposed file is chosen in the list, as Qt's dialog does by itself.
+        const QModelIndexList chosen = view->selectionModel()->selectedRows();
+        QCOMPARE(chosen.size(), 1);
+        QCOMPARE(chosen[0].data().toString(), QStringLiteral("block.txt"));
     }
 
     // Saving over a file asks first, Qt's question in Russian, its buttons as plain as the OK.
@@ -255,8 +290,10 @@ private slots:
                             (button->icon().isNull() ? QString() : QStringLiteral(" with an icon"));
             box->button(replace ? QMessageBox::Yes : QMessageBox::No)->click();
         });
-        dialog->accept();
-        QCOMPARE(seen, (QStringList{"eeprom.hex уже существует.\nХотите заменить его?", "Да", "Нет"}));
+        dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"))
+            ->button(QDialogButtonBox::Save)
+            ->click();
+        QCOMPARE(seen, (QStringList{"eeprom.hex уже существует.\nЗаменить его?", "&Да", "&Нет"}));
         QCOMPARE(dialog->isVisible(), !replace);
         QCOMPARE(dialog->result(), replace ? int(QDialog::Accepted) : int(QDialog::Rejected));
         if (replace)
