@@ -91,6 +91,7 @@ void TForm1::Button6Click()
         ShowFileHint();
         ReportError(FromStd(e.Message()));
     } catch (const TFileError& e) {
+        ShowFileHint();
         ReportError(FromStd(e.Message()));
     }
 }
@@ -126,6 +127,7 @@ void TForm1::Button7Click()
         ShowFileHint();
         ReportError(FromStd(e.Message()));
     } catch (const TFileError& e) {
+        ShowFileHint();
         ReportError(FromStd(e.Message()));
     }
 }
@@ -156,6 +158,7 @@ void TForm1::LoadBlockFile(const QString& fileName)
         ReportError(FromStd(e.Message())); // every field checked first, so nothing has changed
         return;
     } catch (const TFileError& e) {
+        ShowFileHint();
         ReportError(FromStd(e.Message()));
         return;
     }
