@@ -32,8 +32,9 @@ int main(int argc, char** argv)
     app.footer("Коды выхода: 0 - успех, 1 - значения отвергнуты или файл не прочитан/не записан, "
                "2 - ошибка в командной строке.");
 
-    const std::vector<TCommand> commands = {AddTextCommand(app), AddEepromCommand(app), AddPatchCommand(app),
-                                            AddReadCommand(app), AddCalibrateCommand(app)};
+    const std::vector<TCommand> commands = {AddTextCommand(app),      AddEepromCommand(app),
+                                            AddPatchCommand(app),     AddReadCommand(app),
+                                            AddCalibrateCommand(app), AddModelCommand(app)};
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

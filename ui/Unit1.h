@@ -18,6 +18,7 @@ class QRadioButton;
 class QTabWidget;
 class TAboutBox;
 class TCellPanel;
+class TDisplayModelWindow;
 class TLinkLabel;
 class TMaskEdit;
 class TMemo;
@@ -58,9 +59,13 @@ public:
     void Button8Click();
     // Fills the fields from a .hex or saved text file and calculates; a dropped file comes here too.
     void LoadBlockFile(const QString& fileName);
+    // "Как будет показывать" (Unit1Model.cpp); the open window follows every field as it changes.
+    void Button10Click();
+    void SendModelValues();
 
     // Built on first use, so the start does not pay for it; the same box every time after.
     TAboutBox* AboutBox();
+    TDisplayModelWindow* DisplayModelWindow();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -78,6 +83,8 @@ private:
     void ConnectHandlers();
     void BuildCalibrationGroup(QWidget* tab);
     void ConnectCalibration();
+    void BuildModelButton(QWidget* tab);
+    void ConnectModel();
     TCalcInput ReadInput() const;
     void ShowFields(const TBlockFields& fields);
     void AcceptFileDrops();
@@ -105,6 +112,7 @@ private:
     QPushButton* Button6 = nullptr;
     QPushButton* Button7 = nullptr;
     QPushButton* Button8 = nullptr;
+    QPushButton* Button10 = nullptr;
     std::array<TCellPanel*, 20> Panels{}; // Panel1..Panel20
     TMemo* Memo1 = nullptr;
     QLineEdit* Edit2 = nullptr; // shown, true; Edit4, Edit5 the optional second point
@@ -115,4 +123,5 @@ private:
     QLabel* Label45 = nullptr; // the last calibration's result
     QLabel* Label46 = nullptr; // the formula's scale, under the formula
     TAboutBox* m_aboutBox = nullptr;
+    TDisplayModelWindow* m_modelWindow = nullptr;
 };

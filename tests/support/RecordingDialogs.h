@@ -30,6 +30,12 @@ public:
     }
     void OpenUrl(const QString& address) override { openedUrls << address; }
     void Beep() override { ++beeps; }
+    // A window that blocks nothing is shown for real, so a test can drive it.
+    void ShowWindow(QWidget* window) override
+    {
+        shownWindows << window;
+        TAppDialogs::ShowWindow(window);
+    }
 
     void clear()
     {
@@ -43,6 +49,7 @@ public:
         openRequestsMade.clear();
         nextOpenFileName.clear();
         beeps = 0;
+        shownWindows.clear();
     }
 
     QStringList messages;
@@ -55,6 +62,7 @@ public:
     QList<TFileRequest> openRequestsMade;
     QString nextOpenFileName; // empty: the user cancels
     int beeps = 0;
+    QList<QWidget*> shownWindows;
 };
 
 // Finds a widget by objectName, failing the test with the name when it is missing.
