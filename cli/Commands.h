@@ -22,3 +22,4 @@ TCommand AddPatchCommand(CLI::App& app);
 TCommand AddReadCommand(CLI::App& app);
 TCommand AddCalibrateCommand(CLI::App& app);
 TCommand AddDividerCommand(CLI::App& app);
+TCommand AddModelCommand(CLI::App& app);

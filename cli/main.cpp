@@ -35,7 +35,8 @@ int main(int argc, char** argv)
 
     const std::vector<TCommand> commands = {AddTextCommand(app),      AddEepromCommand(app),
                                             AddPatchCommand(app),     AddReadCommand(app),
-                                            AddCalibrateCommand(app), AddDividerCommand(app)};
+                                            AddCalibrateCommand(app), AddDividerCommand(app),
+                                            AddModelCommand(app)};
     try {
         app.parse(argc, argv);
     } catch (const CLI::ParseError& e) {

@@ -1,12 +1,14 @@
 // Saves pictures of the windows: the main window at start, after "=" (the README's), each tab,
 // the About box, the divider dialog for 300 V, the save dialog over a folder of sample files, a
 // message box, an error report, the "INT"/"HEX" pair four times enlarged, a calibration applied
-// with B then typed as 0, and the "Скачать" tab after its EEPROM file was written.
+// with B then typed as 0, the "Скачать" tab after its EEPROM file was written, and
+// "Как будет показывать" for the worked example, with K 0,100 and with K 0,500.
 // Run through `make screenshot`, which starts it under Xvfb.
 #include "About.h"
 #include "AppDialogs.h"
 #include "AppSetup.h"
 #include "DividerDialog.h"
+#include "DisplayModelWindow.h"
 #include "FileDialog.h"
 #include "Unit1.h"
 
@@ -119,6 +121,18 @@ int main(int argc, char* argv[])
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button9")), Qt::LeftButton);
     type("SpinEdit2", QStringLiteral("0"));
     ok = SaveShot(&form, in("calibration.png")) && ok;
+
+    // The worked example again, its display after a step from X 200 to X 800 with a noise of +-3.
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    pages->setCurrentIndex(2);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button10")), Qt::LeftButton);
+    TDisplayModelWindow* model = form.DisplayModelWindow();
+    model->resize(model->sizeHint());
+    ok = QTest::qWaitForWindowExposed(model) && SaveShot(model, in("model.png")) && ok;
+    type("MaskEdit1", QStringLiteral("0,500"));
+    ok = SaveShot(model, in("model-k500.png")) && ok;
+    model->close();
+    pages->setCurrentIndex(0);
 
     QTemporaryDir samples;
     ok = samples.isValid() && QDir(samples.path()).mkdir(QStringLiteral("прошивки")) &&

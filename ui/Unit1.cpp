@@ -101,6 +101,8 @@ void TForm1::SetKeyboardOrder()
     setTabOrder(MaskEdit4, Button6);
     setTabOrder(Button6, Button7);
     setTabOrder(Button7, Button8);
+    setTabOrder(MaskEdit4, Button10);
+    setTabOrder(Button10, Button6);
 }
 
 // Tab reaches only the chosen one of the two base buttons, as it does in a radio group.
@@ -140,6 +142,7 @@ void TForm1::ConnectHandlers()
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    ConnectModel();
 }
 
 TCalcInput TForm1::ReadInput() const

@@ -19,6 +19,7 @@ class QTabWidget;
 class TAboutBox;
 class TCellPanel;
 class TDividerDialog;
+class TDisplayModelWindow;
 class TLinkLabel;
 class TMaskEdit;
 class TMemo;
@@ -60,10 +61,14 @@ public:
     void Button8Click();
     // Fills the fields from a .hex or saved text file and calculates; a dropped file comes here too.
     void LoadBlockFile(const QString& fileName);
+    // "Как будет показывать" (Unit1Model.cpp); the open window follows every field as it changes.
+    void Button10Click();
+    void SendModelValues();
 
     // Built on first use, so the start does not pay for it; the same box every time after.
     TAboutBox* AboutBox();
     TDividerDialog* DividerDialog();
+    TDisplayModelWindow* DisplayModelWindow();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -81,6 +86,8 @@ private:
     void ConnectHandlers();
     void BuildCalibrationGroup(QWidget* tab);
     void ConnectCalibration();
+    void BuildModelButton(QWidget* tab);
+    void ConnectModel();
     TCalcInput ReadInput() const;
     void ShowFields(const TBlockFields& fields);
     void AcceptFileDrops();
@@ -111,6 +118,7 @@ private:
     QPushButton* Button6 = nullptr;
     QPushButton* Button7 = nullptr;
     QPushButton* Button8 = nullptr;
+    QPushButton* Button10 = nullptr;
     std::array<TCellPanel*, 20> Panels{}; // Panel1..Panel20
     TMemo* Memo1 = nullptr;
     QLineEdit* Edit2 = nullptr; // shown, true; Edit4, Edit5 the optional second point
@@ -125,4 +133,5 @@ private:
     QPushButton* Button10 = nullptr;
     TAboutBox* m_aboutBox = nullptr;
     TDividerDialog* m_dividerDialog = nullptr;
+    TDisplayModelWindow* m_modelWindow = nullptr;
 };

@@ -217,6 +217,8 @@ void TForm1::BuildRoundingTab(QWidget* tab)
                QStringLiteral("[Шаг] - ступень, которую должно превысить изменение измеряемого \r\n"
                               "и усредненного значения перед выводом на дисплей."),
                136, 32, 356, 26);
+
+    BuildModelButton(tab);
 }
 
 void TForm1::BuildDownloadTab(QWidget* tab)

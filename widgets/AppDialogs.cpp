@@ -90,6 +90,13 @@ void TAppDialogs::Beep()
     QApplication::beep();
 }
 
+void TAppDialogs::ShowWindow(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
 std::unique_ptr<QMessageBox> BuildMessageBox(TBoxKind kind, const QString& text, QWidget* parent)
 {
     auto box = std::make_unique<QMessageBox>(kind == bkError ? QMessageBox::Critical : QMessageBox::NoIcon,

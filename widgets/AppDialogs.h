@@ -38,6 +38,8 @@ public:
     virtual void ShowDialog(QDialog& dialog) = 0;
     // The refusal of a key or a paste.
     virtual void Beep();
+    // Brings up a window that does not block the others, or to the front when it is up already.
+    virtual void ShowWindow(QWidget* window);
 };
 
 // The seam in use: the real boxes unless a test has put its own in place.

@@ -1,6 +1,6 @@
 #!/bin/sh
-# The manual page renders without a warning and describes every subcommand and option that the
-# program's own help lists, and every key of the divider's JSON.
+# The manual page renders without a warning, shows every subcommand that the program's own help
+# lists in its synopsis, and describes it and each of its options, and every key of the divider's JSON.
 set -eu
 page=$1
 cli=$2
@@ -13,12 +13,17 @@ fi
 
 # Wide and plain, so that no name is broken across lines.
 text=$(LC_ALL=C MANWIDTH=1000 man -l "$page" 2>/dev/null)
+synopsis=$(printf '%s\n' "$text" | sed -n '/^SYNOPSIS/,/^DESCRIPTION/p')
 missing=0
 commands=$("$cli" --help | sed -n '/^Команды:/,/^$/p' | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p')
 [ -n "$commands" ] || { echo "no subcommands found in $cli --help"; exit 1; }
 for command in $commands; do
     if ! printf '%s\n' "$text" | grep -Eq "^ +$command( |$)"; then
         echo "subcommand $command is not described"
+        missing=1
+    fi
+    if ! printf '%s\n' "$synopsis" | grep -Eq "marvesto-cli $command( |$)"; then
+        echo "subcommand $command is not in the synopsis"
         missing=1
     fi
     for option in $("$cli" "$command" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do

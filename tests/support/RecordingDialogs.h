@@ -37,6 +37,12 @@ public:
         dialog.show();
     }
     void Beep() override { ++beeps; }
+    // A window that blocks nothing is shown for real, so a test can drive it.
+    void ShowWindow(QWidget* window) override
+    {
+        shownWindows << window;
+        TAppDialogs::ShowWindow(window);
+    }
 
     void clear()
     {
@@ -51,6 +57,7 @@ public:
         openRequestsMade.clear();
         nextOpenFileName.clear();
         beeps = 0;
+        shownWindows.clear();
     }
 
     QStringList messages;
@@ -64,6 +71,7 @@ public:
     QList<TFileRequest> openRequestsMade;
     QString nextOpenFileName; // empty: the user cancels
     int beeps = 0;
+    QList<QWidget*> shownWindows;
 };
 
 // Finds a widget by objectName, failing the test with the name when it is missing.
