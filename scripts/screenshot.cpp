@@ -125,7 +125,7 @@ int main(int argc, char* argv[])
     // The worked example again, its display after a step from X 200 to X 800 with a noise of +-3.
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     pages->setCurrentIndex(2);
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button10")), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button11")), Qt::LeftButton);
     TDisplayModelWindow* model = form.DisplayModelWindow();
     model->resize(model->sizeHint());
     ok = QTest::qWaitForWindowExposed(model) && SaveShot(model, in("model.png")) && ok;

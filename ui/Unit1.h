@@ -62,7 +62,7 @@ public:
     // Fills the fields from a .hex or saved text file and calculates; a dropped file comes here too.
     void LoadBlockFile(const QString& fileName);
     // "Как будет показывать" (Unit1Model.cpp); the open window follows every field as it changes.
-    void Button10Click();
+    void Button11Click();
     void SendModelValues();
 
     // Built on first use, so the start does not pay for it; the same box every time after.
@@ -130,7 +130,7 @@ private:
     QLabel* Label46 = nullptr; // the formula's scale, under the formula
     QLabel* Label47 = nullptr; // the firmware group's hint line
     QString m_fileHint;
-    QPushButton* Button10 = nullptr;
+    QPushButton* Button11 = nullptr;
     TAboutBox* m_aboutBox = nullptr;
     TDividerDialog* m_dividerDialog = nullptr;
     TDisplayModelWindow* m_modelWindow = nullptr;

@@ -14,14 +14,14 @@
 void TForm1::BuildModelButton(QWidget* tab)
 {
     // In the free corner of the stepped rounding group, right of its title, above its text.
-    Button10 = Place<QPushButton>(tab, "Button10", 376, 200, 137, 23);
-    Button10->setText(QStringLiteral("Как будет показывать"));
-    Button10->setAutoDefault(false);
+    Button11 = Place<QPushButton>(tab, "Button11", 376, 200, 137, 23);
+    Button11->setText(QStringLiteral("Как будет показывать"));
+    Button11->setAutoDefault(false);
 }
 
 void TForm1::ConnectModel()
 {
-    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
     for (int i = 1; i < int(SpinEdits.size()); ++i)
         connect(SpinEdits[i], &TSpinEdit::textChanged, this, &TForm1::SendModelValues);
     for (TMaskEdit* edit : {MaskEdit1, MaskEdit2, MaskEdit4})
@@ -35,7 +35,7 @@ TDisplayModelWindow* TForm1::DisplayModelWindow()
     return m_modelWindow;
 }
 
-void TForm1::Button10Click()
+void TForm1::Button11Click()
 {
     DisplayModelWindow()->SetValues(ReadInput());
     AppDialogs().ShowWindow(DisplayModelWindow());
