@@ -3,12 +3,12 @@
 #include <QAbstractButton>
 #include <QDateTime>
 #include <QFileDialog>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
 #include <QMessageBox>
@@ -25,11 +25,14 @@ namespace {
 
 // Columns of Qt's file list.
 constexpr int SizeColumn = 1;
+constexpr int TypeColumn = 2;
 constexpr int DateColumn = 3;
 
-// Qt's file list writes sizes and dates in the system's locale whatever the default one is; the
-// program's Russian is used instead, so that the list speaks one language.
-class TLocalFormats final : public QIdentityProxyModel
+// Qt's file list writes sizes and dates in the system's locale whatever the default one is, and
+// names a folder's type with a word its Russian translation lacks. The program's Russian is used
+// instead, so that the list speaks one language; the MIME database, which names the files' types
+// in the default locale's language, has the word for a folder too.
+class TRussianList final : public QIdentityProxyModel
 {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -37,26 +40,20 @@ public:
     QVariant data(const QModelIndex& index, int role) const override
     {
         const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
-        if (!files || role != Qt::DisplayRole ||
-            (index.column() != SizeColumn && index.column() != DateColumn))
-            return QIdentityProxyModel::data(index, role);
-        const QModelIndex source = mapToSource(index);
-        if (index.column() == DateColumn)
-            return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
-        return files->isDir(source) ? QString() : FileSizeText(files->size(source));
-    }
-};
-
-// Qt names a folder's type with a text its Russian translation lacks; the MIME database, which
-// names the files' types, has the Russian word for it too.
-class TFileTypes final : public QFileIconProvider
-{
-public:
-    QString type(const QFileInfo& info) const override
-    {
-        if (info.isDir() && !info.isRoot())
-            return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
-        return QFileIconProvider::type(info);
+        if (files && role == Qt::DisplayRole) {
+            const QModelIndex source = mapToSource(index);
+            switch (index.column()) {
+            case SizeColumn:
+                return files->isDir(source) ? QString() : FileSizeText(files->size(source));
+            case TypeColumn:
+                if (files->isDir(source))
+                    return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
+                break;
+            case DateColumn:
+                return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
     }
 };
 
@@ -91,6 +88,20 @@ public:
     }
 };
 
+// A new model drops the selection that the dialog made of the proposed file when it was built;
+// the file is chosen again, as the dialog itself would.
+void ChooseProposedFile(QFileDialog& dialog, const QIdentityProxyModel& list)
+{
+    const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    const auto* files = qobject_cast<const QFileSystemModel*>(list.sourceModel());
+    if (!name || name->text().isEmpty() || !view || !files)
+        return;
+    const QModelIndex file = list.mapFromSource(files->index(dialog.directory().filePath(name->text())));
+    if (file.isValid())
+        view->selectionModel()->select(file, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
 // Room a column needs besides its text: the header's and the cells' margins.
 constexpr int ColumnPadding = 24;
 constexpr int NameColumnWidth = 280;
@@ -104,7 +115,7 @@ void SizeColumns(QFileDialog& dialog)
     if (!view)
         return;
     const QFontMetrics metrics(view->font());
-    const QLocale locale; // the one TLocalFormats writes in
+    const QLocale locale; // the one TRussianList writes in
     const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text) + ColumnPadding; };
 
     const int size = width(FileSizeText(1023 * 1024 + 1013));
@@ -118,7 +129,7 @@ void SizeColumns(QFileDialog& dialog)
     QHeaderView* header = view->header();
     header->resizeSection(0, NameColumnWidth);
     header->resizeSection(SizeColumn, size);
-    header->resizeSection(2, type);
+    header->resizeSection(TypeColumn, type);
     header->resizeSection(DateColumn, date);
 
     // The places panel as wide as its names, the list as wide as its columns.
@@ -160,13 +171,9 @@ std::unique_ptr<QFileDialog> BuildFileDialog(QWidget* parent, const TFileRequest
 {
     std::unique_ptr<QFileDialog> dialog =
         std::make_unique<TFileDialog>(parent, request.caption, request.proposedPath, request.filter);
-    dialog->setProxyModel(new TLocalFormats(dialog.get()));
-    // The new model dropped the selection that the constructor made of the proposed file.
-    if (const QFileInfo proposed(request.proposedPath); !request.proposedPath.isEmpty() && !proposed.isDir())
-        dialog->selectFile(proposed.fileName());
-    // Asked from the list's own thread, and until the list is gone: one for every dialog.
-    static TFileTypes types;
-    dialog->setIconProvider(&types);
+    auto* list = new TRussianList(dialog.get());
+    dialog->setProxyModel(list);
+    ChooseProposedFile(*dialog, *list);
     if (mode == fdSave) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setDefaultSuffix(request.defaultSuffix);

@@ -253,6 +253,7 @@ private slots:
         const QModelIndexList chosen = view->selectionModel()->selectedRows();
         QCOMPARE(chosen.size(), 1);
         QCOMPARE(chosen[0].data().toString(), QStringLiteral("block.txt"));
+        QCOMPARE(dialog->selectedFiles(), QStringList{dir.filePath(QStringLiteral("block.txt"))});
     }
 
     // Saving over a file asks first, Qt's question in Russian, its buttons as plain as the OK.
