@@ -14,7 +14,7 @@
 void TForm1::BuildModelButton(QWidget* tab)
 {
     // In the free corner of the stepped rounding group, right of its title, above its text.
-    Button10 = Place<QPushButton>(tab, "Button10", 376, 200, 137, 23);
+    Button10 = Place<QPushButton>(tab, "Button10", 376, 202, 137, 21);
     Button10->setText(QStringLiteral("Как будет показывать"));
     Button10->setAutoDefault(false);
 }
