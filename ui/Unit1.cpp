@@ -101,8 +101,9 @@ void TForm1::SetKeyboardOrder()
     setTabOrder(MaskEdit4, Button6);
     setTabOrder(Button6, Button7);
     setTabOrder(Button7, Button8);
-    setTabOrder(MaskEdit4, Button10);
-    setTabOrder(Button10, Button6);
+    // The display model's button follows the rounding fields.
+    setTabOrder(MaskEdit4, Button11);
+    setTabOrder(Button11, Button6);
 }
 
 // Tab reaches only the chosen one of the two base buttons, as it does in a radio group.

@@ -14,7 +14,7 @@
 void TForm1::BuildModelButton(QWidget* tab)
 {
     // In the free corner of the stepped rounding group, right of its title, above its text.
-    Button11 = Place<QPushButton>(tab, "Button11", 376, 200, 137, 23);
+    Button11 = Place<QPushButton>(tab, "Button11", 376, 202, 137, 21);
     Button11->setText(QStringLiteral("Как будет показывать"));
     Button11->setAutoDefault(false);
 }

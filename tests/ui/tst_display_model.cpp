@@ -156,14 +156,15 @@ private slots:
         QCOMPARE(plot->run().back().X, 600);
     }
 
-    // Blinking updates are shaded, and none when blinking is off.
+    // Blinking updates are shaded; with blinking off only the key shows the shade.
     void blinkingIsShaded()
     {
         ClickOnPage(form, "Button2");
         ClickOnPage(form, "Button11");
         auto* plot = findNamed<TDisplayModelPlot>(form->DisplayModelWindow(), "Plot");
         QVERIFY(QTest::qWaitForWindowExposed(plot->window()));
-        QCOMPARE(ShadedPixels(plot), 0);
+        const int key = ShadedPixels(plot); // the box of the key above the picture
+        QVERIFY(key < plot->width() * plot->height() / 100);
 
         ClickOnPage(form, "CheckBox1");
         findNamed<QWidget>(form, "SpinEdit6")->setFocus();
@@ -172,7 +173,7 @@ private slots:
         const auto blinking = std::count_if(plot->run().begin(), plot->run().end(),
                                             [](const TModelUpdate& u) { return u.Blinking; });
         QCOMPARE(blinking, qsizetype(plot->run().size()) - 5); // every update after the step
-        QVERIFY(ShadedPixels(plot) > plot->width() * plot->height() / 4);
+        QVERIFY(ShadedPixels(plot) > key + plot->width() * plot->height() / 4);
     }
 
 private:

@@ -62,7 +62,7 @@ private slots:
 
     void everyControlExists()
     {
-        QStringList names = {"PageControl1", "Memo1",     "Image1",   "RadioButton1",
+        QStringList names = {"PageControl1", "Memo1",     "Image1",    "RadioButton1",
                              "RadioButton2", "MaskEdit1", "MaskEdit2", "MaskEdit4"};
         const std::pair<const char*, int> numbered[] = {{"TabSheet", 4}, {"SpinEdit", 7}, {"Panel", 21},
                                                         {"Label", 47},   {"Button", 10},  {"CheckBox", 4},
@@ -204,6 +204,8 @@ private slots:
                                         << "Загрузить из файла…" << false;
         QTest::newRow("divider") << "Button10"
                                  << "Подобрать резисторы…" << false;
+        QTest::newRow("display model") << "Button11"
+                                       << "Как будет показывать" << false;
         QTest::newRow("INT") << "RadioButton1"
                              << "INT" << false;
         QTest::newRow("HEX") << "RadioButton2"
@@ -339,9 +341,9 @@ private slots:
         QTest::newRow("update and blink")
             << 1 << false << head + QStringList{"SpinEdit4", "CheckBox1", "Button5", "RadioButton2"};
         QTest::newRow("rounding") << 2 << false
-                                  << head + QStringList{"MaskEdit1", "CheckBox2", "MaskEdit2",
-                                                        "CheckBox3", "SpinEdit7", "CheckBox4",
-                                                        "MaskEdit4", "Button5",   "RadioButton2"};
+                                  << head + QStringList{"MaskEdit1", "CheckBox2",   "MaskEdit2", "CheckBox3",
+                                                        "SpinEdit7", "CheckBox4",   "MaskEdit4", "Button11",
+                                                        "Button5",   "RadioButton2"};
         QStringList withInt = head;
         withInt[0] = QStringLiteral("RadioButton1");
         QTest::newRow("INT chosen, download tab")
