@@ -5,6 +5,7 @@
 
 #include "About.h"
 #include "CellPanel.h"
+#include "DividerDialog.h"
 #include "Memo.h"
 #include "RecordingDialogs.h"
 #include "Unit1.h"
