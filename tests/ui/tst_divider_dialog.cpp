@@ -171,6 +171,23 @@ private slots:
         dialog->close();
     }
 
+    // Enter presses the focused button, as in the main window: copying leaves the dialog open.
+    void enterPressesTheFocusedButton()
+    {
+        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        TDividerDialog* dialog = form->DividerDialog();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QGuiApplication::clipboard()->clear();
+        auto* copy = findNamed<QPushButton>(dialog, "CopyButton");
+        copy->setFocus();
+        QTest::keyClick(copy, Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), dialog->ReportText());
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(findNamed<QPlainTextEdit>(dialog, "ReportText"), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+    }
+
     void voltagesWithoutADivider_data()
     {
         QTest::addColumn<QString>("typed");
