@@ -33,8 +33,7 @@ const char* const Fields[] = {"Edit1",     "SpinEdit1", "SpinEdit2", "SpinEdit3"
                               "MaskEdit4", "Edit2",     "Edit3",     "Edit4",     "Edit5"};
 const char* const Clickables[] = {"Button1",      "Button2",   "Button3",   "Button4",   "Button5",
                                   "CheckBox1",    "CheckBox2", "CheckBox3", "CheckBox4", "RadioButton1",
-                                  "RadioButton2", "Label40",   "Button9",   "Button10",
-                                  "Button11"};
+                                  "RadioButton2", "Label40",   "Button9",   "Button10",  "Button11"};
 const Qt::Key Keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,  Qt::Key_Home,
                         Qt::Key_End,       Qt::Key_Up,     Qt::Key_Down, Qt::Key_Escape, Qt::Key_Return};
 const QString Typed = QStringLiteral("0123456789,,,.-+ aЖ_");
