@@ -4,11 +4,8 @@
 
 #include <string>
 
-// The name standard input goes by in messages.
-inline constexpr const char* StandardInputName = "стандартный ввод";
-
 // A whole file, or standard input for "-", refused above MaxHexFileSize before it is used.
-// Throws THexError naming the file and the reason.
+// Throws TFileError naming the file and the reason.
 std::string ReadInput(const std::string& path);
 
 // The file's name as messages show it.

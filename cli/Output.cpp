@@ -1,14 +1,9 @@
 #include "Output.h"
 
 #include "Console.h"
-#include "FileIO.h"
-#include "IntelHex.h"
+#include "Files.h"
 
 #include <CLI/CLI.hpp>
-
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 
 void AddOutputOption(CLI::App& command, std::string& path)
 {
@@ -17,11 +12,8 @@ void AddOutputOption(CLI::App& command, std::string& path)
 
 void WriteOutput(const std::string& path, std::string_view bytes)
 {
-    if (!path.empty() && path != "-") {
+    if (path.empty() || path == "-")
+        WriteStandardOutput(bytes);
+    else
         WriteFileAtomically(ArgumentPath(path), bytes);
-        return;
-    }
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-        throw THexError(std::string("Не удалось записать (") + std::strerror(errno) + "): стандартный вывод");
 }

@@ -3,6 +3,7 @@
 
 #include "Commands.h"
 #include "Console.h"
+#include "Files.h"
 #include "IntelHex.h"
 #include "Refusal.h"
 #include "UsageText.h"
@@ -36,8 +37,9 @@ int main(int argc, char** argv)
     app.footer("Коды выхода: 0 - успех, 1 - значения отвергнуты или файл не прочитан/не записан, "
                "2 - ошибка в командной строке.");
 
-    const std::vector<TCommand> commands = {AddTextCommand(app), AddEepromCommand(app), AddPatchCommand(app),
-                                            AddReadCommand(app), AddCalibrateCommand(app)};
+    const std::vector<TCommand> commands = {
+        AddTextCommand(app),      AddEepromCommand(app),  AddPatchCommand(app), AddReadCommand(app),
+        AddCalibrateCommand(app), AddDividerCommand(app), AddModelCommand(app)};
     try {
         app.parse(line.Argc(), line.Argv());
     } catch (const CLI::ParseError& e) {
@@ -53,6 +55,9 @@ int main(int argc, char** argv)
         return 1;
     } catch (const THexError& e) {
         std::cerr << e.Message() << '\n'; // ends in a file name, where a full stop would mislead
+        return 1;
+    } catch (const TFileError& e) {
+        std::cerr << e.Message() << '\n';
         return 1;
     } catch (const TCalcError& e) {
         std::cerr << ReportText(e.Message()) << '\n';

@@ -1,6 +1,5 @@
 #include "BlockReader.h"
 
-#include "FileIO.h"
 #include "PicImage.h"
 
 #include <vector>
@@ -197,14 +196,4 @@ TParamBlock ReadBlockText(std::string_view content)
     if (content[first] == ':')
         return BlockFromHex(ReadIntelHex(content));
     return BlockFromText(content);
-}
-
-TParamBlock ReadBlockFile(const std::filesystem::path& path)
-{
-    const std::string content = ReadFileLimited(path, MaxHexFileSize);
-    try {
-        return ReadBlockText(content);
-    } catch (const THexError& e) {
-        throw THexError(e.Message() + ": " + PathText(path), e.Line());
-    }
 }

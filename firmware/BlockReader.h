@@ -5,7 +5,6 @@
 
 #include "IntelHex.h"
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -29,7 +28,6 @@ TParamBlock BlockFromText(std::string_view text);
 // Throws THexError naming the field and the value a field cannot hold; nothing is returned then.
 TBlockFields FieldsFromBlock(const TParamBlock& block);
 
-// A .hex (starts with ':' after optional blanks) or a saved text file, size-checked first.
-// Throws THexError whose message names the file and the reason.
-TParamBlock ReadBlockFile(const std::filesystem::path& path);
-TParamBlock ReadBlockText(std::string_view content); // the same, for content already read
+// The content of a .hex (starts with ':' after optional blanks) or of a saved text file.
+// Throws THexError naming the line where one is at fault.
+TParamBlock ReadBlockText(std::string_view content);

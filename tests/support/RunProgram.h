@@ -1,13 +1,17 @@
 #pragma once
 
 // Runs a program to its end with standard input from a text and standard output and error caught
-// in files, so that nothing can block on a full pipe. POSIX or Windows, no Qt.
+// in files, so that nothing can block on a full pipe; one that has not ended within a minute is
+// killed, so that no test waits for ever. POSIX or Windows, no Qt.
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #ifdef _WIN32
@@ -22,7 +26,7 @@ extern char** environ;
 
 struct TProgramRun
 {
-    int Code = -1; // the exit status, or -1 when the program did not exit by itself
+    int Code = -1; // the exit status, or -1 when the program did not exit by itself or was killed
     std::string Out;
     std::string Err;
 };
@@ -114,17 +118,30 @@ inline std::wstring Quoted(const std::wstring& word)
     return quoted + L"\"";
 }
 
-inline HANDLE Open(const std::string& path, bool write)
+enum TOpen
+{
+    opRead,
+    opWrite,
+    opAppend
+};
+
+inline HANDLE Open(const std::string& path, TOpen how)
 {
     SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
-    return CreateFileW(Utf8Path(path).c_str(), write ? GENERIC_WRITE : GENERIC_READ,
-                       FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited, write ? CREATE_ALWAYS : OPEN_EXISTING,
+    return CreateFileW(Utf8Path(path).c_str(),
+                       how == opRead    ? GENERIC_READ
+                       : how == opWrite ? GENERIC_WRITE
+                                        : FILE_APPEND_DATA,
+                       FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                       how == opRead    ? OPEN_EXISTING
+                       : how == opWrite ? CREATE_ALWAYS
+                                        : OPEN_ALWAYS,
                        FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 } // namespace RunProgramDetail
 
-// stdoutPath: where standard output goes instead of being caught, e.g. "NUL".
+// stdoutPath: where standard output goes instead of being caught, appended to, e.g. "NUL".
 inline TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                               const std::string& input = {}, const std::string& stdoutPath = {})
 {
@@ -144,9 +161,9 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_USESTDHANDLES;
-    startup.hStdInput = Open(in, false);
-    startup.hStdOutput = Open(out, true);
-    startup.hStdError = Open(err, true);
+    startup.hStdInput = Open(in, opRead);
+    startup.hStdOutput = Open(out, stdoutPath.empty() ? opWrite : opAppend);
+    startup.hStdError = Open(err, opWrite);
     PROCESS_INFORMATION process{};
     const bool started = CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                         nullptr, &startup, &process);
@@ -158,9 +175,12 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
         return run;
     }
     DWORD code = 0;
-    if (WaitForSingleObject(process.hProcess, INFINITE) == WAIT_OBJECT_0 &&
-        GetExitCodeProcess(process.hProcess, &code))
+    if (WaitForSingleObject(process.hProcess, 60 * 1000) != WAIT_OBJECT_0) {
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, INFINITE);
+    } else if (GetExitCodeProcess(process.hProcess, &code)) {
         run.Code = int(code);
+    }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     if (stdoutPath.empty())
@@ -169,7 +189,7 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
     return run;
 }
 #else
-// stdoutPath: where standard output goes instead of being caught, e.g. "/dev/full".
+// stdoutPath: where standard output goes instead of being caught, appended to, e.g. "/dev/full".
 inline TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                               const std::string& input = {}, const std::string& stdoutPath = {})
 {
@@ -182,7 +202,8 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(),
+                                     O_WRONLY | O_CREAT | (stdoutPath.empty() ? O_TRUNC : O_APPEND), 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
     std::vector<std::string> words{program};
@@ -201,7 +222,17 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
         return run;
     }
     int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (ended == pid && WIFEXITED(status))
         run.Code = WEXITSTATUS(status);
     if (stdoutPath.empty())
         run.Out = ReadWholeFile(out);
