@@ -7,9 +7,11 @@
 #include <algorithm>
 #include <sstream>
 
+#ifndef _WIN32
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -324,7 +326,8 @@ std::vector<TCase> Cases()
          {"model", "--voltage", "50", "--readings", "/nonexistent/x.txt"},
          1,
          "",
-         Caption50 + "Не удалось прочитать файл (нет такого файла или папки): /nonexistent/x.txt\n"},
+         Caption50 +
+             "Не удалось прочитать файл (нет такого файла или папки): " + Shown("/nonexistent/x.txt") + "\n"},
 
         {"A 40 and K 0: only the first refusal",
          {"eeprom", "-a", "40", "--k", "0"},
@@ -650,11 +653,12 @@ TEST_F(CliOutputFile, NotCreatedOnFailure)
 // A file its user may not change is not replaced, though its folder would allow it.
 TEST_F(CliOutputFile, AReadOnlyFileIsRefused)
 {
-    const std::string path = dir / "ro.hex";
+    const std::string path = PathUtf8(dir / "ro.hex");
     WriteWholeFile(path, "old");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     std::string program = Cli;
     std::vector<std::string> args = {"eeprom", "-o", path};
+#ifndef _WIN32
     if (geteuid() == 0) {
         // Root may change any file: the tool runs as an ordinary user here.
         const passwd* nobody = getpwnam("nobody");
@@ -666,13 +670,15 @@ TEST_F(CliOutputFile, AReadOnlyFileIsRefused)
         args.insert(args.begin(), {"--reuid=" + std::to_string(nobody->pw_uid),
                                    "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups", Cli});
     }
+#endif
     const TProgramRun run = RunProgram(program, args);
     EXPECT_EQ(run.Code, 1);
-    EXPECT_EQ(run.Err, "Не удалось записать файл (файл защищён от записи): " + path + "\n");
+    EXPECT_EQ(run.Err, "Не удалось записать файл (файл защищён от записи): " + Shown(path) + "\n");
     EXPECT_EQ(ReadWholeFile(path), "old");
     EXPECT_EQ(Entries(), 1u);
 }
 
+#ifndef _WIN32 // the names of streams and FIFOs are POSIX's own
 // A standard stream named as a file is written where it points, as the shell opened it: a log
 // that the output is appended to keeps what it held.
 TEST(CliStreams, NamedStandardStreamsAreWrittenInPlace)
@@ -705,5 +711,6 @@ TEST(CliStreams, AFifoIsNotWaitedFor)
     EXPECT_EQ(run.Code, 1);
     EXPECT_EQ(run.Err, "Файл пуст: " + fifo + "\n");
 }
+#endif
 
 } // namespace

@@ -15,6 +15,7 @@
 #include <random>
 #include <thread>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <grp.h>
 #include <pwd.h>
@@ -22,6 +23,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace fs = std::filesystem;
 
@@ -39,7 +41,11 @@ protected:
     }
     void TearDown() override { fs::remove_all(m_dir); }
 
-    fs::path Path(const std::string& name) const { return m_dir / name; }
+    // Names are UTF-8 text on every system.
+    fs::path Path(const std::string& name) const
+    {
+        return m_dir / fs::path(std::u8string(name.begin(), name.end()));
+    }
 
     static void Put(const fs::path& path, const std::string& bytes)
     {
@@ -53,8 +59,10 @@ protected:
     std::vector<std::string> Entries() const
     {
         std::vector<std::string> names;
-        for (const auto& entry : fs::directory_iterator(m_dir))
-            names.push_back(entry.path().filename().string());
+        for (const auto& entry : fs::directory_iterator(m_dir)) {
+            const std::u8string name = entry.path().filename().u8string();
+            names.emplace_back(name.begin(), name.end());
+        }
         std::sort(names.begin(), names.end());
         return names;
     }
@@ -83,6 +91,7 @@ std::string ReadOutcome(const fs::path& path, std::uintmax_t maxSize)
     }
 }
 
+#ifndef _WIN32
 // Runs action in a child process and gives the text it returned, "hung" when it had not finished
 // within the limit (it is then killed), or "killed by signal N".
 std::string InChild(std::chrono::seconds limit, const std::function<std::string()>& action)
@@ -134,6 +143,7 @@ bool BecomeNobody()
     const auto nobody = Nobody();
     return nobody && setgroups(0, nullptr) == 0 && setgid(nobody->second) == 0 && setuid(nobody->first) == 0;
 }
+#endif
 
 TEST_F(Files, ReadsUpToTheLimitAndRefusesMore)
 {
@@ -159,6 +169,7 @@ TEST_F(Files, ReadFailuresNameTheFileAndTheReason)
               "Не удалось прочитать файл (это папка): " + PathText(m_dir));
 }
 
+#ifndef _WIN32 // FIFOs and devices are POSIX's own
 // A FIFO or a device is read only as far as the limits allow: no writer, a silent writer and an
 // endless source each end the read.
 TEST_F(Files, AStreamIsReadWithinItsLimits)
@@ -199,11 +210,15 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
     EXPECT_EQ(InChild(std::chrono::seconds(20), [&] { return ReadOutcome("/dev/zero", FourMiB); }),
               "Файл больше 4 МиБ: /dev/zero");
 }
+#endif
 
 TEST_F(Files, WritesAndReplacesLeavingNothingElse)
 {
     WriteFileAtomically(Path("out.hex"), "first");
     EXPECT_EQ(Get(Path("out.hex")), "first");
+    WriteFileAtomically(Path("out.hex"), "again");
+    EXPECT_EQ(Get(Path("out.hex")), "again");
+#ifndef _WIN32 // modes are POSIX's own
     // Modes the umask would narrow or that are narrower than a new file's: kept exactly.
     for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
                                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write |
@@ -213,9 +228,11 @@ TEST_F(Files, WritesAndReplacesLeavingNothingElse)
         EXPECT_EQ(Get(Path("out.hex")), "second");
         EXPECT_EQ(fs::status(Path("out.hex")).permissions(), mode);
     }
+#endif
     EXPECT_EQ(Entries(), std::vector<std::string>{"out.hex"});
 }
 
+#ifndef _WIN32 // links need a privilege on Windows
 TEST_F(Files, ALinkIsFollowedAndStays)
 {
     Put(Path("real.hex"), "old");
@@ -233,6 +250,7 @@ TEST_F(Files, ALinkIsFollowedAndStays)
     EXPECT_TRUE(fs::is_symlink(Path("twice.hex")));
     EXPECT_EQ(Get(Path("sub/made.hex")), "made");
 }
+#endif
 
 TEST_F(Files, AFailedWriteNamesTheFileAndLeavesNoTrace)
 {
@@ -252,23 +270,27 @@ TEST_F(Files, AReadOnlyFileIsRefused)
     Put(Path("ro.hex"), "old");
     fs::permissions(m_dir, fs::perms::all);
     fs::permissions(Path("ro.hex"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+#ifdef _WIN32 // the read-only attribute
+    const std::string outcome = Refusal([&] { WriteFileAtomically(Path("ro.hex"), "new"); });
+#else
     if (geteuid() == 0) {
         const auto nobody = Nobody();
         if (!nobody)
             GTEST_SKIP() << "no unprivileged account to run as";
         ASSERT_EQ(chown(Path("ro.hex").c_str(), nobody->first, nobody->second), 0);
     }
-    EXPECT_EQ(InChild(std::chrono::seconds(5),
-                      [&] {
-                          if (geteuid() == 0 && !BecomeNobody())
-                              return std::string("cannot switch user");
-                          return Refusal([&] { WriteFileAtomically(Path("ro.hex"), "new"); });
-                      }),
-              "Не удалось записать файл (файл защищён от записи): " + PathText(Path("ro.hex")));
+    const std::string outcome = InChild(std::chrono::seconds(5), [&] {
+        if (geteuid() == 0 && !BecomeNobody())
+            return std::string("cannot switch user");
+        return Refusal([&] { WriteFileAtomically(Path("ro.hex"), "new"); });
+    });
+#endif
+    EXPECT_EQ(outcome, "Не удалось записать файл (файл защищён от записи): " + PathText(Path("ro.hex")));
     EXPECT_EQ(Get(Path("ro.hex")), "old");
     EXPECT_EQ(Entries(), std::vector<std::string>{"ro.hex"});
 }
 
+#ifndef _WIN32 // owners and set-user-ID are POSIX's own
 // The replaced file keeps its owner and group where the writer may keep them; where it may not,
 // a set-user-ID bit is not carried onto a file that now has another owner.
 TEST_F(Files, OwnerKeptAndSetUserIdNeverCarriedToAnother)
@@ -312,6 +334,7 @@ TEST_F(Files, OwnerKeptAndSetUserIdNeverCarriedToAnother)
     EXPECT_EQ(fs::status(Path("roots")).permissions(),
               (setuidMode | fs::perms::others_write) & ~fs::perms::set_uid);
 }
+#endif
 
 // The temporary's name must not pass the system's limit when the target's is near it.
 TEST_F(Files, ANameOfTheLongestLengthIsWritten)
@@ -331,6 +354,7 @@ TEST_F(Files, ANameOfTheLongestLengthIsWritten)
     EXPECT_EQ(Entries().size(), 2u);
 }
 
+#ifndef _WIN32 // signals, descriptors and FIFOs are POSIX's own
 // A process killed while writing (here by the file size limit, SIGXFSZ) leaves the old file
 // whole and nothing beside it.
 TEST_F(Files, AKillWhileWritingLeavesNothingBehind)
@@ -386,5 +410,6 @@ TEST_F(Files, APipeIsWrittenIntoNotReplaced)
     EXPECT_EQ(received, "bytes");
     EXPECT_TRUE(fs::is_fifo(Path("pipe")));
 }
+#endif
 
 } // namespace
