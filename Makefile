@@ -43,6 +43,7 @@ package: build
 bench: build
 	$(BUILD)/bench/calc_bench
 	bench/startup.sh $(BUILD)
+	bench/hexread.sh $(BUILD)
 
 # Every libFuzzer target for FUZZ_SECONDS each, then a long random use of the window under
 # ASan+UBSan (RANDOM_ACTIONS actions, a fresh seed unless MARVESTO_SEED is set).

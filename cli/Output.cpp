@@ -2,25 +2,49 @@
 
 #include "FileIO.h"
 #include "IntelHex.h"
+#include "SystemReason.h"
 
 #include <CLI/CLI.hpp>
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
+
+namespace {
+
+[[noreturn]] void FailStandardOutput(int error)
+{
+    throw THexError("Не удалось записать (" + SystemReason(error ? error : EIO) + "): стандартный вывод");
+}
+
+} // namespace
 
 void AddOutputOption(CLI::App& command, std::string& path)
 {
-    command.add_option("-o,--output", path, "записать в FILE вместо стандартного вывода")->type_name("FILE");
+    command.add_option("-o,--output", path, "записать в FILE вместо стандартного вывода")
+        ->type_name("FILE")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return text.empty() ? std::string("пустое имя файла; стандартный вывод - это «-»")
+                                    : std::string();
+            },
+            ""));
 }
 
 void WriteOutput(const std::string& path, std::string_view bytes)
 {
-    if (!path.empty() && path != "-") {
+    if (path != "-" && !path.empty()) {
         WriteFileAtomically(path, bytes);
         return;
     }
     errno = 0;
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-        throw THexError(std::string("Не удалось записать (") + std::strerror(errno) + "): стандартный вывод");
+        FailStandardOutput(errno);
+}
+
+void FlushStandardOutput()
+{
+    // A write that failed earlier, inside CLI11's help for one, leaves the stream's error flag.
+    errno = 0;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout))
+        FailStandardOutput(errno);
 }

@@ -3,12 +3,14 @@
 
 #include "Commands.h"
 #include "IntelHex.h"
+#include "Output.h"
 #include "Refusal.h"
 #include "UsageText.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <new>
 #include <vector>
 
 namespace {
@@ -35,15 +37,18 @@ int main(int argc, char** argv)
     const std::vector<TCommand> commands = {AddTextCommand(app), AddEepromCommand(app), AddPatchCommand(app),
                                             AddReadCommand(app), AddCalibrateCommand(app)};
     try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e) == 0 ? 0 : 2; // help and version end well; CLI11's own codes are 100 and up
-    }
-
-    try {
+        try {
+            app.parse(argc, argv);
+        } catch (const CLI::ParseError& e) {
+            if (app.exit(e) != 0)
+                return 2;          // CLI11's own codes are 100 and up
+            FlushStandardOutput(); // help and version end well once they have arrived
+            return 0;
+        }
         for (const TCommand& command : commands)
             if (command.Sub->parsed())
                 command.Run();
+        FlushStandardOutput();
     } catch (const TRefusal& e) {
         std::cerr << e.what() << '\n';
         return 1;
@@ -53,8 +58,11 @@ int main(int argc, char** argv)
     } catch (const TCalcError& e) {
         std::cerr << ReportText(e.Message()) << '\n';
         return 1;
-    } catch (const std::exception& e) {
-        std::cerr << ReportText(e.what()) << '\n';
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Не хватает памяти.\n";
+        return 1;
+    } catch (const std::exception&) {
+        std::cerr << "Непредвиденная ошибка.\n"; // the library's own text would be English
         return 1;
     }
     return 0;

@@ -29,7 +29,30 @@ TParamBlock BlockFromText(std::string_view text);
 // Throws THexError naming the field and the value a field cannot hold; nothing is returned then.
 TBlockFields FieldsFromBlock(const TParamBlock& block);
 
-// A .hex (starts with ':' after optional blanks) or a saved text file, size-checked first.
-// Throws THexError whose message names the file and the reason.
+// A .hex file or a saved text, told apart by what its first line that is not blank holds; content
+// that is plainly neither is refused in one sentence. The file is size-checked first. Throws
+// THexError whose message names the file and the reason.
 TParamBlock ReadBlockFile(const std::filesystem::path& path);
 TParamBlock ReadBlockText(std::string_view content); // the same, for content already read
+
+// The same for content handed over in pieces as it is read: a hex file is read as it comes, so a
+// large one is never held whole, and a file that is neither is refused at its first line.
+class TBlockContentReader
+{
+public:
+    void Feed(std::string_view piece);
+    TParamBlock Finish();
+
+private:
+    enum class TKind
+    {
+        Unknown,
+        Hex,
+        Text
+    };
+    void Decide(bool whole);
+
+    TKind m_kind = TKind::Unknown;
+    std::string m_text; // the content while its kind is unknown, and the whole of a saved text
+    THexReader m_hex;
+};

@@ -59,14 +59,17 @@ private:
     std::filesystem::path m_path;
 };
 
-// stdoutPath: where standard output goes instead of being caught, e.g. "/dev/full".
+// stdoutPath: where standard output goes instead of being caught, e.g. "/dev/full"; stdinPath:
+// where standard input comes from instead of the text, e.g. a folder.
 inline TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                              const std::string& input = {}, const std::string& stdoutPath = {})
+                              const std::string& input = {}, const std::string& stdoutPath = {},
+                              const std::string& stdinPath = {})
 {
     TScratchDir dir;
-    const std::string in = dir / "in", out = stdoutPath.empty() ? (dir / "out").string() : stdoutPath,
-                      err = dir / "err";
-    WriteWholeFile(in, input);
+    const std::string in = stdinPath.empty() ? (dir / "in").string() : stdinPath,
+                      out = stdoutPath.empty() ? (dir / "out").string() : stdoutPath, err = dir / "err";
+    if (stdinPath.empty())
+        WriteWholeFile(in, input);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
