@@ -40,11 +40,3 @@ void WriteOutput(const std::string& path, std::string_view bytes)
     if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
         FailStandardOutput(errno);
 }
-
-void FlushStandardOutput()
-{
-    // A write that failed earlier, inside CLI11's help for one, leaves the stream's error flag.
-    errno = 0;
-    if (std::fflush(stdout) != 0 || std::ferror(stdout))
-        FailStandardOutput(errno);
-}

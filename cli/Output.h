@@ -14,7 +14,3 @@ void AddOutputOption(CLI::App& command, std::string& path);
 // A file is replaced in one step, so a failure leaves no file behind and an existing one
 // unchanged. Throws THexError naming the file or standard output and the reason.
 void WriteOutput(const std::string& path, std::string_view bytes);
-
-// Sends on what is still buffered for standard output, help texts too. Throws THexError when
-// anything written there has not arrived.
-void FlushStandardOutput();

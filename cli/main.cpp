@@ -11,6 +11,7 @@
 
 #include <iostream>
 #include <new>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -40,15 +41,15 @@ int main(int argc, char** argv)
         try {
             app.parse(argc, argv);
         } catch (const CLI::ParseError& e) {
-            if (app.exit(e) != 0)
-                return 2;          // CLI11's own codes are 100 and up
-            FlushStandardOutput(); // help and version end well once they have arrived
+            std::ostringstream help; // written as the commands write, so that a failure is seen
+            if (app.exit(e, help) != 0)
+                return 2;                 // CLI11's own codes are 100 and up
+            WriteOutput("-", help.str()); // help and version end well once they have arrived
             return 0;
         }
         for (const TCommand& command : commands)
             if (command.Sub->parsed())
                 command.Run();
-        FlushStandardOutput();
     } catch (const TRefusal& e) {
         std::cerr << e.what() << '\n';
         return 1;

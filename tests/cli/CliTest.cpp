@@ -216,6 +216,11 @@ std::vector<TCase> Cases()
          2,
          "",
          "--shown: «0x1F5»: нужно целое число от -32768 до 32767\n" + Help("calibrate")},
+        {"a flag given a value it cannot take",
+         {"text", "--int=abc"},
+         2,
+         "",
+         "--int: «abc»: неверное значение\n" + Help("text")},
         {"-o with no name",
          {"eeprom", "-o", ""},
          2,
@@ -312,8 +317,8 @@ std::vector<TCase> Cases()
          {"patch", eepromOnly},
          1,
          "",
-         "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM: " + eepromOnly +
-             "\n"},
+         BZero + "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM: " +
+             eepromOnly + "\n"},
         {"read a broken text from standard input",
          {"read", "-"},
          1,
@@ -339,8 +344,9 @@ std::vector<TCase> Cases()
          {"patch", "-"},
          1,
          "",
-         "Данные файла лежат по адресам 0x08000000–0x08000001, вне памяти PIC16 (до 0x43FF): это файл не для "
-         "PIC16: стандартный ввод\n",
+         BZero + "Данные файла лежат по адресам 0x08000000–0x08000001, вне памяти PIC16 (до 0x43FF): это "
+                 "файл не для "
+                 "PIC16: стандартный ввод\n",
          ":020000040800F2\n:02000000424379\n:00000001FF\n"},
         {"read from a folder",
          {"read", "-"},
@@ -354,7 +360,7 @@ std::vector<TCase> Cases()
          {"patch", "-"},
          1,
          "",
-         "Строка 2: неверная контрольная сумма FE, должна быть FF: стандартный ввод\n",
+         BZero + "Строка 2: неверная контрольная сумма FE, должна быть FF: стандартный ввод\n",
          ":020000040000FA\n:00000001FE\n"},
         {"standard output full",
          {"text", "-b", "1"},
@@ -388,7 +394,7 @@ std::vector<TCase> Cases()
          {"text", "-o", "/nonexistent/block.txt"},
          1,
          "",
-         "Не удалось записать файл (нет такого файла или папки): /nonexistent/block.txt\n"},
+         BZero + "Не удалось записать файл (нет такого файла или папки): /nonexistent/block.txt\n"},
     };
 }
 

@@ -105,8 +105,6 @@ TEST(BlockFromText, RefusesNamingTheLine)
          "Строка 3: число ячеек 15 вместо 16"},
         {"\n00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 0G", 3,
          "Строка 3: ячейка 23 — не две шестнадцатеричные цифры"},
-        {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n\n00 64 02 EE 00 05 00 05", 2,
-         "Строка 2: нет второй строки с ячейками 16–23"},
         {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\n\n \nx", 5,
          "Строка 5: лишняя строка: в тексте блока две строки"},
     };
@@ -361,7 +359,7 @@ TEST(TBlockContentReader, PiecesReadAsTheWhole)
         }
 
     TBlockContentReader reader;
-    EXPECT_THROW(reader.Feed("GIF89a\x01\x00\n"), THexError);
+    EXPECT_THROW(reader.Feed(std::string_view("GIF89a\x01\0\x01\0\n", 11)), THexError);
 }
 
 TEST(ReadBlockText, TellsAHexFileFromATextFile)

@@ -30,8 +30,9 @@ void ExpectCanonicalRuns(const THexImage& image)
         EXPECT_LE(end, (std::uint64_t(start) | 0xFFFFu) + 1) << "run at " << start << " crosses a page";
         if (!first) {
             EXPECT_GT(start, previousEnd - 1) << "runs overlap at " << start;
-            if (start == previousEnd)
+            if (start == previousEnd) {
                 EXPECT_EQ(start & 0xFFFFu, 0u) << "runs touch inside a page at " << start;
+            }
         }
         previousEnd = end;
         first = false;

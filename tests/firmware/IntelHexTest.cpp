@@ -56,7 +56,12 @@ const std::vector<AcceptedCase>& AcceptedCases()
          Bytes(0, {0x42})},
         {"blank lines after the end record", ":0100000042BD\n:00000001FF\n\n \t\r\n\r\n", Bytes(0, {0x42})},
     };
-    for (const auto& c : cases)
+    return cases;
+}
+
+TEST(ReadIntelHex, AcceptsWhatProgrammersWrite)
+{
+    for (const auto& c : AcceptedCases())
         EXPECT_EQ(ReadIntelHex(c.text), c.image) << c.name;
 }
 
@@ -138,8 +143,9 @@ TEST(THexReader, PiecesEndingAnywhereReadAsTheWhole)
                     image = reader.Finish();
                 });
                 ASSERT_EQ(pieces, whole) << text << " cut at " << cut << ", then pieces of " << size;
-                if (whole == "accepted")
+                if (whole == "accepted") {
                     ASSERT_EQ(image, ReadIntelHex(text)) << text;
+                }
             }
     }
 }
