@@ -158,7 +158,7 @@ private slots:
         QCOMPARE(ReadAll(firmware), original);
         const THexImage patched = ImageOf(output);
         QCOMPARE(BlockFromHex(patched).Cells, BlockFromText(memo().toStdString()).Cells);
-        QCOMPARE(patched.at(EepromHexAddress + 2 * 3), 34); // B = 1024 / 30
+        QCOMPARE(patched.At(EepromHexAddress + 2 * 3), std::optional<std::uint8_t>(34)); // B = 1024 / 30
         QVERIFY(OutsideTheBlock(patched) == OutsideTheBlock(ImageOf(firmware)));
 
         // Chosen as the output, the firmware itself takes the block.

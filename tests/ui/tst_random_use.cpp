@@ -168,7 +168,7 @@ private slots:
             const QString memoBefore = memo->text();
             const qsizetype reportsBefore = dialogs.messages.size() + dialogs.errors.size();
             const qsizetype errorsBefore = dialogs.errors.size();
-            const QStringList fieldsBefore = fieldStates();
+            QStringList fieldsBefore = fieldStates();
             bool loading = false;
             dialogs.nextSaveFileName =
                 rng.bounded(3) == 0 ? QString() : dir.filePath(QStringLiteral("out%1").arg(rng.bounded(2)));
@@ -242,7 +242,10 @@ private slots:
                     auto* button = findNamed<QWidget>(&form, "Button8");
                     showPageOf(pages, button);
                     dialogs.nextOpenFileName = path;
-                    QTest::mouseClick(button, Qt::LeftButton);
+                    // Leaving a field brings its number into range; that is the press's doing.
+                    QTest::mousePress(button, Qt::LeftButton);
+                    fieldsBefore = fieldStates();
+                    QTest::mouseRelease(button, Qt::LeftButton);
                     dialogs.nextOpenFileName.clear();
                 } else {
                     action = QStringLiteral("drop a file, ") + kind;
