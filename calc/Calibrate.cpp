@@ -70,6 +70,14 @@ TCalibrationResult CalibrateTwo(const TFormula& f, const TReading& p, const TRea
     return TCalibrationResult::Accepted(Finish(ratio, idealOffset, int(offset)));
 }
 
+// An optional sign and digits only: a whole number, however many digits it has.
+bool IsWholeNumber(std::string_view s)
+{
+    if (!s.empty() && (s.front() == '+' || s.front() == '-'))
+        s.remove_prefix(1);
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
 // A field's reading, or the refusal that names the field.
 std::variant<int, std::string> ReadField(std::string_view text, const std::string& field)
 {
@@ -79,6 +87,10 @@ std::variant<int, std::string> ReadField(std::string_view text, const std::strin
     try {
         return ParseInteger(s);
     } catch (const TConvertError&) {
+        if (IsWholeNumber(s))
+            return "В поле " + field +
+                   (s.front() == '-' ? " слишком большое по модулю число: «" : " слишком большое число: «") +
+                   std::string(text) + "».";
         return "В поле " + field + " не целое число: «" + std::string(text) +
                "».\nПоказания вводятся без точки, как на индикаторе: 49,3 — это 493.";
     }

@@ -25,6 +25,8 @@ TFormulaScale DescribeScale(const TFormula& f)
     scale.AtZero = FirmwareY(f, 0);
     scale.AtFull = FirmwareY(f, LargestInput);
     scale.Step = double(f.Multiplier) / f.Divisor;
+    if (f.Multiplier == 0)
+        scale.Warnings.push_back("A = 0: индикатор покажет C при любом входе!");
     if (std::int64_t(f.Multiplier) * (LargestInput + 1) > 32767)
         scale.Warnings.push_back("A больше 31: произведение X·A переполнится!");
     if (scale.AtFull > LargestDisplayed)

@@ -21,3 +21,5 @@ TCommand AddEepromCommand(CLI::App& app);
 TCommand AddPatchCommand(CLI::App& app);
 TCommand AddReadCommand(CLI::App& app);
 TCommand AddCalibrateCommand(CLI::App& app);
+TCommand AddDividerCommand(CLI::App& app);
+TCommand AddModelCommand(CLI::App& app);

@@ -1,22 +1,8 @@
 #include "Output.h"
 
-#include "FileIO.h"
-#include "IntelHex.h"
-#include "SystemReason.h"
+#include "Files.h"
 
 #include <CLI/CLI.hpp>
-
-#include <cerrno>
-#include <cstdio>
-
-namespace {
-
-[[noreturn]] void FailStandardOutput(int error)
-{
-    throw THexError("Не удалось записать (" + SystemReason(error ? error : EIO) + "): стандартный вывод");
-}
-
-} // namespace
 
 void AddOutputOption(CLI::App& command, std::string& path)
 {
@@ -32,11 +18,8 @@ void AddOutputOption(CLI::App& command, std::string& path)
 
 void WriteOutput(const std::string& path, std::string_view bytes)
 {
-    if (path != "-" && !path.empty()) {
+    if (path.empty() || path == "-")
+        WriteStandardOutput(bytes);
+    else
         WriteFileAtomically(path, bytes);
-        return;
-    }
-    errno = 0;
-    if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size() || std::fflush(stdout) != 0)
-        FailStandardOutput(errno);
 }

@@ -12,5 +12,5 @@ class App;
 void AddOutputOption(CLI::App& command, std::string& path);
 
 // A file is replaced in one step, so a failure leaves no file behind and an existing one
-// unchanged. Throws THexError naming the file or standard output and the reason.
+// unchanged. Throws TFileError naming the file or standard output and the reason.
 void WriteOutput(const std::string& path, std::string_view bytes);

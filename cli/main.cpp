@@ -2,6 +2,7 @@
 // every message on standard error; 0 success, 1 a refusal or a file error, 2 a usage error.
 
 #include "Commands.h"
+#include "Files.h"
 #include "IntelHex.h"
 #include "Output.h"
 #include "Refusal.h"
@@ -35,8 +36,9 @@ int main(int argc, char** argv)
     app.footer("Коды выхода: 0 - успех, 1 - значения отвергнуты или файл не прочитан/не записан, "
                "2 - ошибка в командной строке.");
 
-    const std::vector<TCommand> commands = {AddTextCommand(app), AddEepromCommand(app), AddPatchCommand(app),
-                                            AddReadCommand(app), AddCalibrateCommand(app)};
+    const std::vector<TCommand> commands = {
+        AddTextCommand(app),      AddEepromCommand(app),  AddPatchCommand(app), AddReadCommand(app),
+        AddCalibrateCommand(app), AddDividerCommand(app), AddModelCommand(app)};
     try {
         try {
             app.parse(argc, argv);
@@ -55,6 +57,9 @@ int main(int argc, char** argv)
         return 1;
     } catch (const THexError& e) {
         std::cerr << e.Message() << '\n'; // ends in a file name, where a full stop would mislead
+        return 1;
+    } catch (const TFileError& e) {
+        std::cerr << e.Message() << '\n';
         return 1;
     } catch (const TCalcError& e) {
         std::cerr << ReportText(e.Message()) << '\n';

@@ -9,7 +9,13 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Marvesto works out the 24-byte parameter block for the firmware of a
 home-built digital voltmeter on a PIC16F676 (firmware 4) or PIC16F688
 (firmware 5), from the conversion formula, the display update period, the
-blink range and the rounding options. The window is in Russian.")
+blink range and the rounding options. The window is in Russian.
+.
+The block goes to the clipboard, to a text file, to an Intel HEX file of the
+data EEPROM, or into a copy of a firmware hex file for the PIC programmer; a
+block is read back from such files. A meter that reads a little off is
+calibrated from its readings against a trusted meter. The command-line tool
+marvesto-cli does the same from a shell or a build script.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 # A package installs into /usr whatever `make install` defaults to.

@@ -1,6 +1,5 @@
 #include "BlockReader.h"
 
-#include "FileIO.h"
 #include "PicImage.h"
 #include "TextScan.h"
 
@@ -259,14 +258,4 @@ TParamBlock ReadBlockText(std::string_view content)
     TBlockContentReader reader;
     reader.Feed(content);
     return reader.Finish();
-}
-
-TParamBlock ReadBlockFile(const std::filesystem::path& path)
-{
-    const std::string content = ReadFileLimited(path, MaxHexFileSize);
-    try {
-        return ReadBlockText(content);
-    } catch (const THexError& e) {
-        throw THexError(e.Message() + ": " + PathText(path), e.Line());
-    }
 }

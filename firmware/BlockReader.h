@@ -5,7 +5,6 @@
 
 #include "IntelHex.h"
 
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -29,11 +28,10 @@ TParamBlock BlockFromText(std::string_view text);
 // Throws THexError naming the field and the value a field cannot hold; nothing is returned then.
 TBlockFields FieldsFromBlock(const TParamBlock& block);
 
-// A .hex file or a saved text, told apart by what its first line that is not blank holds; content
-// that is plainly neither is refused in one sentence. The file is size-checked first. Throws
-// THexError whose message names the file and the reason.
-TParamBlock ReadBlockFile(const std::filesystem::path& path);
-TParamBlock ReadBlockText(std::string_view content); // the same, for content already read
+// A .hex file's or a saved text's content, told apart by what its first line that is not blank
+// holds; content that is plainly neither is refused in one sentence. Throws THexError naming the
+// line where one is at fault.
+TParamBlock ReadBlockText(std::string_view content);
 
 // The same for content handed over in pieces as it is read: a hex file is read as it comes, so a
 // large one is never held whole, and a file that is neither is refused at its first line.

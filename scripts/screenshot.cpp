@@ -1,10 +1,14 @@
 // Saves pictures of the windows: the main window at start, after "=" (the README's), each tab,
-// the About box, the save dialog over a folder of sample files, a message box, an error report
-// the "INT"/"HEX" pair four times enlarged, and a calibration applied with B then typed as 0.
+// the About box, the divider dialog for 300 V, the save dialog over a folder of sample files, a
+// message box, an error report, the "INT"/"HEX" pair four times enlarged, a calibration applied
+// with B then typed as 0, the "Скачать" tab after its EEPROM file was written, and
+// "Как будет показывать" for the worked example, with K 0,100 and with K 0,500.
 // Run through `make screenshot`, which starts it under Xvfb.
 #include "About.h"
 #include "AppDialogs.h"
 #include "AppSetup.h"
+#include "DividerDialog.h"
+#include "DisplayModelWindow.h"
 #include "FileDialog.h"
 #include "Unit1.h"
 
@@ -17,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTreeView>
+
+#include <utility>
 
 namespace {
 
@@ -40,6 +46,25 @@ bool WriteSample(const QString& path, qint64 size)
     QFile f(path);
     return f.open(QIODevice::WriteOnly) && f.write(QByteArray(size, '0')) == size;
 }
+
+// Answers the one save dialog with a fixed name; nothing else is asked while it stands in.
+class TAnsweringDialogs final : public TAppDialogs
+{
+public:
+    explicit TAnsweringDialogs(QString saveAs) : m_saveAs(std::move(saveAs)) { SetAppDialogs(this); }
+    ~TAnsweringDialogs() override { SetAppDialogs(nullptr); }
+    TAnsweringDialogs(const TAnsweringDialogs&) = delete;
+    TAnsweringDialogs& operator=(const TAnsweringDialogs&) = delete;
+
+    void ShowMessage(const QString&) override {}
+    void ShowError(const QString&) override {}
+    QString AskSaveFileName(QWidget*, const TFileRequest&) override { return m_saveAs; }
+    QString AskOpenFileName(QWidget*, const TFileRequest&) override { return {}; }
+    void OpenUrl(const QString&) override {}
+
+private:
+    QString m_saveAs;
+};
 
 } // namespace
 
@@ -71,6 +96,9 @@ int main(int argc, char* argv[])
     }
     pages->setCurrentIndex(0);
     ok = SaveDialogShot(form.AboutBox(), in("about.png")) && ok;
+    // The divider dialog as "Подобрать резисторы…" opens it for 300 V.
+    form.DividerDialog()->SetVoltage(300);
+    ok = SaveDialogShot(form.DividerDialog(), in("divider.png")) && ok;
 
     ok =
         SaveDialogShot(
@@ -94,17 +122,37 @@ int main(int argc, char* argv[])
     type("SpinEdit2", QStringLiteral("0"));
     ok = SaveShot(&form, in("calibration.png")) && ok;
 
+    // The worked example again, its display after a step from X 200 to X 800 with a noise of +-3.
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    pages->setCurrentIndex(2);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button11")), Qt::LeftButton);
+    TDisplayModelWindow* model = form.DisplayModelWindow();
+    model->resize(model->sizeHint());
+    ok = QTest::qWaitForWindowExposed(model) && SaveShot(model, in("model.png")) && ok;
+    type("MaskEdit1", QStringLiteral("0,500"));
+    ok = SaveShot(model, in("model-k500.png")) && ok;
+    model->close();
+    pages->setCurrentIndex(0);
+
     QTemporaryDir samples;
     ok = samples.isValid() && QDir(samples.path()).mkdir(QStringLiteral("прошивки")) &&
          WriteSample(samples.filePath(QStringLiteral("результат.txt")), 19 * 1024 + 400) &&
          WriteSample(samples.filePath(QStringLiteral("voltmeter-v5.hex")), 1023 * 1024 + 1000) && ok;
+
+    pages->setCurrentIndex(3);
+    {
+        TAnsweringDialogs answer(samples.filePath(QStringLiteral("voltmeter-params.hex")));
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button6")), Qt::LeftButton);
+    }
+    ok = SaveShot(&form, in("tab4-saved.png")) && ok;
+    pages->setCurrentIndex(0);
     TFileRequest request;
     request.proposedPath = samples.filePath(QStringLiteral("результат.txt"));
     const auto dialog = BuildFileDialog(&form, request, fdSave);
     dialog->setViewMode(QFileDialog::Detail);
     dialog->show();
     auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
-    ok = view && QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 3; }) && ok;
+    ok = view && QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 4; }) && ok;
     ok = SaveDialogShot(dialog.get(), in("savedialog.png")) && ok;
     return ok ? 0 : 1;
 }

@@ -8,5 +8,6 @@
 void PrepareApplication()
 {
     InstallQtTranslation();
+    UseRussianFormats();
     QApplication::setFont(WindowFont());
 }

@@ -5,6 +5,7 @@
 #include "CellPanel.h"
 #include "CheckInput.h"
 #include "Controls.h"
+#include "DividerDialog.h"
 #include "DividerPreset.h"
 #include "EnterPressesButtons.h"
 #include "LinkLabel.h"
@@ -88,6 +89,8 @@ void TForm1::SetKeyboardOrder()
     };
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
+    // The divider dialog's button follows the preset's.
+    setTabOrder(Button2, Button10);
     // The calibration fields follow the formula on its tab.
     setTabOrder(SpinEdits[3], Edit2);
     setTabOrder(Edit2, Edit3);
@@ -98,6 +101,9 @@ void TForm1::SetKeyboardOrder()
     setTabOrder(MaskEdit4, Button6);
     setTabOrder(Button6, Button7);
     setTabOrder(Button7, Button8);
+    // The display model's button follows the rounding fields.
+    setTabOrder(MaskEdit4, Button11);
+    setTabOrder(Button11, Button6);
 }
 
 // Tab reaches only the chosen one of the two base buttons, as it does in a radio group.
@@ -122,6 +128,7 @@ void TForm1::ConnectHandlers()
             RadioButton2Click();
     });
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
     connect(CheckBox3, &QCheckBox::clicked, this, &TForm1::CheckBox3Click);
@@ -136,6 +143,7 @@ void TForm1::ConnectHandlers()
     connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
     connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
     connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    ConnectModel();
 }
 
 TCalcInput TForm1::ReadInput() const
@@ -273,4 +281,21 @@ TAboutBox* TForm1::AboutBox()
 void TForm1::Button5Click()
 {
     AboutBox()->exec();
+}
+
+TDividerDialog* TForm1::DividerDialog()
+{
+    if (!m_dividerDialog)
+        m_dividerDialog = new TDividerDialog(this);
+    return m_dividerDialog;
+}
+
+// A voltage that is not a whole number goes to the error report, as for "=".
+void TForm1::Button10Click()
+{
+    Reported([this] {
+        const int maxVoltage = ParseInteger(ToStd(Edit1->text()));
+        DividerDialog()->SetVoltage(maxVoltage);
+        AppDialogs().ShowDialog(*DividerDialog());
+    });
 }

@@ -18,6 +18,8 @@ class QRadioButton;
 class QTabWidget;
 class TAboutBox;
 class TCellPanel;
+class TDividerDialog;
+class TDisplayModelWindow;
 class TLinkLabel;
 class TMaskEdit;
 class TMemo;
@@ -52,15 +54,21 @@ public:
     void Button5Click();
     void Button9Click();
     void SpinEdit1Change(); // also for SpinEdit2 and SpinEdit3
+    void Button10Click();
     // The firmware file group (Unit1Firmware.cpp).
     void Button6Click();
     void Button7Click();
     void Button8Click();
     // Fills the fields from a .hex or saved text file and calculates; a dropped file comes here too.
     void LoadBlockFile(const QString& fileName);
+    // "Как будет показывать" (Unit1Model.cpp); the open window follows every field as it changes.
+    void Button11Click();
+    void SendModelValues();
 
     // Built on first use, so the start does not pay for it; the same box every time after.
     TAboutBox* AboutBox();
+    TDividerDialog* DividerDialog();
+    TDisplayModelWindow* DisplayModelWindow();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -78,9 +86,14 @@ private:
     void ConnectHandlers();
     void BuildCalibrationGroup(QWidget* tab);
     void ConnectCalibration();
+    void BuildModelButton(QWidget* tab);
+    void ConnectModel();
     TCalcInput ReadInput() const;
     void ShowFields(const TBlockFields& fields);
     void AcceptFileDrops();
+    // The firmware group's hint line: what the last file action did, or the hint after a refusal.
+    void ShowFileDone(const char* what, const QString& fileName);
+    void ShowFileHint();
 
     QTabWidget* PageControl1 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -105,6 +118,7 @@ private:
     QPushButton* Button6 = nullptr;
     QPushButton* Button7 = nullptr;
     QPushButton* Button8 = nullptr;
+    QPushButton* Button10 = nullptr;
     std::array<TCellPanel*, 20> Panels{}; // Panel1..Panel20
     TMemo* Memo1 = nullptr;
     QLineEdit* Edit2 = nullptr; // shown, true; Edit4, Edit5 the optional second point
@@ -114,5 +128,10 @@ private:
     QPushButton* Button9 = nullptr;
     QLabel* Label45 = nullptr; // the last calibration's result
     QLabel* Label46 = nullptr; // the formula's scale, under the formula
+    QLabel* Label47 = nullptr; // the firmware group's hint line
+    QString m_fileHint;
+    QPushButton* Button11 = nullptr;
     TAboutBox* m_aboutBox = nullptr;
+    TDividerDialog* m_dividerDialog = nullptr;
+    TDisplayModelWindow* m_modelWindow = nullptr;
 };

@@ -73,6 +73,7 @@ void TForm1::Button9Click()
     const TCalibrationResult result = CalibrateTexts(current, ToStd(Edit2->text()), ToStd(Edit3->text()),
                                                      ToStd(Edit4->text()), ToStd(Edit5->text()));
     if (!result.IsAccepted()) {
+        Label45->clear(); // else it would read as the outcome of the readings just refused
         ShowMessageBox(FromStd(result.Refusal()));
         return;
     }
@@ -80,6 +81,7 @@ void TForm1::Button9Click()
     SpinEdits[1]->setValue(c.Formula.Multiplier);
     SpinEdits[2]->setValue(c.Formula.Divisor);
     SpinEdits[3]->setValue(c.Formula.Offset);
+    // After the fields, whose change clears it.
     Label45->setText(FromStd(CalibrationSummary(c)));
     Label45->resize(ResultWidth, Label45->heightForWidth(ResultWidth));
     Button1Click();
@@ -87,6 +89,7 @@ void TForm1::Button9Click()
 
 void TForm1::SpinEdit1Change()
 {
+    Label45->clear(); // the last calibration's result holds for the formula it gave, no other
     const TFormulaScale scale =
         DescribeScale({SpinEdits[1]->value(), SpinEdits[2]->value(), SpinEdits[3]->value()});
     Label46->setText(FromStd(ScaleText(scale)));

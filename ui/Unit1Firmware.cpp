@@ -3,7 +3,7 @@
 
 #include "AppDialogs.h"
 #include "BlockReader.h"
-#include "FileIO.h"
+#include "Files.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "PicImage.h"
@@ -38,7 +38,7 @@ QString FromStd(const std::string& text)
 
 std::filesystem::path ToPath(const QString& fileName)
 {
-    return std::filesystem::path(QFile::encodeName(QDir::toNativeSeparators(fileName)).toStdString());
+    return QFileInfo(fileName).filesystemFilePath();
 }
 
 // A refusal of what a file holds names the file, as a failure to read or write it does.
@@ -76,15 +76,22 @@ void TForm1::Button6Click()
 {
     try {
         const std::optional<TParamBlock> block = ShownBlock(Memo1, "Сохранять");
-        if (!block)
+        if (!block) {
+            ShowFileHint();
             return;
+        }
         const QString fileName =
             AppDialogs().AskSaveFileName(this, {QStringLiteral("Сохранить EEPROM"), HexFilter,
                                                 QStringLiteral("hex"), QStringLiteral("eeprom.hex")});
         if (fileName.isEmpty())
             return;
         WriteFileAtomically(ToPath(fileName), WriteIntelHex(EepromImage(*block)));
+        ShowFileDone("Записано", fileName);
     } catch (const THexError& e) {
+        ShowFileHint();
+        ReportError(FromStd(e.Message()));
+    } catch (const TFileError& e) {
+        ShowFileHint();
         ReportError(FromStd(e.Message()));
     }
 }
@@ -93,8 +100,10 @@ void TForm1::Button7Click()
 {
     try {
         const std::optional<TParamBlock> block = ShownBlock(Memo1, "Вставлять");
-        if (!block)
+        if (!block) {
+            ShowFileHint();
             return;
+        }
         const QString firmwareName = AppDialogs().AskOpenFileName(
             this, {QStringLiteral("Прошивка, в которую вставить блок"), HexFilter, {}, {}});
         if (firmwareName.isEmpty())
@@ -113,7 +122,12 @@ void TForm1::Button7Click()
         if (outputName.isEmpty())
             return;
         WriteFileAtomically(ToPath(outputName), WriteIntelHex(patched));
+        ShowFileDone("Записано", outputName);
     } catch (const THexError& e) {
+        ShowFileHint();
+        ReportError(FromStd(e.Message()));
+    } catch (const TFileError& e) {
+        ShowFileHint();
         ReportError(FromStd(e.Message()));
     }
 }
@@ -133,22 +147,42 @@ void TForm1::LoadBlockFile(const QString& fileName)
 {
     TBlockFields fields;
     try {
-        const TParamBlock block = ReadBlockFile(ToPath(fileName));
+        const std::string content = ReadFileLimited(ToPath(fileName), MaxHexFileSize);
         try {
-            fields = FieldsFromBlock(block);
+            fields = FieldsFromBlock(ReadBlockText(content));
         } catch (const THexError& e) {
             throw THexError(InFile(e.Message(), fileName));
         }
     } catch (const THexError& e) {
+        ShowFileHint();
         ReportError(FromStd(e.Message())); // every field checked first, so nothing has changed
+        return;
+    } catch (const TFileError& e) {
+        ShowFileHint();
+        ReportError(FromStd(e.Message()));
         return;
     }
     ShowFields(fields);
+    ShowFileDone("Загружено", fileName);
     Button1Click();
     if (fields.RoundingErased)
         ShowMessageBox(
             QStringLiteral("Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на PIC16F676. "
                            "Округление оставлено выключенным."));
+}
+
+// A cancelled dialog did nothing, so the line keeps what it said.
+void TForm1::ShowFileDone(const char* what, const QString& fileName)
+{
+    const QString text = QString::fromUtf8(what) + QStringLiteral(": ") + QFileInfo(fileName).fileName();
+    Label47->setText(Label47->fontMetrics().elidedText(text, Qt::ElideMiddle, Label47->width()));
+    Label47->setToolTip(QDir::toNativeSeparators(fileName));
+}
+
+void TForm1::ShowFileHint()
+{
+    Label47->setText(m_fileHint);
+    Label47->setToolTip(QString());
 }
 
 // The values go in as the option switches would leave them; setting a box's state runs no handler.

@@ -135,6 +135,8 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     QPalette maroon = note->palette();
     maroon.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
     note->setPalette(maroon);
+    // Beside the preset's caption, in the free corner under the formula's scale line.
+    Button10 = PlaceButton(tab, "Button10", QStringLiteral("Подобрать резисторы…"), 304, 251, 145, 25);
 
     auto* formula = PlaceGroup(tab, "GroupBox1", QStringLiteral("Формула"), 304, 108, 225, 73);
     WithFont(PlaceLabel(formula, "Label1", QStringLiteral("Y=X"), 8, 26, 37, 24), PixelFont(font(), 19));
@@ -215,6 +217,8 @@ void TForm1::BuildRoundingTab(QWidget* tab)
                QStringLiteral("[Шаг] - ступень, которую должно превысить изменение измеряемого \r\n"
                               "и усредненного значения перед выводом на дисплей."),
                136, 32, 356, 26);
+
+    BuildModelButton(tab);
 }
 
 void TForm1::BuildDownloadTab(QWidget* tab)
@@ -230,10 +234,12 @@ void TForm1::BuildDownloadTab(QWidget* tab)
     Button6 = PlaceButton(files, "Button6", QStringLiteral("Сохранить EEPROM (.hex)…"), 8, 24, 161, 25);
     Button7 = PlaceButton(files, "Button7", QStringLiteral("Вставить в прошивку…"), 176, 24, 161, 25);
     Button8 = PlaceButton(files, "Button8", QStringLiteral("Загрузить из файла…"), 344, 24, 161, 25);
-    PlaceWrappedLabel(files, "Label47",
-                      QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или текст, "
-                                     "сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно."),
-                      8, 56, 497, 26);
+    Label47 = PlaceWrappedLabel(
+        files, "Label47",
+        QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или текст, "
+                       "сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно."),
+        8, 56, 497, 26);
+    m_fileHint = Label47->text();
 }
 
 void TForm1::BuildValuesGroup(QWidget* group)

@@ -43,6 +43,7 @@ public:
     }
 
     void OpenUrl(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
+    void ShowDialog(QDialog& dialog) override { dialog.exec(); }
 
 private:
     static QString Ask(const std::unique_ptr<QFileDialog>& dialog)
@@ -87,6 +88,13 @@ QString ErrorReportText(const QString& text)
 void TAppDialogs::Beep()
 {
     QApplication::beep();
+}
+
+void TAppDialogs::ShowWindow(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
 }
 
 std::unique_ptr<QMessageBox> BuildMessageBox(TBoxKind kind, const QString& text, QWidget* parent)

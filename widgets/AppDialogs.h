@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class QDialog;
 class QMessageBox;
 class QWidget;
 
@@ -33,8 +34,12 @@ public:
     virtual QString AskOpenFileName(QWidget* parent, const TFileRequest& request) = 0;
     // The outcome is deliberately not examined.
     virtual void OpenUrl(const QString& address) = 0;
+    // One of the program's own windows, modal until the user closes it.
+    virtual void ShowDialog(QDialog& dialog) = 0;
     // The refusal of a key or a paste.
     virtual void Beep();
+    // Brings up a window that does not block the others, or to the front when it is up already.
+    virtual void ShowWindow(QWidget* window);
 };
 
 // The seam in use: the real boxes unless a test has put its own in place.

@@ -1,19 +1,106 @@
 #include "FileDialog.h"
 
+#include <QAbstractButton>
 #include <QDateTime>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
 #include <QHeaderView>
+#include <QIdentityProxyModel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QLocale>
+#include <QMessageBox>
 #include <QMimeDatabase>
 #include <QScrollBar>
 #include <QSplitter>
 #include <QTreeView>
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 
 namespace {
+
+// Columns of Qt's file list.
+constexpr int SizeColumn = 1;
+constexpr int TypeColumn = 2;
+constexpr int DateColumn = 3;
+
+// Qt's file list writes sizes and dates in the system's locale whatever the default one is, and
+// names a folder's type with a word its Russian translation lacks. The program's Russian is used
+// instead, so that the list speaks one language; the MIME database, which names the files' types
+// in the default locale's language, has the word for a folder too.
+class TRussianList final : public QIdentityProxyModel
+{
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override
+    {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (files && role == Qt::DisplayRole) {
+            const QModelIndex source = mapToSource(index);
+            switch (index.column()) {
+            case SizeColumn:
+                return files->isDir(source) ? QString() : FileSizeText(files->size(source));
+            case TypeColumn:
+                if (files->isDir(source))
+                    return QMimeDatabase().mimeTypeForName(QStringLiteral("inode/directory")).comment();
+                break;
+            case DateColumn:
+                return QLocale().toString(files->lastModified(source), QLocale::ShortFormat);
+            }
+        }
+        return QIdentityProxyModel::data(index, role);
+    }
+};
+
+// Qt's own question before a file is replaced takes the style's icons on its buttons; this one
+// asks the same in Qt's words with plain buttons, as the program's other boxes have.
+class TFileDialog final : public QFileDialog
+{
+public:
+    using QFileDialog::QFileDialog;
+
+    void accept() override
+    {
+        const QString file = selectedFiles().value(0);
+        const QFileInfo info(file);
+        if (acceptMode() != AcceptSave || testOption(DontConfirmOverwrite) || file.isEmpty() ||
+            !info.exists() || info.isDir()) {
+            QFileDialog::accept();
+            return;
+        }
+        QMessageBox question(
+            QMessageBox::Warning, windowTitle(),
+            QFileDialog::tr("%1 already exists.\nDo you want to replace it?").arg(info.fileName()),
+            QMessageBox::Yes | QMessageBox::No, this);
+        question.setDefaultButton(QMessageBox::No);
+        for (QAbstractButton* button : question.buttons())
+            button->setIcon(QIcon());
+        if (question.exec() != QMessageBox::Yes)
+            return;
+        setOption(DontConfirmOverwrite);
+        QFileDialog::accept();
+        setOption(DontConfirmOverwrite, false);
+    }
+};
+
+// A new model drops the selection that the dialog made of the proposed file when it was built;
+// the file is chosen again, as the dialog itself would.
+void ChooseProposedFile(QFileDialog& dialog, const QIdentityProxyModel& list)
+{
+    const auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    auto* view = dialog.findChild<QListView*>(QStringLiteral("listView"));
+    const auto* files = qobject_cast<const QFileSystemModel*>(list.sourceModel());
+    if (!name || name->text().isEmpty() || !view || !files)
+        return;
+    const QModelIndex file = list.mapFromSource(files->index(dialog.directory().filePath(name->text())));
+    if (file.isValid())
+        view->selectionModel()->select(file, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
 
 // Room a column needs besides its text: the header's and the cells' margins.
 constexpr int ColumnPadding = 24;
@@ -28,10 +115,10 @@ void SizeColumns(QFileDialog& dialog)
     if (!view)
         return;
     const QFontMetrics metrics(view->font());
-    const QLocale locale = QLocale::system();
+    const QLocale locale; // the one TRussianList writes in
     const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text) + ColumnPadding; };
 
-    const int size = width(locale.formattedDataSize(1023 * 1024 + 1013));
+    const int size = width(FileSizeText(1023 * 1024 + 1013));
     const QMimeDatabase mimes;
     int type = 0;
     for (const char* name : {"inode/directory", "text/plain", "application/octet-stream"})
@@ -41,9 +128,9 @@ void SizeColumns(QFileDialog& dialog)
 
     QHeaderView* header = view->header();
     header->resizeSection(0, NameColumnWidth);
-    header->resizeSection(1, size);
-    header->resizeSection(2, type);
-    header->resizeSection(3, date);
+    header->resizeSection(SizeColumn, size);
+    header->resizeSection(TypeColumn, type);
+    header->resizeSection(DateColumn, date);
 
     // The places panel as wide as its names, the list as wide as its columns.
     auto* splitter = dialog.findChild<QSplitter*>(QStringLiteral("splitter"));
@@ -62,11 +149,31 @@ void SizeColumns(QFileDialog& dialog)
 
 } // namespace
 
+QString FileSizeText(qint64 bytes)
+{
+    const QLocale locale;
+    if (bytes < 1024) {
+        const qint64 ones = bytes % 10;
+        const bool few = ones >= 2 && ones <= 4 && bytes % 100 / 10 != 1; // 2, 3, 4, 22, but not 12
+        return locale.toString(bytes) + (few ? QStringLiteral(" байта") : QStringLiteral(" байт"));
+    }
+    static const char* const units[] = {"КиБ", "МиБ", "ГиБ", "ТиБ", "ПиБ", "ЭиБ"};
+    double value = double(bytes);
+    std::size_t unit = 0;
+    // The unit is chosen after rounding: 1048575 bytes read "1,0 МиБ", not "1024,0 КиБ".
+    for (value /= 1024; std::round(value * 10) >= 1024 * 10 && unit + 1 < std::size(units); ++unit)
+        value /= 1024;
+    return locale.toString(value, 'f', 1) + QLatin1Char(' ') + QString::fromUtf8(units[unit]);
+}
+
 std::unique_ptr<QFileDialog> BuildFileDialog(QWidget* parent, const TFileRequest& request,
                                              TFileDialogMode mode)
 {
-    auto dialog =
-        std::make_unique<QFileDialog>(parent, request.caption, request.proposedPath, request.filter);
+    std::unique_ptr<QFileDialog> dialog =
+        std::make_unique<TFileDialog>(parent, request.caption, request.proposedPath, request.filter);
+    auto* list = new TRussianList(dialog.get());
+    dialog->setProxyModel(list);
+    ChooseProposedFile(*dialog, *list);
     if (mode == fdSave) {
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setDefaultSuffix(request.defaultSuffix);

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
+#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -18,4 +19,9 @@ bool InstallQtTranslation()
     }
     installed = translator;
     return true;
+}
+
+void UseRussianFormats()
+{
+    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
 }

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
+
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -32,6 +37,7 @@ const std::string WorkedInt = "0 10 0 20 0 0 0 200 0 0 3 231 0 0 0 0 \r\n0 100 2
 const std::string Caption50 = "R1=45к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n";
 const std::string KRange = "Коэфициент должен быть в пределах 0,001 - 1,000\n";
 const std::string BZero = "B = 0: прошивка будет делить на ноль!\n";
+const std::string AZero = "A = 0: индикатор покажет C при любом входе!\n";
 
 struct TCase
 {
@@ -76,7 +82,7 @@ std::vector<TCase> Cases()
           "--jump-threshold", "999", "--step", "99,9", "--k", "0,001"},
          0,
          "0 0 255 255 128 0 127 255 3 231 0 0 0 0 0 0 \r\n0 1 2 238 3 231 3 231\r\n",
-         ""},
+         AZero},
         {"a repeated option: the last one counts",
          {"text", "-a", "1", "-a", "2"},
          0,
@@ -109,7 +115,11 @@ std::vector<TCase> Cases()
          WorkedHex},
 
         // Usage errors: 2, CLI11's words in Russian, a hint where help is.
-        {"no command", {}, 2, "", "Не указана команда: text, eeprom, patch, read, calibrate\n" + Help("")},
+        {"no command",
+         {},
+         2,
+         "",
+         "Не указана команда: text, eeprom, patch, read, calibrate, divider, model\n" + Help("")},
         {"unknown command", {"bogus"}, 2, "", "Неизвестная команда: bogus\n" + Help("")},
         {"unknown option before the command",
          {"--bogus"},
@@ -231,6 +241,31 @@ std::vector<TCase> Cases()
          2,
          "",
          "Не указан аргумент --shown\n" + Help("calibrate")},
+        {"model: no input",
+         {"model", "--voltage", "50"},
+         2,
+         "",
+         "Не указан аргумент --readings или --x-step\n" + Help("model")},
+        {"model: two inputs",
+         {"model", "--readings", "-", "--x-step", "1:2"},
+         2,
+         "",
+         "--readings нельзя указывать вместе с --x-step\n" + Help("model")},
+        {"model: noise without a step",
+         {"model", "--readings", "-", "--noise", "3"},
+         2,
+         "",
+         "--noise указывают только вместе с --x-step\n" + Help("model")},
+        {"model: X beyond 1023",
+         {"model", "--x-step", "0:1024"},
+         2,
+         "",
+         "--x-step: «0:1024»: нужны два значения X0:X1, целые от 0 до 1023\n" + Help("model")},
+        {"model: too few updates for the step",
+         {"model", "--x-step", "0:10", "--updates", "5"},
+         2,
+         "",
+         "--updates: «5»: нужно целое число от 6 до 100000\n" + Help("model")},
         {"voltage not whole",
          {"text", "--voltage", "4,5"},
          2,
@@ -269,6 +304,61 @@ std::vector<TCase> Cases()
          1,
          "",
          Caption50 + "Задан слишком маленький пропорциональный\nкоэфициент скругления.\n" + KRange},
+
+        {"model: B of 0, which the firmware would divide by",
+         {"model", "--x-step", "0:10"},
+         1,
+         "",
+         "B = 0: прошивка будет делить на ноль!\n"},
+        {"model: the window's refusal",
+         {"model", "-a", "32", "--x-step", "0:10"},
+         1,
+         "",
+         "Слишком большое значение\nнапряжения\n"},
+        // K 0,5 halves the distance; the blink range 100:180 blinks above 180.
+        {"model: readings, averaged and blinking",
+         {"model", "-a", "1", "-b", "1", "--k", "0,5", "--jump-threshold", "999", "--blink", "100:180",
+          "--update", "10", "--readings", "-"},
+         0,
+         "update,x,new,averaged,shown,blinking\n1,100,100,100.000,100,0\n2,200,200,150.000,150,0\n"
+         "3,200,200,175.000,175,0\n4,200,200,187.500,188,1\n5,200,200,193.750,194,1\n"
+         "6,200,200,196.875,197,1\n7,200,200,198.438,198,1\n8,200,200,199.219,199,1\n",
+         "Установление: 8 обновлений (80 циклов) до 200 ± 1.\nРазброс после установления: 0 (всё время "
+         "199).\n",
+         "100\n200\n\n200\r\n 200\n200\n200\n200\n200\n"},
+        // K 0,001 moves Averaged by a millionth at a time; below the lower bound 0 the display blinks.
+        {"model: --updates takes the first readings, averaged below zero",
+         {"model", "-a", "1", "-b", "1", "-c", "-100", "--k", "0,001", "--readings", "-", "--updates", "6"},
+         0,
+         "update,x,new,averaged,shown,blinking\n1,0,-100,-100.000,-100,1\n2,1,-99,-99.999,-100,1\n"
+         "3,0,-100,-99.999,-100,1\n4,0,-100,-99.999,-100,1\n5,0,-100,-99.999,-100,1\n"
+         "6,0,-100,-99.999,-100,1\n",
+         "Установление: 1 обновление (200 циклов) до -100 ± 1.\nРазброс после установления: 0 (всё время "
+         "-100).\n",
+         "0\n1\n0\n0\n0\n0\n0\n0\n"},
+        {"model: a reading out of range",
+         {"model", "--voltage", "50", "--readings", "-"},
+         1,
+         "",
+         Caption50 + "Строка 3: X = 1024 вне пределов 0..1023: стандартный ввод\n",
+         "5\n\n1024\n"},
+        {"model: a reading that is no number",
+         {"model", "--voltage", "50", "--readings", "-"},
+         1,
+         "",
+         Caption50 + "Строка 2: «12,5» — не целое число: стандартный ввод\n",
+         "5\n12,5\n"},
+        {"model: no reading at all",
+         {"model", "--voltage", "50", "--readings", "-"},
+         1,
+         "",
+         Caption50 + "Нет ни одного показания X: стандартный ввод\n",
+         "\n\n"},
+        {"model: a missing readings file",
+         {"model", "--voltage", "50", "--readings", "/nonexistent/x.txt"},
+         1,
+         "",
+         Caption50 + "Не удалось прочитать файл (нет такого файла или папки): /nonexistent/x.txt\n"},
 
         {"A 40 and K 0: only the first refusal",
          {"eeprom", "-a", "40", "--k", "0"},
@@ -363,7 +453,7 @@ std::vector<TCase> Cases()
          BZero + "Строка 2: неверная контрольная сумма FE, должна быть FF: стандартный ввод\n",
          ":020000040000FA\n:00000001FE\n"},
         {"standard output full",
-         {"text", "-b", "1"},
+         {"text", "-a", "1", "-b", "2"},
          1,
          "",
          "Не удалось записать (нет места на диске): стандартный вывод\n",
@@ -419,7 +509,7 @@ TEST(Cli, HelpAndVersionEndWell)
     EXPECT_EQ(help.Code, 0);
     EXPECT_EQ(help.Err, "");
     for (const char* word :
-         {"Запуск: marvesto-cli", "text", "eeprom", "patch", "read", "--version", "Коды выхода"})
+         {"Запуск: marvesto-cli", "text", "eeprom", "patch", "read", "model", "--version", "Коды выхода"})
         EXPECT_NE(help.Out.find(word), std::string::npos) << word;
 
     const std::vector<std::string> values = {"--multiplier", "--divisor", "--offset", "--update",
@@ -429,7 +519,8 @@ TEST(Cli, HelpAndVersionEndWell)
         {"text", {"--int", "--output"}},
         {"eeprom", {"--output"}},
         {"patch", {"FIRMWARE", "--output"}},
-        {"read", {"FILE"}}};
+        {"read", {"FILE"}},
+        {"model", {"--readings", "--x-step", "--noise", "--seed", "--updates", "--output"}}};
     for (const auto& [command, own] : commands) {
         SCOPED_TRACE(command);
         const TProgramRun run = Cli_({command, "-h"});
@@ -520,6 +611,64 @@ TEST(Cli, PatchKeepsTheRestOfTheFirmware)
     EXPECT_EQ(lines(other.Out), lines(firmware));
 }
 
+std::vector<std::vector<std::string>> CsvRows(const std::string& csv)
+{
+    std::vector<std::vector<std::string>> rows;
+    std::istringstream lines(csv);
+    for (std::string line; std::getline(lines, line);) {
+        std::vector<std::string> cells;
+        std::istringstream fields(line);
+        for (std::string cell; std::getline(fields, cell, ',');)
+            cells.push_back(cell);
+        rows.push_back(cells);
+    }
+    return rows;
+}
+
+// The worked example after a step from X 200 to X 800 with noise: K 0,500 settles sooner than
+// K 0,100, each as worked out by hand from the rules without the noise.
+TEST(Cli, ModelOfTheWorkedExample)
+{
+    const std::vector<std::pair<std::string, int>> cases = {{"0,100", 14}, {"0,500", 5}};
+    for (const auto& [k, settle] : cases) {
+        SCOPED_TRACE(k);
+        const TProgramRun run =
+            Cli_({"model", "--voltage", "50", "--k", k, "--x-step", "200:800", "--noise", "3"});
+        ASSERT_EQ(run.Code, 0) << run.Err;
+        const auto rows = CsvRows(run.Out);
+        ASSERT_EQ(rows.size(), 81u);
+        EXPECT_EQ(rows[0], (std::vector<std::string>{"update", "x", "new", "averaged", "shown", "blinking"}));
+        std::vector<int> shown;
+        std::string readings;
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            ASSERT_EQ(rows[i].size(), 6u);
+            EXPECT_EQ(rows[i][0], std::to_string(i));
+            const int x = std::stoi(rows[i][1]);
+            EXPECT_LE(std::abs(x - (i <= 5 ? 200 : 800)), 3);
+            EXPECT_EQ(std::stoi(rows[i][2]), x * 10 / 20);
+            shown.push_back(std::stoi(rows[i][4]));
+            readings += rows[i][1] + "\n";
+        }
+        // The spread is that of the shown column from the settling on.
+        const auto [lo, hi] = std::minmax_element(shown.begin() + 5 + settle - 1, shown.end());
+        const std::string spread =
+            std::to_string(*hi - *lo) + " (от " + std::to_string(*lo) + " до " + std::to_string(*hi) + ").";
+        EXPECT_TRUE(run.Err.ends_with("Установление: " + std::to_string(settle) + " обновлений (" +
+                                      std::to_string(settle * 200) + " циклов) до 400 ± 1.\n" +
+                                      "Разброс после установления: " + spread + "\n"))
+            << run.Err;
+
+        // The same inputs as readings give the same rows.
+        const TProgramRun again = Cli_({"model", "--voltage", "50", "--k", k, "--readings", "-"}, readings);
+        EXPECT_EQ(again.Code, 0);
+        EXPECT_EQ(again.Out, run.Out);
+    }
+    // Another seed, other noise; the same seed, the same noise.
+    const std::vector<std::string> args = {"model", "--voltage", "50", "--x-step", "200:800", "--noise", "3"};
+    EXPECT_EQ(Cli_(Joined(args, {"--seed", "1"})).Out, Cli_(args).Out);
+    EXPECT_NE(Cli_(Joined(args, {"--seed", "2"})).Out, Cli_(args).Out);
+}
+
 class CliOutputFile : public ::testing::Test
 {
 protected:
@@ -568,6 +717,65 @@ TEST_F(CliOutputFile, NotCreatedOnFailure)
         EXPECT_FALSE(fs::exists(path));
         EXPECT_EQ(Entries(), 0u);
     }
+}
+
+// A file its user may not change is not replaced, though its folder would allow it.
+TEST_F(CliOutputFile, AReadOnlyFileIsRefused)
+{
+    const std::string path = dir / "ro.hex";
+    WriteWholeFile(path, "old");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string program = Cli;
+    std::vector<std::string> args = {"eeprom", "-o", path};
+    if (geteuid() == 0) {
+        // Root may change any file: the tool runs as an ordinary user here.
+        const passwd* nobody = getpwnam("nobody");
+        if (!nobody || access("/usr/bin/setpriv", X_OK) != 0)
+            GTEST_SKIP() << "no ordinary user to run as";
+        ASSERT_EQ(chown(dir.Path().c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        ASSERT_EQ(chown(path.c_str(), nobody->pw_uid, nobody->pw_gid), 0);
+        program = "/usr/bin/setpriv";
+        args.insert(args.begin(), {"--reuid=" + std::to_string(nobody->pw_uid),
+                                   "--regid=" + std::to_string(nobody->pw_gid), "--clear-groups", Cli});
+    }
+    const TProgramRun run = RunProgram(program, args);
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_EQ(run.Err, BZero + "Не удалось записать файл (файл защищён от записи): " + path + "\n");
+    EXPECT_EQ(ReadWholeFile(path), "old");
+    EXPECT_EQ(Entries(), 1u);
+}
+
+// A standard stream named as a file is written where it points, as the shell opened it: a log
+// that the output is appended to keeps what it held.
+TEST(CliStreams, NamedStandardStreamsAreWrittenInPlace)
+{
+    TScratchDir dir;
+    const std::string log = dir / "build.log";
+    for (const std::string name : {"/dev/stdout", "/dev/fd/1", "/proc/self/fd/1"}) {
+        SCOPED_TRACE(name);
+        WriteWholeFile(log, "log line\n");
+        const TProgramRun run = Cli_({"text", "-a", "10", "-b", "20", "-o", name}, "", log);
+        EXPECT_EQ(run.Code, 0) << run.Err;
+        EXPECT_EQ(ReadWholeFile(log), "log line\n" + WorkedHex);
+    }
+    for (const std::string name : {"/dev/stderr", "/dev/fd/2"}) {
+        SCOPED_TRACE(name);
+        const TProgramRun run = Cli_({"text", "--voltage", "50", "-o", name});
+        EXPECT_EQ(run.Code, 0);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, Caption50 + WorkedHex);
+    }
+}
+
+// A FIFO that no one writes is read at once, and found empty.
+TEST(CliStreams, AFifoIsNotWaitedFor)
+{
+    TScratchDir dir;
+    const std::string fifo = dir / "fifo.hex";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const TProgramRun run = Cli_({"read", fifo});
+    EXPECT_EQ(run.Code, 1);
+    EXPECT_EQ(run.Err, "Файл пуст: " + fifo + "\n");
 }
 
 } // namespace

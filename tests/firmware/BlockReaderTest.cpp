@@ -1,6 +1,6 @@
 #include "BlockReader.h"
 #include "CheckInput.h"
-#include "FileIO.h"
+#include "Files.h"
 #include "ParamBlock.h"
 #include "PicImage.h"
 
@@ -206,7 +206,8 @@ TEST(FieldsFromBlock, RefusesAValueItsFieldCannotHold)
 
 TEST(FieldsFromBlock, ErasedRoundingCellsGiveTheNeutralValues)
 {
-    const TParamBlock block = ReadBlockFile(std::filesystem::path(FIXTURE_DIR) / "voltmeter676.hex");
+    const TParamBlock block = ReadBlockText(
+        ReadFileLimited(std::filesystem::path(FIXTURE_DIR) / "voltmeter676.hex", MaxHexFileSize));
     const TBlockFields f = FieldsFromBlock(block);
     EXPECT_TRUE(f.RoundingErased);
     EXPECT_EQ(f.Input.Multiplier, 31);

@@ -1,7 +1,7 @@
 #include "PicImage.h"
 #include "BlockReader.h"
 #include "CheckInput.h"
-#include "FileIO.h"
+#include "Files.h"
 #include "ParamBlock.h"
 #include "WorkedExample.h"
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # install_test.sh CHECK BUILD_DIR VERSION APP_ID WITH_CLI WITH_MAN_PAGE
 # Installs the build into a scratch DESTDIR with prefix /usr, as a distribution would, and runs
-# one check on the result: files, validators, package or starts.
+# one check on the result: files, validators, package, manual or starts.
 set -euo pipefail
 
 check=$1 build=$2 version=$3 app_id=$4 with_cli=$5 with_man=$6
@@ -34,6 +34,7 @@ expected_files() {
   echo usr/share/doc/marvesto/copyright
   for s in "${sizes[@]}"; do echo "usr/share/icons/hicolor/${s}x$s/apps/marvesto.png"; done
   echo usr/share/icons/hicolor/scalable/apps/marvesto.svg
+  echo usr/share/man/man1/marvesto.1.gz
   [ "$with_man" = 1 ] && echo usr/share/man/man1/marvesto-cli.1.gz
   echo "usr/share/metainfo/$app_id.metainfo.xml"
 }
@@ -62,11 +63,11 @@ check_files() {
       fail "usr/bin/$bin keeps a library search path of its own"
     fi
   done
-  if [ "$with_man" = 1 ]; then
-    local man=$root/usr/share/man/man1/marvesto-cli.1.gz
+  local man
+  for man in "$root"/usr/share/man/man1/*.1.gz; do
     gzip -t "$man" || fail "$man is no valid gzip file"
     zcat "$man" | grep -q '^\.TH ' || fail "$man holds no .TH header"
-  fi
+  done
   echo "installed files as expected:"
   sed 's/^/  /' "$work/found"
 }
@@ -115,6 +116,22 @@ check_package() {
   done
 }
 
+# Every installed manual page renders without a warning and carries this version and the date of
+# the release the metainfo announces.
+check_manual() {
+  local date man warnings
+  date=$(sed -n "s/.*<release version=\"$version\" date=\"\([0-9-]*\)\".*/\1/p" \
+    "$root/usr/share/metainfo/$app_id.metainfo.xml")
+  [ -n "$date" ] || fail "the metainfo has no release date for $version"
+  for man in "$root"/usr/share/man/man1/*.1.gz; do
+    echo "$(basename "$man"): $(zcat "$man" | grep '^\.TH ')"
+    warnings=$(MANWIDTH=80 man --warnings -l "$man" 2>&1 >/dev/null)
+    [ -z "$warnings" ] || fail "$man renders with warnings: $warnings"
+    zcat "$man" | grep -q "^\.TH [A-Z-]* 1 $date \"Marvesto $version\" " ||
+      fail "$man is not dated $date for Marvesto $version"
+  done
+}
+
 # Starts the installed program on a virtual screen and waits for its main window to be mapped.
 # Xvfb picks a free display itself (-displayfd): no race with other servers on the machine.
 check_starts() {
@@ -154,6 +171,7 @@ case $check in
 files) check_files ;;
 validators) check_validators ;;
 package) check_package ;;
+manual) check_manual ;;
 starts) check_starts ;;
 *) fail "unknown check $check" ;;
 esac

@@ -2,6 +2,7 @@
 
 #include "AppDialogs.h"
 
+#include <QDialog>
 #include <QStringList>
 #include <QTest>
 
@@ -29,13 +30,26 @@ public:
         return nextOpenFileName;
     }
     void OpenUrl(const QString& address) override { openedUrls << address; }
+    // Shown without a modal loop, so that the test can work in it and close it.
+    void ShowDialog(QDialog& dialog) override
+    {
+        shownDialogs << &dialog;
+        dialog.show();
+    }
     void Beep() override { ++beeps; }
+    // A window that blocks nothing is shown for real, so a test can drive it.
+    void ShowWindow(QWidget* window) override
+    {
+        shownWindows << window;
+        TAppDialogs::ShowWindow(window);
+    }
 
     void clear()
     {
         messages.clear();
         errors.clear();
         openedUrls.clear();
+        shownDialogs.clear();
         saveRequests = 0;
         nextSaveFileName.clear();
         saveAnswers.clear();
@@ -43,11 +57,13 @@ public:
         openRequestsMade.clear();
         nextOpenFileName.clear();
         beeps = 0;
+        shownWindows.clear();
     }
 
     QStringList messages;
     QStringList errors;
     QStringList openedUrls;
+    QList<QDialog*> shownDialogs;
     int saveRequests = 0;
     QString nextSaveFileName; // empty: the user cancels
     QStringList saveAnswers;  // answered before nextSaveFileName, one per request
@@ -55,6 +71,7 @@ public:
     QList<TFileRequest> openRequestsMade;
     QString nextOpenFileName; // empty: the user cancels
     int beeps = 0;
+    QList<QWidget*> shownWindows;
 };
 
 // Finds a widget by objectName, failing the test with the name when it is missing.

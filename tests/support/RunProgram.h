@@ -1,13 +1,17 @@
 #pragma once
 
 // Runs a program to its end with standard input from a text and standard output and error caught
-// in files, so that nothing can block on a full pipe. Plain POSIX, no Qt.
+// in files, so that nothing can block on a full pipe; one that has not ended within a minute is
+// killed, so that no test waits for ever. Plain POSIX, no Qt.
 
+#include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -18,7 +22,7 @@ extern char** environ;
 
 struct TProgramRun
 {
-    int Code = -1; // the exit status, or -1 when the program did not exit by itself
+    int Code = -1; // the exit status, or -1 when the program did not exit by itself or was killed
     std::string Out;
     std::string Err;
 };
@@ -59,8 +63,8 @@ private:
     std::filesystem::path m_path;
 };
 
-// stdoutPath: where standard output goes instead of being caught, e.g. "/dev/full"; stdinPath:
-// where standard input comes from instead of the text, e.g. a folder.
+// stdoutPath: where standard output goes instead of being caught, appended to, e.g. "/dev/full";
+// stdinPath: where standard input comes from instead of the text, e.g. a folder.
 inline TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
                               const std::string& input = {}, const std::string& stdoutPath = {},
                               const std::string& stdinPath = {})
@@ -74,7 +78,8 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, 0, in.c_str(), O_RDONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, 1, out.c_str(),
+                                     O_WRONLY | O_CREAT | (stdoutPath.empty() ? O_TRUNC : O_APPEND), 0600);
     posix_spawn_file_actions_addopen(&actions, 2, err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
 
     std::vector<std::string> words{program};
@@ -93,7 +98,17 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
         return run;
     }
     int status = 0;
-    if (waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    pid_t ended = 0;
+    while ((ended = waitpid(pid, &status, WNOHANG)) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(pid, SIGKILL);
+            waitpid(pid, &status, 0);
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    if (ended == pid && WIFEXITED(status))
         run.Code = WEXITSTATUS(status);
     if (stdoutPath.empty())
         run.Out = ReadWholeFile(out);

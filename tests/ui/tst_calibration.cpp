@@ -93,7 +93,8 @@ private slots:
         QVERIFY(dialogs.messages.isEmpty());
     }
 
-    // A refusal names its cause in the message box; fields, cells, text and the last result stay.
+    // A refusal names its cause in the message box; fields, cells and text stay, and the last
+    // result goes, since it no longer describes what is on the screen.
     void refusalsChangeNothing_data()
     {
         QTest::addColumn<QStringList>("formula");
@@ -106,6 +107,9 @@ private slots:
         QTest::newRow("letters in the second point")
             << preset << QStringList{"493", "500", "4a", "7"}
             << QStringLiteral("В поле «Показывает» второй точки не целое число: «4a».") + NotWhole;
+        QTest::newRow("too many digits")
+            << preset << QStringList{"493", "99999999999", "", ""}
+            << QStringLiteral("В поле «Должно быть» слишком большое число: «99999999999».");
         QTest::newRow("empty field") << preset << QStringList{"", "500", "", ""}
                                      << QStringLiteral("Не заполнено поле «Показывает».");
         QTest::newRow("half a second point")
@@ -154,6 +158,7 @@ private slots:
         QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07"));
 
         typeFormula(formula[0], formula[1], formula[2]);
+        QCOMPARE(result(), QString());
         for (int i = 0; i < 4; ++i)
             type(ReadingFields[i], readings[i]);
         const QString cells = panel(1) + panel(2) + panel(3) + panel(4) + panel(5) + panel(6);
@@ -165,9 +170,44 @@ private slots:
         QCOMPARE(this->formula(), formula.join(QLatin1Char(' ')));
         QCOMPARE(panel(1) + panel(2) + panel(3) + panel(4) + panel(5) + panel(6), cells);
         QCOMPARE(findNamed<TMemo>(form, "Memo1")->text(), memo);
-        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07"));
+        QCOMPARE(result(), QString());
         for (int i = 0; i < 4; ++i)
             QCOMPARE(findNamed<QLineEdit>(form, ReadingFields[i])->text(), readings[i]);
+    }
+
+    // The result line only ever speaks of the formula on the screen: one key typed into A, B or
+    // C, the "=" button or a refused calibration clear it.
+    void resultLineGoesWithTheFormula_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("a digit typed into A") << "SpinEdit1";
+        QTest::newRow("a digit typed into B") << "SpinEdit2";
+        QTest::newRow("a digit typed into C") << "SpinEdit3";
+        QTest::newRow("the preset button") << "Button2";
+        QTest::newRow("a refused calibration") << "Button9";
+    }
+    void resultLineGoesWithTheFormula()
+    {
+        QFETCH(QString, action);
+        typeFormula("10", "20", "0");
+        type("Edit2", "493");
+        type("Edit3", "500");
+        click("Button9");
+        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07"));
+        const QByteArray name = action.toLatin1();
+        if (action.startsWith(QLatin1String("SpinEdit"))) {
+            auto* field = findNamed<TSpinEdit>(form, name.constData());
+            field->setFocus();
+            QTest::keyClick(field, Qt::Key_End);
+            QTest::keyClick(field, Qt::Key_1);
+        } else {
+            type("Edit3", ""); // refused as empty, when it comes to that
+            click(name.constData());
+        }
+        QVERIFY2(result().isEmpty(), qPrintable(result()));
+        QCOMPARE(dialogs.messages, action == QLatin1String("Button9")
+                                       ? QStringList{QStringLiteral("Не заполнено поле «Должно быть».")}
+                                       : QStringList());
     }
 
     // The line under the formula follows every key typed into A, B and C.
@@ -190,6 +230,10 @@ private slots:
             << QStringLiteral("При X=0 будет -23, при X=1023 — 1000, шаг 1. Полная шкала больше 999: на "
                               "индикаторе только три цифры!")
             << true;
+        QTest::newRow("A of 0") << QStringList{"0", "20", "5"}
+                                << QStringLiteral("При X=0 будет 5, при X=1023 — 5, шаг 0. A = 0: индикатор "
+                                                  "покажет C при любом входе!")
+                                << true;
         QTest::newRow("A above 31") << QStringList{"32", "64", "0"}
                                     << QStringLiteral("При X=0 будет 0, при X=1023 — 511, шаг 0,5. A больше "
                                                       "31: произведение X·A переполнится!")

@@ -5,7 +5,6 @@
 #include "CellPanel.h"
 #include "ClickOnPage.h"
 #include "FileBytes.h"
-#include "FileIO.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "ParamBlock.h"
@@ -16,6 +15,7 @@
 #include "UnwritableDir.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +26,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString WorkedHex =
@@ -34,6 +42,9 @@ const QString NothingToSave =
     QStringLiteral("Сохранять пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».");
 const QString NothingToInsert =
     QStringLiteral("Вставлять пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».");
+const QString FileHint =
+    QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или "
+                   "текст, сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно.");
 const QString ErasedNote = QStringLiteral("Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на "
                                           "PIC16F676. Округление оставлено выключенным.");
 
@@ -59,6 +70,39 @@ THexImage OutsideTheBlock(const THexImage& image)
                 rest.Put(a, std::span(bytes).subspan(i, 1));
     return rest;
 }
+
+// Should a reader wait for a writer of the FIFO after all, a writer comes after a while, so that
+// the test fails instead of hanging.
+class TFifoRescue
+{
+public:
+    explicit TFifoRescue(const QString& fifo)
+        : m_thread([this, name = QFile::encodeName(fifo)] {
+              std::unique_lock lock(m_mutex);
+              if (m_done.wait_for(lock, std::chrono::seconds(30), [this] { return m_finished; }))
+                  return;
+              const int writer = open(name.constData(), O_WRONLY | O_NONBLOCK);
+              if (writer >= 0)
+                  close(writer);
+          })
+    {
+    }
+    ~TFifoRescue()
+    {
+        {
+            std::lock_guard lock(m_mutex);
+            m_finished = true;
+        }
+        m_done.notify_one();
+        m_thread.join();
+    }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_done;
+    bool m_finished = false;
+    std::thread m_thread;
+};
 
 } // namespace
 
@@ -347,6 +391,26 @@ private slots:
         QCOMPARE(memo(), WorkedHex);
     }
 
+    // A FIFO that no one writes is found empty at once: the window does not wait for a writer.
+    void loadingAFifoDoesNotWait()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("fifo.hex"));
+        QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        click("Button2");
+        const QStringList before = fieldState();
+        QElapsedTimer timer;
+        {
+            TFifoRescue rescue(path);
+            timer.start();
+            dialogs.nextOpenFileName = path;
+            click("Button8");
+        }
+        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Файл пуст: ") + path + QLatin1Char('.')});
+        QCOMPARE(fieldState(), before);
+    }
+
     void anATheCalculationRefusesIsShownWithItsRefusal()
     {
         QTemporaryDir dir;
@@ -388,7 +452,70 @@ private slots:
         QVERIFY(!findNamed<QLineEdit>(form, "Edit1")->acceptDrops()); // the window takes the file
     }
 
+    // The group's hint line says what the last save, insertion or load did, naming the file; a
+    // refusal puts the hint back and a cancelled dialog leaves the line as it was.
+    void hintLineTellsWhatHappened()
+    {
+        QTemporaryDir dir;
+        const QString firmware = dir.filePath(QStringLiteral("voltmeter.hex"));
+        QVERIFY(QFile::copy(Fixture("voltmeter688.hex"), firmware));
+        QCOMPARE(hint(), FileHint);
+
+        click("Button6"); // nothing calculated yet
+        QCOMPARE(hint(), FileHint);
+        click("Button2");
+        dialogs.nextSaveFileName = dir.filePath(QStringLiteral("eeprom.hex"));
+        click("Button6");
+        QCOMPARE(hint(), QStringLiteral("Записано: eeprom.hex"));
+        QCOMPARE(findNamed<QLabel>(form, "Label47")->toolTip(),
+                 QDir::toNativeSeparators(dialogs.nextSaveFileName));
+
+        dialogs.nextOpenFileName = firmware;
+        dialogs.nextSaveFileName = dir.filePath(QStringLiteral("voltmeter-params.hex"));
+        click("Button7");
+        QCOMPARE(hint(), QStringLiteral("Записано: voltmeter-params.hex"));
+        dialogs.nextSaveFileName.clear();
+        click("Button7"); // the save dialog cancelled
+        QCOMPARE(hint(), QStringLiteral("Записано: voltmeter-params.hex"));
+
+        dialogs.nextOpenFileName = dir.filePath(QStringLiteral("voltmeter-params.hex"));
+        click("Button8");
+        QCOMPARE(hint(), QStringLiteral("Загружено: voltmeter-params.hex"));
+        dialogs.nextOpenFileName = dir.filePath(QStringLiteral("missing.hex"));
+        click("Button8");
+        QCOMPARE(dialogs.errors.size(), 1);
+        QCOMPARE(hint(), FileHint);
+        QCOMPARE(findNamed<QLabel>(form, "Label47")->toolTip(), QString());
+        dialogs.nextSaveFileName = dir.filePath(QStringLiteral("out.hex"));
+        click("Button7"); // the same missing file as firmware
+        QCOMPARE(dialogs.errors.size(), 2);
+        QCOMPARE(hint(), FileHint);
+
+        // A dropped file, with a name too long for the line: the middle gives way.
+        const QString longName = dir.filePath(QStringLiteral("вольтметр-") + QString(150, QLatin1Char('x')) +
+                                              QStringLiteral("-конец.hex"));
+        QVERIFY(QFile::copy(firmware, longName));
+        drop(longName);
+        auto* label = findNamed<QLabel>(form, "Label47");
+        QVERIFY2(hint().startsWith(QStringLiteral("Загружено: вольтметр-x")) &&
+                     hint().endsWith(QStringLiteral("x-конец.hex")) && hint().contains(QChar(0x2026)),
+                 qPrintable(hint()));
+        QVERIFY(label->fontMetrics().horizontalAdvance(hint()) <= label->width());
+        QCOMPARE(label->toolTip(), QDir::toNativeSeparators(longName));
+        QCOMPARE(dialogs.errors.size(), 2);
+    }
+
 private:
+    QString hint() { return findNamed<QLabel>(form, "Label47")->text(); }
+    void drop(const QString& fileName)
+    {
+        QMimeData mime;
+        mime.setUrls({QUrl::fromLocalFile(fileName)});
+        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &enter);
+        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(form, &drop);
+    }
     TSpinEdit* spin(const char* name) { return findNamed<TSpinEdit>(form, name); }
     TMaskEdit* mask(const char* name) { return findNamed<TMaskEdit>(form, name); }
     QCheckBox* check(const char* name) { return findNamed<QCheckBox>(form, name); }

@@ -62,10 +62,10 @@ private slots:
 
     void everyControlExists()
     {
-        QStringList names = {"PageControl1", "Memo1",     "Image1",   "RadioButton1",
+        QStringList names = {"PageControl1", "Memo1",     "Image1",    "RadioButton1",
                              "RadioButton2", "MaskEdit1", "MaskEdit2", "MaskEdit4"};
         const std::pair<const char*, int> numbered[] = {{"TabSheet", 4}, {"SpinEdit", 7}, {"Panel", 21},
-                                                        {"Label", 47},   {"Button", 9},   {"CheckBox", 4},
+                                                        {"Label", 47},   {"Button", 10},  {"CheckBox", 4},
                                                         {"GroupBox", 9}, {"Edit", 5}};
         for (const auto& [kind, count] : numbered)
             for (int i = 1; i <= count; ++i)
@@ -202,6 +202,10 @@ private slots:
                                               << "Вставить в прошивку…" << false;
         QTest::newRow("load from file") << "Button8"
                                         << "Загрузить из файла…" << false;
+        QTest::newRow("divider") << "Button10"
+                                 << "Подобрать резисторы…" << false;
+        QTest::newRow("display model") << "Button11"
+                                       << "Как будет показывать" << false;
         QTest::newRow("INT") << "RadioButton1"
                              << "INT" << false;
         QTest::newRow("HEX") << "RadioButton2"
@@ -330,15 +334,16 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QStringList head = {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1"};
         QTest::newRow("voltage") << 0 << false
-                                 << head + QStringList{"Edit1",     "Button2", "SpinEdit1", "SpinEdit2",
-                                                       "SpinEdit3", "Edit2",   "Edit3",     "Edit4",
-                                                       "Edit5",     "Button9", "Button5",   "RadioButton2"};
+                                 << head + QStringList{"Edit1",       "Button2",   "Button10", "SpinEdit1",
+                                                       "SpinEdit2",   "SpinEdit3", "Edit2",    "Edit3",
+                                                       "Edit4",       "Edit5",     "Button9",  "Button5",
+                                                       "RadioButton2"};
         QTest::newRow("update and blink")
             << 1 << false << head + QStringList{"SpinEdit4", "CheckBox1", "Button5", "RadioButton2"};
         QTest::newRow("rounding") << 2 << false
-                                  << head + QStringList{"MaskEdit1", "CheckBox2", "MaskEdit2",
-                                                        "CheckBox3", "SpinEdit7", "CheckBox4",
-                                                        "MaskEdit4", "Button5",   "RadioButton2"};
+                                  << head + QStringList{"MaskEdit1", "CheckBox2",   "MaskEdit2", "CheckBox3",
+                                                        "SpinEdit7", "CheckBox4",   "MaskEdit4", "Button11",
+                                                        "Button5",   "RadioButton2"};
         QStringList withInt = head;
         withInt[0] = QStringLiteral("RadioButton1");
         QTest::newRow("INT chosen, download tab")

@@ -7,6 +7,7 @@
 #include "About.h"
 #include "CellPanel.h"
 #include "CheckInput.h"
+#include "DividerDialog.h"
 #include "IntelHex.h"
 #include "Memo.h"
 #include "ParamBlock.h"
@@ -41,7 +42,7 @@ const char* const Fields[] = {"Edit1",     "SpinEdit1", "SpinEdit2", "SpinEdit3"
                               "MaskEdit4", "Edit2",     "Edit3",     "Edit4",     "Edit5"};
 const char* const Clickables[] = {"Button1",      "Button2",   "Button3",   "Button4",   "Button5",
                                   "CheckBox1",    "CheckBox2", "CheckBox3", "CheckBox4", "RadioButton1",
-                                  "RadioButton2", "Label40",   "Button9"};
+                                  "RadioButton2", "Label40",   "Button9",   "Button10",  "Button11"};
 const Qt::Key Keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,  Qt::Key_Home,
                         Qt::Key_End,       Qt::Key_Up,     Qt::Key_Down, Qt::Key_Escape, Qt::Key_Return};
 const QString Typed = QStringLiteral("0123456789,,,.-+ aЖ_");
@@ -112,6 +113,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // However the About box is opened (click, Space, Enter), it is closed as soon as it shows.
         TCloseOnShow closer(form.AboutBox());
+        TCloseOnShow dividerCloser(form.DividerDialog());
         auto* pages = findNamed<QTabWidget>(&form, "PageControl1");
         auto* memo = findNamed<TMemo>(&form, "Memo1");
         QList<TCellPanel*> panels;

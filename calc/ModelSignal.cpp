@@ -1,0 +1,85 @@
+#include "ModelSignal.h"
+
+#include <algorithm>
+#include <charconv>
+#include <random>
+
+namespace {
+
+// A uniform value in -noise..noise from the generator's raw output. The standard library's
+// distributions differ between implementations; this does not.
+int NoiseValue(std::mt19937& generator, int noise)
+{
+    const std::uint64_t span = 2 * std::uint64_t(noise) + 1;
+    const std::uint64_t limit = (std::uint64_t(1) << 32) / span * span;
+    std::uint64_t r = 0;
+    do
+        r = generator();
+    while (r >= limit);
+    return int(r % span) - noise;
+}
+
+std::string_view Trimmed(std::string_view s)
+{
+    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+    while (!s.empty() && blank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && blank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+} // namespace
+
+std::vector<int> StepInputs(const TStepSignal& signal, bool withNoise)
+{
+    std::mt19937 generator(signal.Seed);
+    std::vector<int> inputs;
+    for (int i = 0; i < signal.Updates; ++i) {
+        int x = i < StepAfter ? signal.X0 : signal.X1;
+        if (withNoise && signal.Noise > 0)
+            x = std::clamp(x + NoiseValue(generator, signal.Noise), 0, LargestInput);
+        inputs.push_back(x);
+    }
+    return inputs;
+}
+
+TModelSummary SummarizeStep(const TModelSettings& settings, const TStepSignal& signal)
+{
+    return SummarizeRuns(RunDisplayModel(settings, StepInputs(signal, false)),
+                         RunDisplayModel(settings, StepInputs(signal, true)), StepAfter,
+                         FirmwareY(settings.Formula, signal.X1));
+}
+
+TModelSummary SummarizeReadings(const std::vector<TModelUpdate>& run)
+{
+    return SummarizeRuns(run, run, 0, run.empty() ? 0 : run.back().New);
+}
+
+std::variant<std::vector<int>, TReadingsError> ParseReadings(std::string_view text)
+{
+    std::vector<int> readings;
+    int line = 0;
+    while (!text.empty()) {
+        ++line;
+        const std::size_t end = std::min(text.find('\n'), text.size());
+        const std::string_view word = Trimmed(text.substr(0, end));
+        text.remove_prefix(std::min(end + 1, text.size()));
+        if (word.empty())
+            continue;
+        std::string_view digits = word;
+        if (digits.starts_with('+') && digits.size() > 1 && digits[1] != '-')
+            digits.remove_prefix(1);
+        long long x = 0;
+        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), x);
+        if (stop != digits.data() + digits.size() ||
+            (error != std::errc() && error != std::errc::result_out_of_range))
+            return TReadingsError{line, "«" + std::string(word) + "» — не целое число"};
+        if (error != std::errc() || x < 0 || x > LargestInput)
+            return TReadingsError{line, "X = " + std::string(word) + " вне пределов 0..1023"};
+        readings.push_back(int(x));
+    }
+    if (readings.empty())
+        return TReadingsError{0, "Нет ни одного показания X"};
+    return readings;
+}

@@ -1,0 +1,145 @@
+#include "Commands.h"
+#include "DividerDesign.h"
+#include "Output.h"
+#include "Refusal.h"
+#include "UsageText.h"
+#include "ValuesOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdio>
+#include <limits>
+#include <map>
+#include <memory>
+
+namespace {
+
+struct TDividerCommandOptions
+{
+    std::string Voltage;
+    std::string Series = "E24";
+    std::string Resistor = "0.25";
+    bool Json = false;
+};
+
+const std::map<std::string, TESeries> SeriesNames = {{"E12", esE12}, {"E24", esE24}, {"E96", esE96}};
+// Point or comma, as the other decimal options take them.
+const std::map<std::string, TResistorSize> SizeNames = {{"0.25", rsQuarterWatt},
+                                                        {"0,25", rsQuarterWatt},
+                                                        {"0.5", rsHalfWatt},
+                                                        {"0,5", rsHalfWatt},
+                                                        {"1", rsOneWatt}};
+
+std::string Upper(std::string text)
+{
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+    return text;
+}
+
+template <typename T>
+CLI::Validator OneOf(const std::map<std::string, T>& names, std::string need, bool anyCase)
+{
+    return CLI::Validator(
+        [&names, need, anyCase](std::string& text) -> std::string {
+            if (names.contains(anyCase ? Upper(text) : text))
+                return {};
+            return "«" + text + "»: " + need;
+        },
+        "");
+}
+
+// A JSON number with at most `decimals` places and a decimal point, trailing zeros dropped.
+std::string JsonNumber(double value, int decimals)
+{
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    std::string text(buffer, ec == std::errc() ? end : buffer);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+std::string JsonString(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
+}
+
+std::string Json(const TDivider& d)
+{
+    const TDividerParts& p = d.Parts;
+    std::string warnings;
+    for (const std::string& w : d.Warnings)
+        warnings += (warnings.empty() ? "" : ", ") + JsonString(w);
+    const auto field = [](const char* key, const std::string& value, bool last = false) {
+        return std::string("  \"") + key + "\": " + value + (last ? "\n" : ",\n");
+    };
+    return "{\n" + field("r1_ohms", JsonNumber(p.R1Ohms, 2)) + field("r1_count", std::to_string(p.R1Count)) +
+           field("r2_ohms", JsonNumber(p.R2Ohms, 2)) + field("r3_ohms", JsonNumber(p.R3Ohms, 2)) +
+           field("full_scale_min_volts", JsonNumber(d.FullScaleMin, 2)) +
+           field("full_scale_max_volts", JsonNumber(d.FullScaleMax, 2)) +
+           field("current_ma", JsonNumber(d.CurrentMilliamps, 4)) +
+           field("r1_watts_each", JsonNumber(d.R1WattsEach, 5)) +
+           field("r1_volts_each", JsonNumber(d.R1VoltsEach, 2)) +
+           field("source_ohms", JsonNumber(d.SourceOhms, 0)) + field("warnings", "[" + warnings + "]", true) +
+           "}\n";
+}
+
+} // namespace
+
+TCommand AddDividerCommand(CLI::App& app)
+{
+    auto options = std::make_shared<TDividerCommandOptions>();
+    CLI::App* sub = AddSubcommand(app, "divider",
+                                  "резисторы входного делителя из стандартных рядов, с проверкой мощности, "
+                                  "напряжения и допусков");
+    sub->add_option("--voltage", options->Voltage, "максимальное входное напряжение, целое число вольт")
+        ->option_text("V")
+        ->required()
+        ->check(WholeNumberIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+    sub->add_option("--series", options->Series, "ряд номиналов R1 и R2 (E24)")
+        ->option_text("E12|E24|E96")
+        ->check(OneOf(SeriesNames, "нужен ряд E12, E24 или E96", true));
+    sub->add_option("--resistor", options->Resistor,
+                    "мощность частей R1, Вт: 0.25 (до 250 В), 0.5 (до 350 В) или 1 (до 500 В); (0.25)")
+        ->option_text("0.25|0.5|1")
+        ->check(OneOf(SizeNames, "нужна мощность 0.25, 0.5 или 1 (Вт)", false));
+    sub->add_flag("--json", options->Json, "отчёт одним объектом JSON");
+
+    return {sub, [options] {
+                const TDividerOptions chosen{SeriesNames.at(Upper(options->Series)),
+                                             SizeNames.at(options->Resistor)};
+                const TDividerResult result = DesignDivider(std::stoi(options->Voltage), chosen);
+                if (!result.IsAccepted())
+                    throw TRefusal(result.Refusal());
+                const TDivider& d = result.Value();
+                if (options->Json) {
+                    WriteOutput("-", Json(d));
+                    return;
+                }
+                std::string text = DividerReport(d);
+                for (const std::string& warning : d.Warnings)
+                    text += warning + "\n";
+                WriteOutput("-", text);
+            }};
+}

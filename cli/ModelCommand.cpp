@@ -1,0 +1,166 @@
+#include "Commands.h"
+#include "DisplayModel.h"
+#include "Input.h"
+#include "IntelHex.h"
+#include "ModelSignal.h"
+#include "Output.h"
+#include "Refusal.h"
+#include "UsageText.h"
+#include "ValuesOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+namespace {
+
+struct TModelOptions
+{
+    TValuesOptions Values;
+    std::string Readings;
+    std::string Step;
+    int Noise = 0;
+    int Seed = 1;
+    std::optional<int> Updates;
+    std::string OutputPath;
+};
+
+std::optional<std::pair<int, int>> SplitStep(const std::string& text)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    const auto whole = [](std::string_view s) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
+        if (s.empty() || error != std::errc() || end != s.data() + s.size() || value < 0 ||
+            value > LargestInput)
+            return std::nullopt;
+        return value;
+    };
+    const auto x0 = whole(std::string_view(text).substr(0, colon));
+    const auto x1 = whole(std::string_view(text).substr(colon + 1));
+    if (!x0 || !x1)
+        return std::nullopt;
+    return std::pair{*x0, *x1};
+}
+
+CLI::Validator StepRange()
+{
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (SplitStep(text))
+                return {};
+            return "«" + text + "»: нужны два значения X0:X1, целые от 0 до 1023";
+        },
+        "");
+}
+
+// Millionths as a decimal with three places, rounded half away from zero.
+std::string ThreeDecimals(std::int64_t micro)
+{
+    const std::int64_t thousandths = micro >= 0 ? (micro + 500) / 1000 : -((-micro + 500) / 1000);
+    const std::int64_t magnitude = thousandths < 0 ? -thousandths : thousandths;
+    std::string fraction = std::to_string(magnitude % 1000);
+    fraction.insert(0, 3 - fraction.size(), '0');
+    return (thousandths < 0 ? "-" : "") + std::to_string(magnitude / 1000) + "." + fraction;
+}
+
+std::string Csv(const std::vector<TModelUpdate>& run)
+{
+    std::string csv = "update,x,new,averaged,shown,blinking\n";
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        const TModelUpdate& u = run[i];
+        csv += std::to_string(i + 1) + "," + std::to_string(u.X) + "," + std::to_string(u.New) + "," +
+               ThreeDecimals(u.AveragedMicro) + "," + std::to_string(u.Shown) + "," +
+               (u.Blinking ? "1" : "0") + "\n";
+    }
+    return csv;
+}
+
+std::vector<int> ReadReadings(const std::string& path, std::optional<int> limit)
+{
+    const std::string content = ReadInput(path);
+    auto parsed = ParseReadings(content);
+    if (const auto* error = std::get_if<TReadingsError>(&parsed)) {
+        const std::string line = error->Line > 0 ? "Строка " + std::to_string(error->Line) + ": " : "";
+        throw THexError(line + error->Message + ": " + InputName(path), error->Line);
+    }
+    std::vector<int> readings = std::move(std::get<std::vector<int>>(parsed));
+    if (limit && readings.size() > std::size_t(*limit))
+        readings.resize(std::size_t(*limit));
+    return readings;
+}
+
+TModelSettings Settings(const TCalcInput& input)
+{
+    const TModelCheck check = CheckModelInput(input);
+    if (!check.IsAccepted()) {
+        std::string text = check.Refusal();
+        std::erase(text, '\r'); // the window's messages break lines with LF CR
+        throw TRefusal(text);
+    }
+    return check.Settings();
+}
+
+} // namespace
+
+TCommand AddModelCommand(CLI::App& app)
+{
+    auto options = std::make_shared<TModelOptions>();
+    CLI::App* sub = AddSubcommand(app, "model",
+                                  "как будет показывать прошивка 5 версии: CSV по обновлениям для "
+                                  "--readings или --x-step, итоги в stderr");
+    auto* readings = sub->add_option("--readings", options->Readings,
+                                     "значения X по одному в строке (- - стандартный ввод)")
+                         ->option_text("FILE");
+    auto* step =
+        sub->add_option("--x-step", options->Step,
+                        "скачок X0:X1 после " + std::to_string(StepAfter) + " обновлений, X от 0 до 1023")
+            ->option_text("X0:X1")
+            ->check(StepRange())
+            ->excludes(readings);
+    sub->add_option("--noise", options->Noise, "шум ±N отсчётов X к каждому обновлению скачка (0)")
+        ->option_text("N")
+        ->check(WholeNumberIn(0, LargestInput))
+        ->needs(step);
+    sub->add_option("--seed", options->Seed, "начало генератора шума: тот же S - тот же шум (1)")
+        ->option_text("S")
+        ->check(WholeNumberIn(0, 2147483647))
+        ->needs(step);
+    sub->add_option("--updates", options->Updates,
+                    "обновлений скачка (" + std::to_string(DefaultModelUpdates) +
+                        "); с --readings - не больше N первых значений")
+        ->option_text("N")
+        ->check(WholeNumberIn(StepAfter + 1, 100000));
+    AddValuesOptions(*sub, options->Values);
+    AddOutputOption(*sub, options->OutputPath);
+    sub->callback([readings, step] {
+        if (readings->count() == 0 && step->count() == 0)
+            throw CLI::RequiredError("--readings или --x-step");
+    });
+
+    return {sub, [options] {
+                const TCalcInput input = InputFromOptions(options->Values, nbHex);
+                const TModelSettings settings = Settings(input);
+                std::vector<TModelUpdate> run;
+                TModelSummary summary;
+                if (!options->Step.empty()) {
+                    const auto [x0, x1] = *SplitStep(options->Step);
+                    const TStepSignal signal{x0, x1, options->Noise, std::uint32_t(options->Seed),
+                                             options->Updates.value_or(DefaultModelUpdates)};
+                    run = RunDisplayModel(settings, StepInputs(signal));
+                    summary = SummarizeStep(settings, signal);
+                } else {
+                    run = RunDisplayModel(settings, ReadReadings(options->Readings, options->Updates));
+                    summary = SummarizeReadings(run);
+                }
+                WriteOutput(options->OutputPath, Csv(run));
+                std::cerr << SettleText(summary, input.UpdateCycles, run.size()) << '\n'
+                          << SpreadText(summary) << '\n';
+            }};
+}

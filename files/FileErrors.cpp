@@ -1,0 +1,52 @@
+#include "FileErrors.h"
+
+#include "Files.h"
+
+namespace {
+
+std::string Message(const char* action, const TFileName& name, const std::string& reason)
+{
+    return std::string("Не удалось ") + action + (name.Stream ? " (" : " файл (") + reason +
+           "): " + name.Text;
+}
+
+} // namespace
+
+std::string PathText(const std::filesystem::path& path)
+{
+    const std::u8string text = std::filesystem::path(path).make_preferred().u8string();
+    return {text.begin(), text.end()};
+}
+
+TFileName FileNameOf(const std::filesystem::path& path)
+{
+    return {PathText(path), false};
+}
+
+TFileName StreamNameOf(const char* name)
+{
+    return {name, true};
+}
+
+void FailRead(const TFileName& name, const std::string& reason)
+{
+    throw TFileError(Message("прочитать", name, reason));
+}
+
+void FailWrite(const TFileName& name, const std::string& reason)
+{
+    throw TFileError(Message("записать", name, reason));
+}
+
+void FailTooLarge(const TFileName& name, std::uintmax_t maxSize)
+{
+    constexpr std::uintmax_t MiB = 1024 * 1024;
+    const std::string limit =
+        maxSize % MiB == 0 ? std::to_string(maxSize / MiB) + " МиБ" : std::to_string(maxSize) + " байт";
+    throw TFileError("Файл больше " + limit + ": " + name.Text);
+}
+
+std::string TooSlowReason()
+{
+    return "не кончился за " + std::to_string(MaxStreamWait.count()) + " с";
+}

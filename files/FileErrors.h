@@ -1,0 +1,26 @@
+#pragma once
+
+// The messages of both systems' implementations; each supplies its own reasons in words.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+// Whom a message names: a file by its path, or a standard stream by its name.
+struct TFileName
+{
+    std::string Text;
+    bool Stream = false;
+};
+
+TFileName FileNameOf(const std::filesystem::path& path);
+TFileName StreamNameOf(const char* name);
+
+[[noreturn]] void FailRead(const TFileName& name, const std::string& reason);
+[[noreturn]] void FailWrite(const TFileName& name, const std::string& reason);
+[[noreturn]] void FailTooLarge(const TFileName& name, std::uintmax_t maxSize);
+
+// Reasons that are the program's own rather than the system's.
+inline constexpr const char* IsFolderReason = "это папка";
+inline constexpr const char* WriteProtectedReason = "файл защищён от записи";
+std::string TooSlowReason(); // the stream did not end within MaxStreamWait

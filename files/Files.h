@@ -1,0 +1,49 @@
+#pragma once
+
+// Whole files read and written without a window toolkit, the same on every system: a read is
+// bounded in size (and, for a pipe or a device, in time), a write replaces a file in one step.
+// Messages are UTF-8 Russian and end with the file's name.
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+// A file or a standard stream that could not be read or written.
+class TFileError : public std::runtime_error
+{
+public:
+    using std::runtime_error::runtime_error;
+    std::string Message() const { return what(); }
+};
+
+// The names the standard streams go by in messages.
+inline constexpr const char* StandardInputName = "стандартный ввод";
+inline constexpr const char* StandardOutputName = "стандартный вывод";
+
+// A pipe, FIFO or device has this long to deliver its whole content; a terminal waits for the
+// person at it.
+inline constexpr std::chrono::seconds MaxStreamWait{10};
+
+// A path as messages show it: UTF-8, the system's own separators.
+std::string PathText(const std::filesystem::path& path);
+
+// The whole file; a larger one than maxSize is refused, a regular file before a byte is read.
+std::string ReadFileLimited(const std::filesystem::path& path, std::uintmax_t maxSize);
+std::string ReadStandardInput(std::uintmax_t maxSize);
+
+// The same, handed to take piece by piece as it is read, so that a large file is never held
+// whole. An exception from take stops the read and passes on.
+using TTakePiece = std::function<void(std::string_view)>;
+void ReadFileInPieces(const std::filesystem::path& path, std::uintmax_t maxSize, const TTakePiece& take);
+void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take);
+
+// A file is replaced the way QSaveFile does it: written beside the target, flushed to disk and
+// renamed over it, so that a failure leaves no file behind and an existing one unchanged. A
+// symbolic link is followed and stays. A device, pipe or standard stream (/dev/stdout) is written
+// into where it stands, never replaced. A file this process may not change is refused.
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+void WriteStandardOutput(std::string_view bytes);

@@ -1,0 +1,428 @@
+// Linux and other POSIX systems: a FIFO is opened without waiting and a stream read with a
+// deadline; a new file is written without a name (O_TMPFILE) until it is complete.
+
+#include "FileErrors.h"
+#include "Files.h"
+
+#include <cerrno>
+#include <charconv>
+#include <climits>
+#include <cstdio>
+#include <optional>
+#include <random>
+#include <utility>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+// The common reasons in the program's language, the rest by number: the system's own words are
+// English.
+std::string Reason(int error)
+{
+    switch (error) {
+    case ENOENT:
+        return "нет такого файла или папки";
+    case EACCES:
+    case EPERM:
+        return "нет доступа";
+    case EISDIR:
+        return IsFolderReason;
+    case ENOTDIR:
+        return "часть пути - не папка";
+    case ENOSPC:
+        return "нет места на диске";
+    case EDQUOT:
+        return "превышена квота на диске";
+    case EFBIG:
+        return "файл слишком велик";
+    case EROFS:
+        return "файловая система только для чтения";
+    case ENAMETOOLONG:
+        return "слишком длинное имя";
+    case ELOOP:
+        return "слишком много символьных ссылок";
+    case EBUSY:
+    case ETXTBSY:
+        return "файл занят";
+    case ENXIO:
+    case ENODEV:
+        return "нет такого устройства";
+    case EINVAL:
+        return "недопустимая операция для этого файла";
+    case EBADF:
+        return "поток не открыт";
+    case EPIPE:
+        return "читающая сторона закрыла канал";
+    case EIO:
+        return "ошибка ввода-вывода";
+    default:
+        return "системная ошибка " + std::to_string(error);
+    }
+}
+
+class TDescriptor
+{
+public:
+    explicit TDescriptor(int fd) : m_fd(fd) {}
+    ~TDescriptor()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+    }
+    TDescriptor(const TDescriptor&) = delete;
+    TDescriptor& operator=(const TDescriptor&) = delete;
+
+    int Get() const { return m_fd; }
+    explicit operator bool() const { return m_fd >= 0; }
+    // Returns 0 or the errno of a write the system could only report now.
+    int Close() { return close(std::exchange(m_fd, -1)) == 0 ? 0 : errno; }
+
+private:
+    int m_fd;
+};
+
+// False when the deadline passes first; without one it waits as long as it takes.
+bool WaitForData(int fd, std::optional<Clock::time_point> deadline)
+{
+    while (true) {
+        int timeout = -1;
+        if (deadline) {
+            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
+            if (left.count() <= 0)
+                return false;
+            timeout = static_cast<int>(left.count());
+        }
+        pollfd wanted{fd, POLLIN, 0};
+        const int ready = poll(&wanted, 1, timeout);
+        if (ready == 0)
+            return false;
+        if (ready > 0 || errno != EINTR)
+            return true; // data, the end or an error: the read says which
+    }
+}
+
+void ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, const TTakePiece& take)
+{
+    struct stat status
+    {
+    };
+    if (fstat(fd, &status) != 0)
+        FailRead(name, Reason(errno));
+    if (S_ISDIR(status.st_mode))
+        FailRead(name, IsFolderReason);
+    const bool stream = !S_ISREG(status.st_mode);
+    if (!stream && static_cast<std::uintmax_t>(status.st_size) > maxSize)
+        FailTooLarge(name, maxSize);
+
+    // A blocking read of a silent pipe would never return, so such a stream is polled first. A
+    // person at a terminal ends the input when done; any other stream has a deadline.
+    const bool blocking = (fcntl(fd, F_GETFL) & O_NONBLOCK) == 0;
+    std::optional<Clock::time_point> deadline;
+    if (!isatty(fd))
+        deadline = Clock::now() + MaxStreamWait;
+    bool wait = stream && blocking;
+    std::uintmax_t total = 0;
+    char buffer[65536];
+    while (true) {
+        if (wait && !WaitForData(fd, deadline))
+            FailRead(name, TooSlowReason());
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got > 0) {
+            total += static_cast<std::uintmax_t>(got);
+            if (total > maxSize) // a pipe or a growing file has no size to check first
+                FailTooLarge(name, maxSize);
+            take(std::string_view(buffer, static_cast<std::size_t>(got)));
+            wait = stream && blocking;
+        } else if (got == 0) {
+            return;
+        } else if (errno == EAGAIN) {
+            wait = true;
+        } else if (errno != EINTR) {
+            FailRead(name, Reason(errno));
+        }
+    }
+}
+
+// Returns 0 or the errno of the failure.
+int WriteAll(int fd, std::string_view bytes)
+{
+    while (!bytes.empty()) {
+        const ssize_t put = write(fd, bytes.data(), bytes.size());
+        if (put < 0 && errno == EINTR)
+            continue;
+        if (put <= 0)
+            return put < 0 ? errno : EIO;
+        bytes.remove_prefix(static_cast<std::size_t>(put));
+    }
+    return 0;
+}
+
+// The descriptor that /dev/stdout, /dev/fd/2 or /proc/self/fd/1 stands for. It is written where
+// it points now, as the shell opened it (appending, at its position): opened again by its name
+// it would start from the beginning, and renamed over it would replace the file.
+std::optional<int> OwnDescriptor(const fs::path& link)
+{
+    std::error_code ec;
+    const fs::path folder = fs::canonical(link.has_parent_path() ? link.parent_path() : fs::path("."), ec);
+    if (ec || folder != fs::path("/proc") / std::to_string(getpid()) / "fd")
+        return std::nullopt;
+    const std::string number = link.filename().string();
+    int fd = -1;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), fd);
+    if (error != std::errc() || end != number.data() + number.size())
+        return std::nullopt;
+    return fd;
+}
+
+struct TTarget
+{
+    fs::path Path;
+    std::optional<int> Descriptor;
+};
+
+// Links are followed one at a time, so that a dangling one leads to the file it names.
+TTarget FindTarget(const fs::path& path, const TFileName& name)
+{
+    fs::path at = path;
+    for (int hop = 0; hop < 40; ++hop) { // the kernel's own limit
+        std::error_code ec;
+        if (!fs::is_symlink(fs::symlink_status(at, ec)))
+            return {at, std::nullopt};
+        if (const std::optional<int> fd = OwnDescriptor(at))
+            return {at, fd};
+        const fs::path next = fs::read_symlink(at, ec);
+        if (ec)
+            FailWrite(name, Reason(ec.value()));
+        at = next.is_absolute() ? next : at.parent_path() / next;
+    }
+    FailWrite(name, Reason(ELOOP));
+}
+
+std::string RandomSuffix()
+{
+    thread_local std::mt19937 engine{std::random_device{}()};
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    std::string suffix(8, ' ');
+    for (char& c : suffix)
+        c = Letters[engine() % (sizeof Letters - 1)];
+    return suffix;
+}
+
+// ".name.xxxxxxxx.tmp", the name cut short (at a whole UTF-8 character) where the whole would
+// pass the system's limit.
+std::string TemporaryName(const fs::path& target)
+{
+    constexpr std::size_t Decoration = std::char_traits<char>::length("..xxxxxxxx.tmp");
+    std::string base = target.filename().string();
+    if (base.size() > NAME_MAX - Decoration) {
+        std::size_t cut = NAME_MAX - Decoration;
+        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
+            --cut;
+        base.resize(cut);
+    }
+    return "." + base + "." + RandomSuffix() + ".tmp";
+}
+
+// The file that replaces the target once complete. Where the system allows, it has no name
+// while it is written (O_TMPFILE), so that a process killed meanwhile leaves nothing behind;
+// otherwise it is a hidden temporary beside the target. A temporary is removed on every failure.
+class TNewFile
+{
+public:
+    TNewFile(const fs::path& target, mode_t mode, const TFileName& name)
+        : m_target(target), m_folder(target.has_parent_path() ? target.parent_path() : fs::path(".")),
+          m_name(name)
+    {
+        // Naming an unnamed file goes through /proc. A file system or a kernel without unnamed
+        // files says so with one of three errors.
+        if (access("/proc/self/fd", X_OK) == 0) {
+            m_fd = open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+            if (m_fd >= 0)
+                return;
+            if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+                Fail(errno);
+        }
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const fs::path temporary = m_folder / TemporaryName(m_target);
+            m_fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+            if (m_fd >= 0) {
+                m_temporary = temporary;
+                return;
+            }
+            if (errno != EEXIST)
+                Fail(errno);
+        }
+        Fail(EEXIST);
+    }
+    ~TNewFile()
+    {
+        if (m_fd >= 0)
+            close(m_fd);
+        if (!m_temporary.empty())
+            unlink(m_temporary.c_str());
+    }
+    TNewFile(const TNewFile&) = delete;
+    TNewFile& operator=(const TNewFile&) = delete;
+
+    int Descriptor() const { return m_fd; }
+
+    // A new file takes its name in one step; an old one is replaced through a named temporary,
+    // which exists only for the instant between naming and renaming.
+    void Publish(bool replacing)
+    {
+        if (m_temporary.empty()) {
+            if (!replacing && Link(m_target) == 0)
+                return;
+            if (!replacing && errno != EEXIST)
+                Fail(errno);
+            NameTemporary();
+        }
+        if (rename(m_temporary.c_str(), m_target.c_str()) != 0)
+            Fail(errno);
+        m_temporary.clear();
+    }
+
+    [[noreturn]] void Fail(int error) const { FailWrite(m_name, Reason(error)); }
+
+private:
+    int Link(const fs::path& as) const
+    {
+        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+        return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, as.c_str(), AT_SYMLINK_FOLLOW);
+    }
+    void NameTemporary()
+    {
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const fs::path temporary = m_folder / TemporaryName(m_target);
+            if (Link(temporary) == 0) {
+                m_temporary = temporary;
+                return;
+            }
+            if (errno != EEXIST)
+                Fail(errno);
+        }
+        Fail(EEXIST);
+    }
+
+    fs::path m_target;
+    fs::path m_folder;
+    fs::path m_temporary; // empty while the file has no name of its own
+    TFileName m_name;
+    int m_fd = -1;
+};
+
+// Owner and group stay where this process may keep them, and a set-user- or set-group-ID bit only
+// where they did: it is never carried onto a file of another owner. Done before the first byte.
+void KeepOwnerAndMode(const TNewFile& file, const struct stat& old)
+{
+    const int fd = file.Descriptor();
+    if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
+        // the file stays this process's own
+    }
+    struct stat now
+    {
+    };
+    mode_t mode = old.st_mode & 07777;
+    if (fstat(fd, &now) != 0 || now.st_uid != old.st_uid)
+        mode &= ~S_ISUID;
+    if (now.st_gid != old.st_gid)
+        mode &= ~S_ISGID;
+    if (fchmod(fd, mode) != 0) {
+        // a file system without modes keeps its own; the content matters more
+    }
+}
+
+// The rename itself reaches the disk only with its folder.
+void SyncFolder(const fs::path& target)
+{
+    const fs::path path = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const TDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder)
+        fsync(folder.Get()); // some file systems cannot; the file itself is already on disk
+}
+
+void ReplaceFile(const fs::path& target, const struct stat* old, std::string_view bytes,
+                 const TFileName& name)
+{
+    // Created with the old file's mode (a new one with the usual 0666 less the umask), and set
+    // exactly before anything is written.
+    TNewFile file(target, old ? old->st_mode & 0777 : 0666, name);
+    if (old)
+        KeepOwnerAndMode(file, *old);
+    if (const int error = WriteAll(file.Descriptor(), bytes))
+        file.Fail(error);
+    if (fsync(file.Descriptor()) != 0)
+        file.Fail(errno);
+    file.Publish(old != nullptr);
+    SyncFolder(target);
+}
+
+// A device or a FIFO is written into: renamed over, the node itself would be replaced.
+void WriteInPlace(const fs::path& target, std::string_view bytes, const TFileName& name)
+{
+    TDescriptor stream(open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (!stream)
+        FailWrite(name, Reason(errno));
+    int error = WriteAll(stream.Get(), bytes);
+    if (const int closing = stream.Close(); error == 0)
+        error = closing;
+    if (error)
+        FailWrite(name, Reason(error));
+}
+
+} // namespace
+
+void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakePiece& take)
+{
+    // Without O_NONBLOCK, opening a FIFO that no one writes would wait for a writer forever.
+    const TDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file)
+        FailRead(FileNameOf(path), Reason(errno));
+    ReadBounded(file.Get(), FileNameOf(path), maxSize, take);
+}
+
+void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take)
+{
+    ReadBounded(STDIN_FILENO, StreamNameOf(StandardInputName), maxSize, take);
+}
+
+void WriteFileAtomically(const fs::path& path, std::string_view bytes)
+{
+    const TFileName name = FileNameOf(path);
+    const TTarget target = FindTarget(path, name);
+    if (target.Descriptor) {
+        if (const int error = WriteAll(*target.Descriptor, bytes))
+            FailWrite(name, Reason(error));
+        return;
+    }
+    struct stat old
+    {
+    };
+    if (stat(target.Path.c_str(), &old) != 0) {
+        if (errno != ENOENT)
+            FailWrite(name, Reason(errno));
+        return ReplaceFile(target.Path, nullptr, bytes, name);
+    }
+    if (S_ISDIR(old.st_mode))
+        FailWrite(name, IsFolderReason);
+    if (!S_ISREG(old.st_mode))
+        return WriteInPlace(target.Path, bytes, name);
+    // As QSaveFile does: a file that "echo >>" could not change is not replaced either.
+    if (faccessat(AT_FDCWD, target.Path.c_str(), W_OK, AT_EACCESS) != 0)
+        FailWrite(name, errno == EACCES ? WriteProtectedReason : Reason(errno));
+    ReplaceFile(target.Path, &old, bytes, name);
+}
+
+void WriteStandardOutput(std::string_view bytes)
+{
+    std::fflush(stdout); // anything the C library holds goes first
+    if (const int error = WriteAll(STDOUT_FILENO, bytes))
+        FailWrite(StreamNameOf(StandardOutputName), Reason(error));
+}

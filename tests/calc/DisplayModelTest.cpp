@@ -1,0 +1,293 @@
+#include "DisplayModel.h"
+#include "ModelSignal.h"
+#include "WorkedExample.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+namespace {
+
+// Every option off: the display follows the formula.
+TModelSettings Neutral(TFormula formula = {1, 1, 0})
+{
+    return {formula, 1000, 1000, 999, 0, 0, 999};
+}
+
+TModelSettings With(TModelSettings s, int smoothK, int jumpK, int threshold, int stepTenths)
+{
+    s.SmoothK = smoothK;
+    s.JumpK = jumpK;
+    s.JumpThreshold = threshold;
+    s.StepTenths = stepTenths;
+    return s;
+}
+
+TModelSettings Blinking(int low, int high)
+{
+    TModelSettings s = Neutral();
+    s.BlinkLow = low;
+    s.BlinkHigh = high;
+    return s;
+}
+
+struct ModelCase
+{
+    const char* name;
+    TModelSettings settings;
+    std::vector<int> inputs;
+    std::vector<std::int64_t> shown;
+    std::vector<double> averaged = {}; // checked when given
+    std::vector<bool> blinking = {};   // checked when given
+};
+
+const ModelCase Cases[] = {
+    {"neutral values: Shown is New, the division truncated",
+     Neutral({10, 20, 0}),
+     {0, 200, 201, 1023, 3, 3, 500},
+     {0, 100, 100, 511, 1, 1, 250}},
+    {"neutral values below zero", Neutral({3, 7, -40}), {0, 10, 1023, 1}, {-40, -36, 398, -40}},
+    {"K 0,500 halves the distance each update",
+     With(Neutral(), 500, 1000, 999, 0),
+     {0, 64, 64, 64, 64, 64, 64},
+     {0, 32, 48, 56, 60, 62, 63},
+     {0, 32, 48, 56, 60, 62, 63}},
+    {"K 0,500 downwards", With(Neutral(), 500, 1000, 999, 0), {64, 0, 0, 0}, {64, 32, 16, 8}},
+    {"a jump above the threshold uses the jump K, the rest K",
+     With(Neutral(), 100, 750, 5, 0),
+     {100, 200, 200, 200, 200},
+     {100, 175, 194, 198, 199},
+     {100, 175, 193.75, 198.4375, 198.59375}},
+    {"a change equal to the threshold uses K",
+     With(Neutral(), 100, 750, 5, 0),
+     {100, 105},
+     {101},
+     {100, 100.5}},
+    {"a change one above the threshold uses the jump K",
+     With(Neutral(), 100, 750, 5, 0),
+     {100, 106},
+     {100, 105},
+     {100, 104.5}},
+    {"halves round away from zero below 0",
+     With(Neutral({1, 1, -100}), 500, 1000, 999, 0),
+     {0, 1},
+     {-100, -100},
+     {-100, -99.5}},
+    {"step 00,5 ignores a change of 0,5",
+     With(Neutral(), 500, 1000, 999, 5),
+     {100, 101},
+     {100, 100},
+     {100, 100.5}},
+    {"step 00,5 takes a change of 0,6",
+     With(Neutral(), 600, 1000, 999, 5),
+     {100, 101},
+     {100, 101},
+     {100, 100.6}},
+    {"step 00,5 takes a change of 0,6 downwards", With(Neutral(), 600, 1000, 999, 5), {100, 99}, {100, 99}},
+    {"step 01,0: the ignored change adds up until it passes",
+     With(Neutral(), 500, 1000, 999, 10),
+     {100, 102, 102, 102},
+     {100, 100, 102, 102},
+     {100, 101, 101.5, 101.75}},
+    {"step 99,9 ignores 99 and takes 100", With(Neutral(), 1000, 1000, 999, 999), {0, 99, 100}, {0, 0, 100}},
+    {"blinking just outside each bound",
+     Blinking(100, 200),
+     {99, 100, 200, 201},
+     {99, 100, 200, 201},
+     {},
+     {true, false, false, true}},
+    {"bounds 0 and 999 never blink on the display's range",
+     Blinking(0, 999),
+     {0, 999, 0},
+     {0, 999, 0},
+     {},
+     {false, false, false}},
+    {"a crossed range blinks everywhere",
+     Blinking(200, 100),
+     {150, 50, 250},
+     {150, 50, 250},
+     {},
+     {true, true, true}},
+};
+
+TEST(DisplayModel, AppliesTheFirmwareRulesEachUpdate)
+{
+    for (const ModelCase& c : Cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<TModelUpdate> run = RunDisplayModel(c.settings, c.inputs);
+        ASSERT_EQ(run.size(), c.inputs.size());
+        std::vector<std::int64_t> shown;
+        for (const TModelUpdate& u : run) {
+            shown.push_back(u.Shown);
+            EXPECT_EQ(u.New, FirmwareY(c.settings.Formula, u.X));
+        }
+        // A case may list only the updates after the first, which always shows its New.
+        const std::vector<std::int64_t> expected = c.shown.size() == run.size() ? c.shown : [&] {
+            std::vector<std::int64_t> all{run.front().New};
+            all.insert(all.end(), c.shown.begin(), c.shown.end());
+            return all;
+        }();
+        EXPECT_EQ(shown, expected);
+        for (std::size_t i = 0; i < c.averaged.size(); ++i)
+            EXPECT_DOUBLE_EQ(run[i].Averaged(), c.averaged[i]) << "update " << i + 1;
+        for (std::size_t i = 0; i < c.blinking.size(); ++i)
+            EXPECT_EQ(run[i].Blinking, c.blinking[i]) << "update " << i + 1;
+    }
+}
+
+TEST(DisplayModel, TakesTheValuesThatCheckInputAccepts)
+{
+    const TModelCheck worked = CheckModelInput(WorkedExample(nbHex));
+    ASSERT_TRUE(worked.IsAccepted());
+    const TModelSettings& s = worked.Settings();
+    EXPECT_EQ(s.Formula.Multiplier, 10);
+    EXPECT_EQ(s.Formula.Divisor, 20);
+    EXPECT_EQ(s.SmoothK, 100);
+    EXPECT_EQ(s.JumpK, 750);
+    EXPECT_EQ(s.JumpThreshold, 5);
+    EXPECT_EQ(s.StepTenths, 5);
+    EXPECT_EQ(s.BlinkLow, 0);
+    EXPECT_EQ(s.BlinkHigh, 999);
+
+    TCalcInput tooLarge = WorkedExample(nbHex);
+    tooLarge.Multiplier = 32;
+    EXPECT_EQ(CheckModelInput(tooLarge).Refusal(), "Слишком большое значение\n\rнапряжения");
+
+    TCalcInput noDivisor = WorkedExample(nbHex);
+    noDivisor.Divisor = 0;
+    EXPECT_EQ(CheckModelInput(noDivisor).Refusal(), "B = 0: прошивка будет делить на ноль!");
+
+    TCalcInput broken = WorkedExample(nbHex);
+    broken.SmoothText = "0,1 5";
+    EXPECT_THROW(CheckModelInput(broken), TConvertError);
+}
+
+TEST(DisplayModel, SettlingCountsFromTheStep)
+{
+    struct SettleCase
+    {
+        const char* name;
+        TModelSettings settings;
+        TStepSignal signal;
+        std::optional<int> settle;
+    };
+    const SettleCase cases[] = {
+        {"neutral: the first update after the step", Neutral(), {0, 64, 0, 1, 20}, 1},
+        {"K 0,500: within 1 of 64 at 63", With(Neutral(), 500, 1000, 999, 0), {0, 64, 0, 1, 20}, 6},
+        {"no step: still the first update", With(Neutral(), 500, 1000, 999, 0), {64, 64, 0, 1, 20}, 1},
+        {"K 0,001 does not settle in 20 updates", With(Neutral(), 1, 1000, 999, 0), {0, 500, 0, 1, 20}, {}},
+        // Noise must not count: the settling is that of the step alone.
+        {"noise left out of the settling", Neutral(), {0, 64, 50, 7, 20}, 1},
+    };
+    for (const SettleCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SummarizeStep(c.settings, c.signal).SettleUpdates, c.settle);
+    }
+}
+
+TEST(DisplayModel, SpreadIsThatOfTheNoisySignalOnceSettled)
+{
+    // With every option off Shown is X, so the spread is that of the input after the step.
+    const TStepSignal signal{200, 800, 3, 7, 60};
+    const std::vector<int> inputs = StepInputs(signal);
+    const auto [lo, hi] = std::minmax_element(inputs.begin() + StepAfter, inputs.end());
+    const TModelSummary neutral = SummarizeStep(Neutral(), signal);
+    EXPECT_EQ(neutral.Target, 800);
+    EXPECT_EQ(neutral.Lowest, *lo);
+    EXPECT_EQ(neutral.Highest, *hi);
+    EXPECT_GT(*hi - *lo, 0);
+
+    // A slow K smooths it away: the same noise, a smaller spread.
+    const TModelSummary slow = SummarizeStep(With(Neutral(), 100, 1000, 999, 5), {200, 800, 3, 7, 400});
+    ASSERT_TRUE(slow.SettleUpdates);
+    EXPECT_LT(slow.Highest - slow.Lowest, *hi - *lo);
+}
+
+TEST(DisplayModel, NoiseIsSeededAndBounded)
+{
+    const TStepSignal signal{2, 1021, 5, 42, 500};
+    const std::vector<int> noisy = StepInputs(signal);
+    EXPECT_EQ(noisy, StepInputs(signal));
+    EXPECT_NE(noisy, StepInputs({2, 1021, 5, 43, 500}));
+    const std::vector<int> clean = StepInputs(signal, false);
+    EXPECT_EQ(clean.size(), 500u);
+    EXPECT_EQ(std::count(clean.begin(), clean.end(), 2), StepAfter);
+    std::vector<int> seen;
+    for (std::size_t i = 0; i < noisy.size(); ++i) {
+        EXPECT_LE(std::abs(noisy[i] - clean[i]), 5);
+        EXPECT_GE(noisy[i], 0);
+        EXPECT_LE(noisy[i], 1023);
+        if (i >= StepAfter)
+            seen.push_back(noisy[i] - clean[i]);
+    }
+    // Near the top the noise is cut at 1023; both ends of its range occur below that.
+    EXPECT_EQ(*std::max_element(seen.begin(), seen.end()), 2);
+    EXPECT_EQ(*std::min_element(seen.begin(), seen.end()), -5);
+}
+
+TEST(DisplayModel, SummaryTexts)
+{
+    const auto summary = [](std::optional<int> settle, std::int64_t lo, std::int64_t hi) {
+        return TModelSummary{400, settle, lo, hi};
+    };
+    struct TextCase
+    {
+        TModelSummary summary;
+        int cycles;
+        const char* settle;
+        const char* spread;
+    };
+    const TextCase cases[] = {
+        {summary(1, 400, 400), 200, "Установление: 1 обновление (200 циклов) до 400 ± 1.",
+         "Разброс после установления: 0 (всё время 400)."},
+        {summary(3, 398, 401), 1, "Установление: 3 обновления (3 цикла) до 400 ± 1.",
+         "Разброс после установления: 3 (от 398 до 401)."},
+        {summary(11, 399, 400), 0, "Установление: 11 обновлений до 400 ± 1.",
+         "Разброс после установления: 1 (от 399 до 400)."},
+        {summary(21, 400, 400), 7, "Установление: 21 обновление (147 циклов) до 400 ± 1.",
+         "Разброс после установления: 0 (всё время 400)."},
+        {summary({}, 0, 0), 200, "Установление: за 80 обновлений показание не установилось у 400 ± 1.",
+         "Разброс после установления: показание не установилось."},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(SettleText(c.summary, c.cycles, 80), c.settle);
+        EXPECT_EQ(SpreadText(c.summary), c.spread);
+    }
+}
+
+TEST(DisplayModel, ReadsOneXPerLine)
+{
+    struct ReadCase
+    {
+        const char* text;
+        std::vector<int> readings;
+        int line;
+        const char* message;
+    };
+    const ReadCase cases[] = {
+        {"100\n200\n", {100, 200}, 0, ""},
+        {"  5\r\n\r\n7\t", {5, 7}, 0, ""},
+        {"0\n+1023", {0, 1023}, 0, ""},
+        {"", {}, 0, "Нет ни одного показания X"},
+        {"\n \r\n", {}, 0, "Нет ни одного показания X"},
+        {"1\nabc\n", {}, 2, "«abc» — не целое число"},
+        {"1\n5.0", {}, 2, "«5.0» — не целое число"},
+        {"1\n+-5", {}, 2, "«+-5» — не целое число"},
+        {"1\n\n1024\n", {}, 3, "X = 1024 вне пределов 0..1023"},
+        {"-1", {}, 1, "X = -1 вне пределов 0..1023"},
+        {"99999999999999999999", {}, 1, "X = 99999999999999999999 вне пределов 0..1023"},
+    };
+    for (const ReadCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto result = ParseReadings(c.text);
+        if (c.readings.empty()) {
+            const TReadingsError& e = std::get<TReadingsError>(result);
+            EXPECT_EQ(e.Line, c.line);
+            EXPECT_EQ(e.Message, c.message);
+        } else {
+            EXPECT_EQ(std::get<std::vector<int>>(result), c.readings);
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,86 @@
+// marvesto-cli divider run as a user runs it: what it prints is the designer's own report.
+
+#include "DividerDesign.h"
+#include "RunProgram.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::string Cli = MARVESTO_CLI;
+const std::string Help = "Справка: marvesto-cli divider --help\n";
+
+std::string ReportWithWarnings(int volts, TDividerOptions options)
+{
+    const TDivider d = DesignDivider(volts, options).Value();
+    std::string text = DividerReport(d);
+    for (const std::string& warning : d.Warnings)
+        text += warning + "\n";
+    return text;
+}
+
+TEST(CliDivider, PrintsTheReport)
+{
+    struct Case
+    {
+        std::vector<std::string> args;
+        int volts;
+        TDividerOptions options;
+    };
+    const Case cases[] = {
+        {{"--voltage", "50"}, 50, {esE24, rsQuarterWatt}},
+        {{"--voltage", "1000", "--series", "E96", "--resistor", "1"}, 1000, {esE96, rsOneWatt}},
+        {{"--resistor", "0,5", "--series", "e12", "--voltage", "+230"}, 230, {esE12, rsHalfWatt}},
+        {{"--voltage", "6", "--resistor", "0.25"}, 6, {esE24, rsQuarterWatt}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args = {"divider"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const TProgramRun run = RunProgram(Cli, args);
+        SCOPED_TRACE(c.volts);
+        EXPECT_EQ(run.Code, 0);
+        EXPECT_EQ(run.Out, ReportWithWarnings(c.volts, c.options));
+        EXPECT_EQ(run.Err, "");
+    }
+}
+
+TEST(CliDivider, RefusalsAndUsageErrors)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<std::string> args;
+        int code;
+        std::string err;
+    };
+    const auto reason = [](int volts) { return DesignDivider(volts).Refusal() + "\n"; };
+    const Case cases[] = {
+        {"5 V needs no divider", {"--voltage", "5"}, 1, reason(5)},
+        {"0 V, as JSON", {"--voltage", "0", "--json"}, 1, reason(0)},
+        {"above 1000 V", {"--voltage", "1001"}, 1, reason(1001)},
+        {"no voltage", {}, 2, "Не указан аргумент --voltage\n" + Help},
+        {"voltage not whole",
+         {"--voltage", "12,5"},
+         2,
+         "--voltage: «12,5»: нужно целое число от -2147483648 до 2147483647\n" + Help},
+        {"unknown series",
+         {"--voltage", "50", "--series", "E48"},
+         2,
+         "--series: «E48»: нужен ряд E12, E24 или E96\n" + Help},
+        {"unknown size",
+         {"--voltage", "50", "--resistor", "2"},
+         2,
+         "--resistor: «2»: нужна мощность 0.25, 0.5 или 1 (Вт)\n" + Help},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> args = {"divider"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const TProgramRun run = RunProgram(Cli, args);
+        EXPECT_EQ(run.Code, c.code);
+        EXPECT_EQ(run.Out, "");
+        EXPECT_EQ(run.Err, c.err);
+    }
+}
+
+} // namespace

@@ -1,0 +1,31 @@
+#!/bin/sh
+# marvesto-cli divider --json, read by jq: one object with exactly the documented keys, and
+# numbers that keep the designer's promises, over the whole range in each series and size.
+set -eu
+cli=$1
+
+keys='["r1_ohms","r1_count","r2_ohms","r3_ohms","full_scale_min_volts","full_scale_max_volts","current_ma","r1_watts_each","r1_volts_each","source_ohms","warnings"]'
+failed=0
+for series in E12 E24 E96; do
+    for size in 0.25:250 0.5:350 1:500; do
+        watts=${size%:*}
+        volts=${size#*:}
+        for v in 6 7 12 50 60 61 230 300 500 999 1000; do
+            if ! "$cli" divider --voltage "$v" --series "$series" --resistor "$watts" --json |
+                jq -e --argjson v "$v" --argjson watts "$watts" --argjson volts "$volts" --argjson keys "$keys" '
+                    (keys_unsorted == $keys)
+                    and (.r1_count >= 1) and (.r1_ohms > 0) and (.r2_ohms > 0) and (.r3_ohms > 0)
+                    and (.full_scale_min_volts < $v) and (.full_scale_max_volts > $v)
+                    and (.current_ma > 0.8) and (.current_ma < 1.2)
+                    and (.r1_watts_each <= $watts / 2) and (.r1_volts_each <= $volts)
+                    and ((.r1_volts_each * .r1_count - ($v - 5)) | fabs < 0.05)
+                    and (.source_ohms < 10000)
+                    and (.warnings | length == (if $v > 60 then 1 else 0 end))
+                    and (.warnings | all(type == "string"))' >/dev/null; then
+                echo "divider --voltage $v --series $series --resistor $watts --json: not as promised"
+                failed=1
+            fi
+        done
+    done
+done
+exit $failed

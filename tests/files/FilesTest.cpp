@@ -1,0 +1,390 @@
+// Reading and writing whole files on this system: limits, refusals, what a replaced file keeps,
+// and what is left after a failure or a kill. Whatever could hang or must run as another user
+// runs in a child process.
+
+#include "Files.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <csignal>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <random>
+#include <thread>
+
+#include <fcntl.h>
+#include <grp.h>
+#include <pwd.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::uintmax_t FourMiB = 4 * 1024 * 1024;
+
+class Files : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_dir = fs::temp_directory_path() / ("marvesto-files-" + std::to_string(std::random_device{}()));
+        fs::create_directories(m_dir);
+    }
+    void TearDown() override { fs::remove_all(m_dir); }
+
+    fs::path Path(const std::string& name) const { return m_dir / name; }
+
+    static void Put(const fs::path& path, const std::string& bytes)
+    {
+        std::ofstream(path, std::ios::binary) << bytes;
+    }
+    static std::string Get(const fs::path& path)
+    {
+        std::ifstream file(path, std::ios::binary);
+        return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    }
+    std::vector<std::string> Entries() const
+    {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(m_dir))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    fs::path m_dir;
+};
+
+// The message of a refusal, or "done".
+std::string Refusal(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const TFileError& e) {
+        return e.Message();
+    }
+    return "done";
+}
+
+// What a read gave: the content, or the message of its refusal.
+std::string ReadOutcome(const fs::path& path, std::uintmax_t maxSize)
+{
+    try {
+        return "content «" + ReadFileLimited(path, maxSize) + "»";
+    } catch (const TFileError& e) {
+        return e.Message();
+    }
+}
+
+// Runs action in a child process and gives the text it returned, "hung" when it had not finished
+// within the limit (it is then killed), or "killed by signal N".
+std::string InChild(std::chrono::seconds limit, const std::function<std::string()>& action)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child == 0) {
+        close(channel[0]);
+        const std::string text = action();
+        if (write(channel[1], text.data(), text.size()) < 0)
+            _exit(2);
+        _exit(0);
+    }
+    close(channel[1]);
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    int status = 0;
+    while (waitpid(child, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            kill(child, SIGKILL);
+            waitpid(child, &status, 0);
+            close(channel[0]);
+            return "hung";
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    std::string text;
+    char buffer[4096];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        text.append(buffer, static_cast<std::size_t>(got));
+    close(channel[0]);
+    if (WIFSIGNALED(status))
+        return "killed by signal " + std::to_string(WTERMSIG(status));
+    return text;
+}
+
+// The unprivileged account a root test switches to, so that permissions apply.
+std::optional<std::pair<uid_t, gid_t>> Nobody()
+{
+    const passwd* account = getpwnam("nobody");
+    if (!account)
+        return std::nullopt;
+    return std::pair{account->pw_uid, account->pw_gid};
+}
+
+bool BecomeNobody()
+{
+    const auto nobody = Nobody();
+    return nobody && setgroups(0, nullptr) == 0 && setgid(nobody->second) == 0 && setuid(nobody->first) == 0;
+}
+
+TEST_F(Files, ReadsUpToTheLimitAndRefusesMore)
+{
+    Put(Path("ten"), "0123456789");
+    EXPECT_EQ(ReadFileLimited(Path("ten"), 10), "0123456789");
+    EXPECT_EQ(Refusal([&] { ReadFileLimited(Path("ten"), 9); }),
+              "Файл больше 9 байт: " + PathText(Path("ten")));
+
+    // A sparse file: its size alone refuses it, whatever it holds.
+    std::ofstream(Path("big")).close();
+    fs::resize_file(Path("big"), FourMiB + 1);
+    EXPECT_EQ(Refusal([&] { ReadFileLimited(Path("big"), FourMiB); }),
+              "Файл больше 4 МиБ: " + PathText(Path("big")));
+    fs::resize_file(Path("big"), FourMiB);
+    EXPECT_EQ(ReadFileLimited(Path("big"), FourMiB).size(), FourMiB);
+}
+
+TEST_F(Files, ReadFailuresNameTheFileAndTheReason)
+{
+    EXPECT_EQ(Refusal([&] { ReadFileLimited(Path("none.hex"), 100); }),
+              "Не удалось прочитать файл (нет такого файла или папки): " + PathText(Path("none.hex")));
+    EXPECT_EQ(Refusal([&] { ReadFileLimited(m_dir, 100); }),
+              "Не удалось прочитать файл (это папка): " + PathText(m_dir));
+}
+
+// A FIFO or a device is read only as far as the limits allow: no writer, a silent writer and an
+// endless source each end the read.
+TEST_F(Files, AStreamIsReadWithinItsLimits)
+{
+    ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
+    const std::string fifo = PathText(Path("fifo"));
+
+    EXPECT_EQ(InChild(std::chrono::seconds(5), [&] { return ReadOutcome(Path("fifo"), 100); }), "content «»")
+        << "a FIFO no one writes is empty";
+
+    // A writer that is there first and then finishes is read to its end.
+    EXPECT_EQ(InChild(std::chrono::seconds(5),
+                      [&] {
+                          const int keep = open(Path("fifo").c_str(), O_RDWR);
+                          const int writer = open(Path("fifo").c_str(), O_WRONLY | O_NONBLOCK);
+                          if (write(writer, "bytes", 5) != 5)
+                              return std::string("cannot write");
+                          close(keep);
+                          std::thread finish([&] {
+                              std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                              close(writer);
+                          });
+                          std::string outcome = ReadOutcome(Path("fifo"), 100);
+                          finish.join();
+                          return outcome;
+                      }),
+              "content «bytes»");
+
+    // A writer that never writes: the whole content must come within the wait.
+    const int silent = open(Path("fifo").c_str(), O_RDWR);
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(
+        InChild(MaxStreamWait + std::chrono::seconds(10), [&] { return ReadOutcome(Path("fifo"), 100); }),
+        "Не удалось прочитать файл (не кончился за 10 с): " + fifo);
+    EXPECT_GE(std::chrono::steady_clock::now() - start, MaxStreamWait);
+    close(silent);
+
+    EXPECT_EQ(InChild(std::chrono::seconds(20), [&] { return ReadOutcome("/dev/zero", FourMiB); }),
+              "Файл больше 4 МиБ: /dev/zero");
+}
+
+TEST_F(Files, WritesAndReplacesLeavingNothingElse)
+{
+    WriteFileAtomically(Path("out.hex"), "first");
+    EXPECT_EQ(Get(Path("out.hex")), "first");
+    // Modes the umask would narrow or that are narrower than a new file's: kept exactly.
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read,
+                                 fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write |
+                                     fs::perms::others_write}) {
+        fs::permissions(Path("out.hex"), mode);
+        WriteFileAtomically(Path("out.hex"), "second");
+        EXPECT_EQ(Get(Path("out.hex")), "second");
+        EXPECT_EQ(fs::status(Path("out.hex")).permissions(), mode);
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"out.hex"});
+}
+
+TEST_F(Files, ALinkIsFollowedAndStays)
+{
+    Put(Path("real.hex"), "old");
+    fs::create_symlink(Path("real.hex"), Path("link.hex"));
+    WriteFileAtomically(Path("link.hex"), "new");
+    EXPECT_TRUE(fs::is_symlink(Path("link.hex")));
+    EXPECT_EQ(Get(Path("real.hex")), "new");
+
+    // A dangling link, relative and through a second link: the file it names is created.
+    fs::create_directory(Path("sub"));
+    fs::create_symlink("sub/made.hex", Path("dangling.hex"));
+    fs::create_symlink("dangling.hex", Path("twice.hex"));
+    WriteFileAtomically(Path("twice.hex"), "made");
+    EXPECT_TRUE(fs::is_symlink(Path("dangling.hex")));
+    EXPECT_TRUE(fs::is_symlink(Path("twice.hex")));
+    EXPECT_EQ(Get(Path("sub/made.hex")), "made");
+}
+
+TEST_F(Files, AFailedWriteNamesTheFileAndLeavesNoTrace)
+{
+    const fs::path missing = m_dir / "no-such-folder" / "out.hex";
+    EXPECT_EQ(Refusal([&] { WriteFileAtomically(missing, "x"); }),
+              "Не удалось записать файл (нет такого файла или папки): " + PathText(missing));
+    fs::create_directory(Path("folder"));
+    EXPECT_EQ(Refusal([&] { WriteFileAtomically(Path("folder"), "x"); }),
+              "Не удалось записать файл (это папка): " + PathText(Path("folder")));
+    EXPECT_TRUE(fs::is_directory(Path("folder")));
+    EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
+}
+
+// A file this process may not change is not replaced, though its folder would allow it.
+TEST_F(Files, AReadOnlyFileIsRefused)
+{
+    Put(Path("ro.hex"), "old");
+    fs::permissions(m_dir, fs::perms::all);
+    fs::permissions(Path("ro.hex"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    if (geteuid() == 0) {
+        const auto nobody = Nobody();
+        if (!nobody)
+            GTEST_SKIP() << "no unprivileged account to run as";
+        ASSERT_EQ(chown(Path("ro.hex").c_str(), nobody->first, nobody->second), 0);
+    }
+    EXPECT_EQ(InChild(std::chrono::seconds(5),
+                      [&] {
+                          if (geteuid() == 0 && !BecomeNobody())
+                              return std::string("cannot switch user");
+                          return Refusal([&] { WriteFileAtomically(Path("ro.hex"), "new"); });
+                      }),
+              "Не удалось записать файл (файл защищён от записи): " + PathText(Path("ro.hex")));
+    EXPECT_EQ(Get(Path("ro.hex")), "old");
+    EXPECT_EQ(Entries(), std::vector<std::string>{"ro.hex"});
+}
+
+// The replaced file keeps its owner and group where the writer may keep them; where it may not,
+// a set-user-ID bit is not carried onto a file that now has another owner.
+TEST_F(Files, OwnerKeptAndSetUserIdNeverCarriedToAnother)
+{
+    const auto nobody = Nobody();
+    if (geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "needs root to give files to another owner";
+    const fs::perms setuidMode = fs::perms::set_uid | fs::perms::owner_all | fs::perms::group_read |
+                                 fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec;
+    const auto ownerOf = [](const fs::path& path) {
+        struct stat status
+        {
+        };
+        stat(path.c_str(), &status);
+        return std::pair{status.st_uid, status.st_gid};
+    };
+
+    // Root keeps another user's file that user's, set-user-ID bit included.
+    Put(Path("theirs"), "old");
+    ASSERT_EQ(chown(Path("theirs").c_str(), nobody->first, nobody->second), 0);
+    fs::permissions(Path("theirs"), setuidMode);
+    WriteFileAtomically(Path("theirs"), "new");
+    EXPECT_EQ(Get(Path("theirs")), "new");
+    EXPECT_EQ(ownerOf(Path("theirs")), *nobody);
+    EXPECT_EQ(fs::status(Path("theirs")).permissions(), setuidMode);
+
+    // A user replacing root's set-user-ID file in a folder open to all gets a file of their own,
+    // without the bit.
+    Put(Path("roots"), "old");
+    fs::permissions(Path("roots"), setuidMode | fs::perms::others_write);
+    fs::permissions(m_dir, fs::perms::all);
+    EXPECT_EQ(InChild(std::chrono::seconds(5),
+                      [&] {
+                          if (!BecomeNobody())
+                              return std::string("cannot switch user");
+                          return Refusal([&] { WriteFileAtomically(Path("roots"), "new"); });
+                      }),
+              "done");
+    EXPECT_EQ(Get(Path("roots")), "new");
+    EXPECT_EQ(ownerOf(Path("roots")), *nobody);
+    EXPECT_EQ(fs::status(Path("roots")).permissions(),
+              (setuidMode | fs::perms::others_write) & ~fs::perms::set_uid);
+}
+
+// The temporary's name must not pass the system's limit when the target's is near it.
+TEST_F(Files, ANameOfTheLongestLengthIsWritten)
+{
+    const std::string latin(255, 'a');
+    const std::string cyrillic = std::string(1, 'b') + [] {
+        std::string s;
+        for (int i = 0; i < 127; ++i)
+            s += "ж"; // two bytes each: 255 in all
+        return s;
+    }();
+    for (const std::string& name : {latin, cyrillic}) {
+        WriteFileAtomically(Path(name), "first");
+        WriteFileAtomically(Path(name), "second");
+        EXPECT_EQ(Get(Path(name)), "second");
+    }
+    EXPECT_EQ(Entries().size(), 2u);
+}
+
+// A process killed while writing (here by the file size limit, SIGXFSZ) leaves the old file
+// whole and nothing beside it.
+TEST_F(Files, AKillWhileWritingLeavesNothingBehind)
+{
+    Put(Path("old.hex"), "old");
+    const std::string big(100000, 'x');
+    for (const char* name : {"old.hex", "new.hex"}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(InChild(std::chrono::seconds(10),
+                          [&] {
+                              const rlimit limit{1000, 1000};
+                              setrlimit(RLIMIT_FSIZE, &limit);
+                              return Refusal([&] { WriteFileAtomically(Path(name), big); });
+                          }),
+                  "killed by signal " + std::to_string(SIGXFSZ));
+        EXPECT_EQ(Entries(), std::vector<std::string>{"old.hex"});
+        EXPECT_EQ(Get(Path("old.hex")), "old");
+    }
+}
+
+// Standard streams and devices are written where they stand: through its descriptor, a file
+// the shell opened for appending is appended to and stays the same file.
+TEST_F(Files, ADescriptorIsWrittenAsOpened)
+{
+    for (const std::string prefix : {"/dev/fd/", "/proc/self/fd/"}) {
+        SCOPED_TRACE(prefix);
+        Put(Path("log"), "line\n");
+        struct stat before
+        {
+        };
+        ASSERT_EQ(stat(Path("log").c_str(), &before), 0);
+        const int fd = open(Path("log").c_str(), O_WRONLY | O_APPEND);
+        ASSERT_GE(fd, 0);
+        WriteFileAtomically(prefix + std::to_string(fd), "block\n");
+        close(fd);
+        EXPECT_EQ(Get(Path("log")), "line\nblock\n");
+        struct stat after
+        {
+        };
+        ASSERT_EQ(stat(Path("log").c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+    }
+    EXPECT_EQ(Entries(), std::vector<std::string>{"log"});
+}
+
+TEST_F(Files, APipeIsWrittenIntoNotReplaced)
+{
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    std::string received;
+    std::thread reader([&] { received = Get(Path("pipe")); });
+    WriteFileAtomically(Path("pipe"), "bytes");
+    reader.join();
+    EXPECT_EQ(received, "bytes");
+    EXPECT_TRUE(fs::is_fifo(Path("pipe")));
+}
+
+} // namespace

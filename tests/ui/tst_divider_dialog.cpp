@@ -1,0 +1,259 @@
+// The divider dialog, opened from the voltage tab as a user opens it and driven by its own
+// controls; what it shows is compared with the designer's own report for the same choices.
+
+#include "DividerDesign.h"
+#include "DividerDialog.h"
+#include "DividerSchematic.h"
+#include "RecordingDialogs.h"
+#include "SpinEdit.h"
+#include "Unit1.h"
+
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+namespace {
+
+const QColor Maroon(0x80, 0x00, 0x00);
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// What the dialog should show for a voltage the designer serves.
+struct TExpected
+{
+    QString report;
+    QStringList warnings;
+    QStringList values;
+};
+
+TExpected Expected(int volts, TDividerOptions options)
+{
+    const TDivider d = DesignDivider(volts, options).Value();
+    TExpected e;
+    e.report = FromStd(DividerReport(d)).trimmed();
+    for (const std::string& w : d.Warnings)
+        e.warnings << FromStd(w);
+    e.values = {FromStd(R1Value(d.Parts)), FromStd(FormatOhms(d.Parts.R2Ohms)),
+                FromStd(FormatOhms(d.Parts.R3Ohms))};
+    return e;
+}
+
+} // namespace
+
+class TestDividerDialog : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        dialogs.clear();
+        form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+    }
+    void cleanup() { delete form; }
+
+    // The new button takes free space beside the preset's caption; nothing there moves.
+    void buttonSitsBesideThePresetsCaption()
+    {
+        auto* button = findNamed<QPushButton>(form, "Button10");
+        QCOMPARE(button->text(), QStringLiteral("Подобрать резисторы…"));
+        QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("TabSheet1"));
+        QVERIFY(button->parentWidget()->rect().contains(button->geometry()));
+        QVERIFY(button->width() >= button->sizeHint().width());
+        QCOMPARE(findNamed<QLabel>(form, "Label6")->geometry().topLeft(), QPoint(152, 216));
+        QCOMPARE(findNamed<QLabel>(form, "Label18")->geometry(), QRect(112, 264, 181, 13));
+        QCOMPARE(findNamed<QWidget>(form, "Image1")->geometry(), QRect(8, 40, 291, 236));
+        // The scale line at its longest: both of its warnings.
+        for (const auto& [name, value] :
+             {std::pair{"SpinEdit1", 65535}, {"SpinEdit2", 1}, {"SpinEdit3", 32767}})
+            findNamed<TSpinEdit>(form, name)->setValue(value);
+        for (QWidget* other : button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (other != button)
+                QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+        QCOMPARE(findNamed<QLabel>(form, "Label6")->text(), QStringLiteral("R1=\nR2=\nR3="));
+    }
+
+    // Built on the first click, not at start, and the same dialog every time after.
+    void opensForTheVoltageField()
+    {
+        QVERIFY(!form->findChild<TDividerDialog*>());
+        auto* edit = findNamed<QLineEdit>(form, "Edit1");
+        edit->setText(QStringLiteral("300"));
+        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        QCOMPARE(dialogs.shownDialogs.size(), 1);
+        auto* dialog = qobject_cast<TDividerDialog*>(dialogs.shownDialogs[0]);
+        QVERIFY(dialog);
+        QCOMPARE(dialog, form->DividerDialog());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Подбор резисторов делителя"));
+        QCOMPARE(dialog->font(), form->font());
+        QVERIFY(dialog->isVisible());
+
+        const TExpected at300 = Expected(300, {});
+        QCOMPARE(findNamed<QPlainTextEdit>(dialog, "ReportText")->toPlainText(), at300.report);
+        QVERIFY(findNamed<QPlainTextEdit>(dialog, "ReportText")->isReadOnly());
+        QCOMPARE(findNamed<TDividerSchematic>(dialog, "Schematic")->Values(), at300.values);
+        auto* warnings = findNamed<QLabel>(dialog, "WarningLabel");
+        QCOMPARE(warnings->text(), at300.warnings.join(QLatin1Char('\n')));
+        QCOMPARE(warnings->palette().color(QPalette::WindowText), Maroon);
+        QVERIFY(warnings->height() >= warnings->heightForWidth(warnings->width()));
+
+        // The preset and its caption are left as they were.
+        QCOMPARE(findNamed<TSpinEdit>(form, "SpinEdit2")->value(), 0);
+        QCOMPARE(findNamed<QLabel>(form, "Label6")->text(), QStringLiteral("R1=\nR2=\nR3="));
+
+        QTest::mouseClick(findNamed<QPushButton>(dialog, "CloseButton"), Qt::LeftButton);
+        QVERIFY(!dialog->isVisible());
+        edit->setText(QStringLiteral("12"));
+        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        QCOMPARE(dialogs.shownDialogs.size(), 2);
+        QCOMPARE(dialogs.shownDialogs[1], dialog);
+        QCOMPARE(form->findChildren<TDividerDialog*>().size(), 1);
+        QCOMPARE(findNamed<QPlainTextEdit>(dialog, "ReportText")->toPlainText(), Expected(12, {}).report);
+        QVERIFY(warnings->text().isEmpty());
+        dialog->close();
+    }
+
+    void choicesRecomputeAtOnce_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("series");
+        QTest::addColumn<int>("size");
+        QTest::newRow("E12") << "E12Button" << int(esE12) << int(rsQuarterWatt);
+        QTest::newRow("E96") << "E96Button" << int(esE96) << int(rsQuarterWatt);
+        QTest::newRow("0,5 W") << "HalfWattButton" << int(esE24) << int(rsHalfWatt);
+        QTest::newRow("1 W") << "OneWattButton" << int(esE24) << int(rsOneWatt);
+    }
+    void choicesRecomputeAtOnce()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, series);
+        QFETCH(int, size);
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("1000"));
+        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        TDividerDialog* dialog = form->DividerDialog();
+        QVERIFY(findNamed<QRadioButton>(dialog, "E24Button")->isChecked());
+        QVERIFY(findNamed<QRadioButton>(dialog, "QuarterWattButton")->isChecked());
+        QCOMPARE(findNamed<QRadioButton>(dialog, "QuarterWattButton")->text(),
+                 QStringLiteral("0,25 Вт / 250 В"));
+
+        auto* radio = findNamed<QRadioButton>(dialog, button.toLatin1().constData());
+        QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
+        QVERIFY(radio->isChecked());
+        const TExpected e = Expected(1000, {TESeries(series), TResistorSize(size)});
+        QCOMPARE(findNamed<QPlainTextEdit>(dialog, "ReportText")->toPlainText(), e.report);
+        QCOMPARE(findNamed<TDividerSchematic>(dialog, "Schematic")->Values(), e.values);
+        QCOMPARE(findNamed<QLabel>(dialog, "WarningLabel")->text(), e.warnings.join(QLatin1Char('\n')));
+        dialog->close();
+    }
+
+    // The copy holds the report and its warnings, as marvesto-cli divider prints them.
+    void copyPutsTheWholeReportOnTheClipboard()
+    {
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("230"));
+        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        TDividerDialog* dialog = form->DividerDialog();
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(findNamed<QPushButton>(dialog, "CopyButton"), Qt::LeftButton);
+        const TDivider d = DesignDivider(230).Value();
+        QString expected = FromStd(DividerReport(d));
+        for (const std::string& w : d.Warnings)
+            expected += FromStd(w) + QLatin1Char('\n');
+        QCOMPARE(QGuiApplication::clipboard()->text(), expected);
+        dialog->close();
+    }
+
+    // Enter presses the focused button, as in the main window: copying leaves the dialog open.
+    void enterPressesTheFocusedButton()
+    {
+        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        TDividerDialog* dialog = form->DividerDialog();
+        dialog->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(dialog));
+        QGuiApplication::clipboard()->clear();
+        auto* copy = findNamed<QPushButton>(dialog, "CopyButton");
+        copy->setFocus();
+        QTest::keyClick(copy, Qt::Key_Return);
+        QCOMPARE(QGuiApplication::clipboard()->text(), dialog->ReportText());
+        QVERIFY(dialog->isVisible());
+        QTest::keyClick(findNamed<QPlainTextEdit>(dialog, "ReportText"), Qt::Key_Return);
+        QVERIFY(!dialog->isVisible());
+    }
+
+    void voltagesWithoutADivider_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("5 V") << "5";
+        QTest::newRow("0 V") << "0";
+        QTest::newRow("1001 V") << "1001";
+    }
+    void voltagesWithoutADivider()
+    {
+        QFETCH(QString, typed);
+        findNamed<QLineEdit>(form, "Edit1")->setText(typed);
+        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        TDividerDialog* dialog = form->DividerDialog();
+        QVERIFY(dialog->isVisible());
+        const QString reason = FromStd(DesignDivider(typed.toInt()).Refusal());
+        QCOMPARE(findNamed<QLabel>(dialog, "WarningLabel")->text(), reason);
+        QVERIFY(findNamed<QPlainTextEdit>(dialog, "ReportText")->toPlainText().isEmpty());
+        QCOMPARE(findNamed<TDividerSchematic>(dialog, "Schematic")->Values(), QStringList(3, QString()));
+        QCOMPARE(dialog->ReportText(), reason + QLatin1Char('\n'));
+        QVERIFY(dialogs.errors.isEmpty());
+        dialog->close();
+    }
+
+    // As for "=": the error report, and no dialog.
+    void aVoltageThatIsNotANumber()
+    {
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("12,5"));
+        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("'12,5' is not a valid integer value.")});
+        QVERIFY(dialogs.shownDialogs.isEmpty());
+    }
+
+    // The values stand on white beside their parts, where no line of the schematic runs.
+    void valuesAreDrawnAtTheParts()
+    {
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("1000"));
+        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        auto* schematic = findNamed<TDividerSchematic>(form->DividerDialog(), "Schematic");
+        const QImage bare = schematic->grab().toImage();
+        QVERIFY(!bare.isNull());
+        schematic->SetValues({}, {}, {});
+        const QImage empty = schematic->grab().toImage();
+        // Ink added by the values, by rows: under R1's name, under R2's and under R3's.
+        QList<int> rows;
+        for (int y = 0; y < bare.height(); ++y)
+            for (int x = 0; x < bare.width(); ++x)
+                if (bare.pixel(x, y) != empty.pixel(x, y)) {
+                    QVERIFY2(qGray(empty.pixel(x, y)) > 200,
+                             qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                    rows << y;
+                    break;
+                }
+        QVERIFY(!rows.isEmpty());
+        const auto inkBetween = [&](int top, int bottom) {
+            return std::any_of(rows.begin(), rows.end(), [&](int y) { return y >= top && y <= bottom; });
+        };
+        QVERIFY(inkBetween(54, 68));   // R1: 32..64
+        QVERIFY(inkBetween(130, 144)); // R2: 108..140
+        QVERIFY(inkBetween(182, 196)); // R3: 160..192
+        form->DividerDialog()->close();
+    }
+
+private:
+    TRecordingDialogs dialogs;
+    TForm1* form = nullptr;
+};
+
+QTEST_MAIN(TestDividerDialog)
+#include "tst_divider_dialog.moc"

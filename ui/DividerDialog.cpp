@@ -1,0 +1,137 @@
+#include "DividerDialog.h"
+
+#include "Assets.h"
+#include "Controls.h"
+#include "DividerDesign.h"
+#include "DividerSchematic.h"
+#include "EnterPressesButtons.h"
+#include "GroupBox.h"
+
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+const QColor Maroon(0x80, 0x00, 0x00);
+
+constexpr int DialogWidth = 480;
+constexpr int DialogHeight = 460;
+constexpr int ColumnLeft = 306; // right of the schematic
+constexpr int ColumnWidth = DialogWidth - ColumnLeft - 8;
+constexpr int ReportTop = 252;
+constexpr int ReportHeight = 134;
+constexpr int WarningsTop = ReportTop + ReportHeight + 6;
+constexpr int ButtonsTop = DialogHeight - 8 - 25;
+
+QString FromStd(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// One radio button a line in a group box; the first is chosen unless `chosen` says otherwise.
+QButtonGroup* PlaceChoices(QWidget* group, const QList<std::pair<const char*, QString>>& choices, int chosen)
+{
+    auto* buttons = new QButtonGroup(group);
+    for (int i = 0; i < choices.size(); ++i) {
+        auto* radio = Place<QRadioButton>(group, choices[i].first, 10, 18 + 20 * i, group->width() - 18, 17);
+        radio->setText(choices[i].second);
+        radio->setChecked(i == chosen);
+        buttons->addButton(radio, i);
+    }
+    return buttons;
+}
+
+} // namespace
+
+TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("DividerDialog"));
+    setWindowTitle(QStringLiteral("Подбор резисторов делителя"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    // A dialog does not take its parent's font by itself.
+    setFont(parent ? parent->window()->font() : WindowFont());
+    setFixedSize(DialogWidth, DialogHeight);
+
+    m_schematic = Place<TDividerSchematic>(this, "Schematic", 8, 8, 290, 236);
+
+    auto* series = Place<TGroupBox>(this, "SeriesGroup", ColumnLeft, 4, ColumnWidth, 82);
+    series->setTitle(QStringLiteral("Ряд R1 и R2"));
+    m_series = PlaceChoices(series,
+                            {{"E12Button", QStringLiteral("E12, допуск 5 %")},
+                             {"E24Button", QStringLiteral("E24, допуск 5 %")},
+                             {"E96Button", QStringLiteral("E96, допуск 1 %")}},
+                            int(esE24));
+    auto* sizes = Place<TGroupBox>(this, "SizeGroup", ColumnLeft, 92, ColumnWidth, 82);
+    sizes->setTitle(QStringLiteral("Части R1"));
+    m_sizes = PlaceChoices(sizes,
+                           {{"QuarterWattButton", FromStd(SizeName(rsQuarterWatt))},
+                            {"HalfWattButton", FromStd(SizeName(rsHalfWatt))},
+                            {"OneWattButton", FromStd(SizeName(rsOneWatt))}},
+                           int(rsQuarterWatt));
+
+    m_report = Place<QPlainTextEdit>(this, "ReportText", 8, ReportTop, DialogWidth - 16, ReportHeight);
+    m_report->setReadOnly(true);
+
+    m_warnings = PlaceWrappedLabel(this, "WarningLabel", QString(), 8, WarningsTop, DialogWidth - 16, 26);
+    QPalette maroon = m_warnings->palette();
+    maroon.setColor(QPalette::WindowText, Maroon);
+    m_warnings->setPalette(maroon);
+
+    m_copy = Place<QPushButton>(this, "CopyButton", 8, ButtonsTop, 129, 25);
+    m_copy->setText(QStringLiteral("Скопировать в буфер"));
+    m_copy->setAutoDefault(false);
+    m_close = Place<QPushButton>(this, "CloseButton", DialogWidth - 8 - 75, ButtonsTop, 75, 25);
+    m_close->setText(QStringLiteral("Закрыть"));
+    m_close->setDefault(true);
+
+    connect(m_series, &QButtonGroup::idClicked, this, &TDividerDialog::Recompute);
+    connect(m_sizes, &QButtonGroup::idClicked, this, &TDividerDialog::Recompute);
+    connect(m_copy, &QPushButton::clicked, this, &TDividerDialog::CopyButtonClick);
+    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    LetEnterPressButtons(this);
+}
+
+void TDividerDialog::SetVoltage(int volts)
+{
+    m_volts = volts;
+    Recompute();
+}
+
+void TDividerDialog::Recompute()
+{
+    const TDividerOptions options{TESeries(m_series->checkedId()), TResistorSize(m_sizes->checkedId())};
+    const TDividerResult result = DesignDivider(m_volts, options);
+    QStringList warnings;
+    if (result.IsAccepted()) {
+        const TDivider& d = result.Value();
+        m_schematic->SetValues(FromStd(R1Value(d.Parts)), FromStd(FormatOhms(d.Parts.R2Ohms)),
+                               FromStd(FormatOhms(d.Parts.R3Ohms)));
+        m_report->setPlainText(FromStd(DividerReport(d)).trimmed());
+        for (const std::string& warning : d.Warnings)
+            warnings << FromStd(warning);
+    } else {
+        m_schematic->SetValues({}, {}, {});
+        m_report->clear();
+        warnings << FromStd(result.Refusal());
+    }
+    m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    m_warnings->resize(m_warnings->width(), m_warnings->heightForWidth(m_warnings->width()));
+}
+
+QString TDividerDialog::ReportText() const
+{
+    QString text = m_report->toPlainText();
+    if (!m_warnings->text().isEmpty())
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + m_warnings->text();
+    return text + QLatin1Char('\n');
+}
+
+void TDividerDialog::CopyButtonClick()
+{
+    QGuiApplication::clipboard()->setText(ReportText());
+}

@@ -1,0 +1,48 @@
+// The button that opens "Как будет показывать", and the values the open window follows.
+
+#include "DisplayModelWindow.h"
+
+#include "AppDialogs.h"
+#include "CalcTypes.h"
+#include "Controls.h"
+#include "MaskEdit.h"
+#include "SpinEdit.h"
+#include "Unit1.h"
+
+#include <QPushButton>
+
+void TForm1::BuildModelButton(QWidget* tab)
+{
+    // In the free corner of the stepped rounding group, right of its title, above its text.
+    Button11 = Place<QPushButton>(tab, "Button11", 376, 202, 137, 21);
+    Button11->setText(QStringLiteral("Как будет показывать"));
+    Button11->setAutoDefault(false);
+}
+
+void TForm1::ConnectModel()
+{
+    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    for (int i = 1; i < int(SpinEdits.size()); ++i)
+        connect(SpinEdits[i], &TSpinEdit::textChanged, this, &TForm1::SendModelValues);
+    for (TMaskEdit* edit : {MaskEdit1, MaskEdit2, MaskEdit4})
+        connect(edit, &QLineEdit::textChanged, this, &TForm1::SendModelValues);
+}
+
+TDisplayModelWindow* TForm1::DisplayModelWindow()
+{
+    if (!m_modelWindow)
+        m_modelWindow = new TDisplayModelWindow(this);
+    return m_modelWindow;
+}
+
+void TForm1::Button11Click()
+{
+    DisplayModelWindow()->SetValues(ReadInput());
+    AppDialogs().ShowWindow(DisplayModelWindow());
+}
+
+void TForm1::SendModelValues()
+{
+    if (m_modelWindow)
+        m_modelWindow->SetValues(ReadInput());
+}
