@@ -2,6 +2,7 @@
 
 #include "CalcTypes.h"
 #include "ParseNumbers.h"
+#include "TextScan.h"
 
 #include <algorithm>
 #include <cmath>
@@ -67,15 +68,6 @@ TCalibrationResult CalibrateTwo(const TFormula& f, const TReading& p, const TRea
     if (!(offset >= SmallestOffset && offset <= LargestOffset))
         return Refuse("новое C = " + FormatDecimal(offset, 0) + " выходит за пределы -32768..32767.");
     return TCalibrationResult::Accepted(Finish(ratio, idealOffset, int(offset)));
-}
-
-std::string_view TrimBlanks(std::string_view s)
-{
-    while (!s.empty() && s.front() == ' ')
-        s.remove_prefix(1);
-    while (!s.empty() && s.back() == ' ')
-        s.remove_suffix(1);
-    return s;
 }
 
 // An optional sign and digits only: a whole number, however many digits it has.

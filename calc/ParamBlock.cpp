@@ -1,5 +1,7 @@
 #include "ParamBlock.h"
 
+#include "TextScan.h"
+
 namespace {
 
 void PutWord(TParamBlock& block, std::size_t at, int value)
@@ -30,9 +32,7 @@ TParamBlock BuildParamBlock(const TCalcInput& input, const TCheckedValues& value
 
 std::string ByteToHex(int value)
 {
-    static constexpr char Digits[] = "0123456789ABCDEF";
-    const unsigned byte = static_cast<unsigned>(value) & 0xFFu;
-    return {Digits[byte >> 4], Digits[byte & 0xFu]};
+    return HexDigits(static_cast<unsigned>(value) & 0xFFu, 2);
 }
 
 std::string RenderCell(std::uint8_t cell, TNumberBase base)

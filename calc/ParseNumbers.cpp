@@ -1,28 +1,18 @@
 #include "ParseNumbers.h"
 
 #include "CalcTypes.h"
+#include "TextScan.h"
 
+#include <algorithm>
 #include <charconv>
+#include <limits>
 #include <string>
 
 namespace {
 
-bool IsBlank(char c)
-{
-    return c == ' ';
-}
 bool IsDigit(char c)
 {
     return c >= '0' && c <= '9';
-}
-
-std::string_view TrimBlanks(std::string_view s)
-{
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && IsBlank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 [[noreturn]] void ThrowNotFloat(std::string_view text)
@@ -76,16 +66,22 @@ double ParseDecimalComma(std::string_view text)
     return value;
 }
 
-int ParseInteger(std::string_view text)
+std::optional<long long> ReadWholeNumber(std::string_view text)
 {
-    std::string_view s = text;
-    while (!s.empty() && IsBlank(s.front()))
-        s.remove_prefix(1);
+    std::string_view s = text.substr(std::min(text.find_first_not_of(' '), text.size()));
     if (s.size() > 1 && s.front() == '+' && s[1] != '-')
         s.remove_prefix(1);
-    int value = 0;
+    long long value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, 10);
-    if (ec != std::errc() || end != s.data() + s.size())
-        ThrowNotInteger(text);
+    if (s.empty() || ec != std::errc() || end != s.data() + s.size())
+        return std::nullopt;
     return value;
+}
+
+int ParseInteger(std::string_view text)
+{
+    const std::optional<long long> value = ReadWholeNumber(text);
+    if (!value || *value < std::numeric_limits<int>::min() || *value > std::numeric_limits<int>::max())
+        ThrowNotInteger(text);
+    return static_cast<int>(*value);
 }

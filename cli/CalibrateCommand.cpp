@@ -1,6 +1,7 @@
 #include "Calibrate.h"
 #include "Commands.h"
 #include "Output.h"
+#include "ParseNumbers.h"
 #include "Refusal.h"
 #include "UsageText.h"
 #include "ValuesOptions.h"
@@ -13,19 +14,25 @@
 
 namespace {
 
+// Taken as texts and read as the window reads its fields: CLI11 would read 0100 as octal.
 struct TCalibrateOptions
 {
     TValuesOptions Values;
-    int Shown = 0;
-    int True = 0;
-    std::optional<int> Shown2;
-    std::optional<int> True2;
+    std::string Shown;
+    std::string True;
+    std::optional<std::string> Shown2;
+    std::optional<std::string> True2;
 };
 
 // A reading is a displayed value without the decimal point; the firmware's Y is a signed word.
 CLI::Option* AddReading(CLI::App& sub, const char* name, auto& into, const char* text)
 {
     return sub.add_option(name, into, text)->option_text("N")->check(WholeNumberIn(-32768, 32767));
+}
+
+TReading Reading(const std::string& shown, const std::string& wanted)
+{
+    return {ParseInteger(shown), ParseInteger(wanted)};
 }
 
 } // namespace
@@ -48,9 +55,9 @@ TCommand AddCalibrateCommand(CLI::App& app)
                 TCalcInput input = InputFromOptions(options->Values, nbHex);
                 std::optional<TReading> second;
                 if (options->Shown2)
-                    second = TReading{*options->Shown2, *options->True2};
+                    second = Reading(*options->Shown2, *options->True2);
                 const TCalibrationResult result = Calibrate({input.Multiplier, input.Divisor, input.Offset},
-                                                            {options->Shown, options->True}, second);
+                                                            Reading(options->Shown, options->True), second);
                 if (!result.IsAccepted())
                     throw TRefusal(result.Refusal());
                 const TCalibration& c = result.Value();

@@ -9,6 +9,14 @@ std::string ReadInput(const std::string& path)
                        : ReadFileLimited(ArgumentPath(path), MaxHexFileSize);
 }
 
+void ReadInputInPieces(const std::string& path, const TTakePiece& take)
+{
+    if (path == "-")
+        ReadStandardInputInPieces(MaxHexFileSize, take);
+    else
+        ReadFileInPieces(ArgumentPath(path), MaxHexFileSize, take);
+}
+
 std::string InputName(const std::string& path)
 {
     return path == "-" ? StandardInputName : PathText(ArgumentPath(path));

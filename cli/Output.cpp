@@ -7,7 +7,14 @@
 
 void AddOutputOption(CLI::App& command, std::string& path)
 {
-    command.add_option("-o,--output", path, "записать в FILE вместо стандартного вывода")->type_name("FILE");
+    command.add_option("-o,--output", path, "записать в FILE вместо стандартного вывода")
+        ->type_name("FILE")
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return text.empty() ? std::string("пустое имя файла; стандартный вывод - это «-»")
+                                    : std::string();
+            },
+            ""));
 }
 
 void WriteOutput(const std::string& path, std::string_view bytes)

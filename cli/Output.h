@@ -7,7 +7,8 @@ namespace CLI {
 class App;
 }
 
-// -o/--output FILE; without it, or with "-", the result goes to standard output.
+// -o/--output FILE; without it, or with "-", the result goes to standard output. An empty name is
+// a usage error.
 void AddOutputOption(CLI::App& command, std::string& path);
 
 // A file is replaced in one step, so a failure leaves no file behind and an existing one

@@ -33,9 +33,10 @@ TCommand AddPatchCommand(CLI::App& app)
 
     return {sub, [options] {
                 const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, nbHex));
-                const THexImage patched = ParseInput(options->FirmwarePath, [&](const std::string& content) {
-                    return PatchFirmware(ReadIntelHex(content), block);
-                });
+                THexReader reader;
+                const THexImage patched =
+                    ParseInput(options->FirmwarePath, reader,
+                               [&](THexReader& firmware) { return PatchFirmware(firmware.Finish(), block); });
                 WriteOutput(options->OutputPath, WriteIntelHex(patched));
             }};
 }

@@ -21,8 +21,9 @@ TCommand AddReadCommand(CLI::App& app)
         ->type_name("");
 
     return {sub, [path] {
-                const TBlockFields fields = ParseInput(*path, [](const std::string& content) {
-                    return FieldsFromBlock(ReadBlockText(content));
+                TBlockContentReader reader;
+                const TBlockFields fields = ParseInput(*path, reader, [](TBlockContentReader& content) {
+                    return FieldsFromBlock(content.Finish());
                 });
                 if (fields.RoundingErased)
                     std::cerr << "Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: "

@@ -49,15 +49,29 @@ std::string Reworded(const CLI::App& app, const CLI::Error& e)
     if (Is<CLI::ArgumentMismatch>(e)) {
         if (what.find(" required ") != std::string::npos && what.ends_with(" missing"))
             return Before(what, ":") + ": не указано значение";
-        return "Неверное число значений: " + what;
+        if (what.starts_with("Expected "))
+            return Before(After(what, " arguments to "), ", got") + ": неверное число значений";
+        if (what.ends_with(" was given a disallowed flag override"))
+            return Before(what, " was given") + ": флаг не принимает значения";
+        return Before(what, ":") + ": неверное число значений";
     }
     if (Is<CLI::ExcludesError>(e))
         return Before(what, " excludes ") + " нельзя указывать вместе с " + After(what, " excludes ");
     if (Is<CLI::RequiresError>(e))
         return Before(what, " requires ") + " указывают только вместе с " + After(what, " requires ");
-    if (Is<CLI::ConversionError>(e))
-        return "Неверное значение: " + what;
-    return what; // the validators speak Russian already
+    if (Is<CLI::ConversionError>(e)) {
+        if (what.starts_with("Could not convert: ")) {
+            const std::string given = After(what, "Could not convert: ");
+            return Before(given, " = ") + ": «" + After(given, " = ") + "»: неверное значение";
+        }
+        if (what.starts_with("The value "))
+            return After(what, " is not an allowed value for ") + ": неверное значение «" +
+                   Before(After(what, "The value "), " is not an allowed value") + "»";
+        return Before(what, ":") + ": неверное значение";
+    }
+    if (Is<CLI::ValidationError>(e))
+        return what;                    // the validators speak Russian already
+    return "Ошибка в командной строке"; // CLI11's own words for the rest are English
 }
 
 // The subcommand the user was typing, for the hint; the program itself otherwise.

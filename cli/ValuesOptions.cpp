@@ -2,31 +2,19 @@
 
 #include "CheckInput.h"
 #include "DividerPreset.h"
+#include "FormulaScale.h"
 #include "ParamBlock.h"
+#include "ParseNumbers.h"
 #include "Refusal.h"
 
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <iostream>
 #include <limits>
 #include <optional>
 
 namespace {
-
-// A whole number with an optional sign and nothing else; the window's fields take no other form.
-std::optional<long long> ReadWhole(std::string_view text)
-{
-    if (text.starts_with('+') && !text.starts_with("+-"))
-        text.remove_prefix(1);
-    long long value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
-}
 
 std::string Quoted(const std::string& text)
 {
@@ -40,7 +28,7 @@ CLI::Validator WholeIn(int low, int high, std::string need = {})
         need = "нужно целое число от " + std::to_string(low) + " до " + std::to_string(high);
     return CLI::Validator(
         [low, high, need](std::string& text) -> std::string {
-            const auto value = ReadWhole(text);
+            const auto value = ReadWholeNumber(text);
             if (value && *value >= low && *value <= high)
                 return {};
             return Quoted(text) + ": " + need;
@@ -97,8 +85,8 @@ std::optional<std::pair<int, int>> SplitBlink(const std::string& text)
     const std::size_t colon = text.find(':');
     if (colon == std::string::npos)
         return std::nullopt;
-    const auto low = ReadWhole(std::string_view(text).substr(0, colon));
-    const auto high = ReadWhole(std::string_view(text).substr(colon + 1));
+    const auto low = ReadWholeNumber(std::string_view(text).substr(0, colon));
+    const auto high = ReadWholeNumber(std::string_view(text).substr(colon + 1));
     if (!low || !high || *low < 0 || *low > 999 || *high < 0 || *high > 999)
         return std::nullopt;
     return std::pair{int(*low), int(*high)};
@@ -117,7 +105,7 @@ CLI::Validator BlinkRange()
 
 int Whole(const std::string& text)
 {
-    return int(*ReadWhole(text));
+    return int(*ReadWholeNumber(text));
 }
 
 // The window's messages break lines with LF CR; a terminal wants plain LF.
@@ -182,7 +170,10 @@ TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base)
     input.Base = base;
 
     if (!values.Voltage.empty()) {
-        const TDividerPreset preset = DividerPreset(Whole(values.Voltage));
+        const int voltage = Whole(values.Voltage);
+        if (voltage == 0)
+            throw TRefusal("Деление на ноль: максимальное напряжение не может быть 0.");
+        const TDividerPreset preset = DividerPreset(voltage);
         input.Multiplier = preset.Multiplier;
         input.Divisor = std::clamp(preset.Divisor, 0, 65535); // as the window's field takes it
         input.Offset = preset.Offset;
@@ -196,6 +187,9 @@ TParamBlock CalculateBlock(const TCalcInput& input)
     const TCheckResult checked = CheckInput(input);
     if (!checked.IsAccepted())
         throw TRefusal(PlainLines(checked.Refusal()));
+    // The block is written all the same: the firmware takes any formula, even B = 0.
+    for (const std::string& warning : DescribeScale({input.Multiplier, input.Divisor, input.Offset}).Warnings)
+        std::cerr << warning << '\n';
     return BuildParamBlock(input, checked.Values());
 }
 

@@ -34,11 +34,11 @@ void AddValuesOptions(CLI::App& command, TValuesOptions& values);
 CLI::Validator WholeNumberIn(int low, int high);
 
 // What the window's fields would hold, the divider preset applied as "=" applies it; its resistor
-// values go to standard error then. Throws TCalcError for a voltage of 0.
+// values go to standard error then. Throws TRefusal for a voltage of 0.
 TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base);
 
-// The block as "Рассчитать" lays it out. Throws TRefusal with the window's message, its line
-// breaks as plain newlines.
+// The block as "Рассчитать" lays it out, the warnings of the window's scale line going to
+// standard error. Throws TRefusal with the window's message, its line breaks as plain newlines.
 TParamBlock CalculateBlock(const TCalcInput& input);
 
 // The VALUES options that give the same block again, on one line without its end.

@@ -5,12 +5,15 @@
 #include "Console.h"
 #include "Files.h"
 #include "IntelHex.h"
+#include "Output.h"
 #include "Refusal.h"
 #include "UsageText.h"
 
 #include <CLI/CLI.hpp>
 
 #include <iostream>
+#include <new>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -41,12 +44,15 @@ int main(int argc, char** argv)
         AddTextCommand(app),      AddEepromCommand(app),  AddPatchCommand(app), AddReadCommand(app),
         AddCalibrateCommand(app), AddDividerCommand(app), AddModelCommand(app)};
     try {
-        app.parse(line.Argc(), line.Argv());
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e) == 0 ? 0 : 2; // help and version end well; CLI11's own codes are 100 and up
-    }
-
-    try {
+        try {
+            app.parse(line.Argc(), line.Argv());
+        } catch (const CLI::ParseError& e) {
+            std::ostringstream help; // written as the commands write, so that a failure is seen
+            if (app.exit(e, help) != 0)
+                return 2;                 // CLI11's own codes are 100 and up
+            WriteOutput("-", help.str()); // help and version end well once they have arrived
+            return 0;
+        }
         for (const TCommand& command : commands)
             if (command.Sub->parsed())
                 command.Run();
@@ -62,8 +68,11 @@ int main(int argc, char** argv)
     } catch (const TCalcError& e) {
         std::cerr << ReportText(e.Message()) << '\n';
         return 1;
-    } catch (const std::exception& e) {
-        std::cerr << ReportText(e.what()) << '\n';
+    } catch (const std::bad_alloc&) {
+        std::cerr << "Не хватает памяти.\n";
+        return 1;
+    } catch (const std::exception&) {
+        std::cerr << "Непредвиденная ошибка.\n"; // the library's own text would be English
         return 1;
     }
     return 0;

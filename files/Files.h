@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -33,6 +34,12 @@ std::string PathText(const std::filesystem::path& path);
 // The whole file; a larger one than maxSize is refused, a regular file before a byte is read.
 std::string ReadFileLimited(const std::filesystem::path& path, std::uintmax_t maxSize);
 std::string ReadStandardInput(std::uintmax_t maxSize);
+
+// The same, handed to take piece by piece as it is read, so that a large file is never held
+// whole. An exception from take stops the read and passes on.
+using TTakePiece = std::function<void(std::string_view)>;
+void ReadFileInPieces(const std::filesystem::path& path, std::uintmax_t maxSize, const TTakePiece& take);
+void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take);
 
 // A file is replaced the way QSaveFile does it: written beside the target, flushed to disk and
 // renamed over it, so that a failure leaves no file behind and an existing one unchanged. A

@@ -48,8 +48,14 @@ std::string Reason(int error)
         return "слишком длинное имя";
     case ELOOP:
         return "слишком много символьных ссылок";
+    case EBUSY:
     case ETXTBSY:
         return "файл занят";
+    case ENXIO:
+    case ENODEV:
+        return "нет такого устройства";
+    case EINVAL:
+        return "недопустимая операция для этого файла";
     case EBADF:
         return "поток не открыт";
     case EPIPE:
@@ -102,7 +108,7 @@ bool WaitForData(int fd, std::optional<Clock::time_point> deadline)
     }
 }
 
-std::string ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize)
+void ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, const TTakePiece& take)
 {
     struct stat status
     {
@@ -122,19 +128,20 @@ std::string ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize)
     if (!isatty(fd))
         deadline = Clock::now() + MaxStreamWait;
     bool wait = stream && blocking;
-    std::string content;
+    std::uintmax_t total = 0;
     char buffer[65536];
     while (true) {
         if (wait && !WaitForData(fd, deadline))
             FailRead(name, TooSlowReason());
         const ssize_t got = read(fd, buffer, sizeof buffer);
         if (got > 0) {
-            content.append(buffer, static_cast<std::size_t>(got));
-            if (content.size() > maxSize) // a pipe or a growing file has no size to check first
+            total += static_cast<std::uintmax_t>(got);
+            if (total > maxSize) // a pipe or a growing file has no size to check first
                 FailTooLarge(name, maxSize);
+            take(std::string_view(buffer, static_cast<std::size_t>(got)));
             wait = stream && blocking;
         } else if (got == 0) {
-            return content;
+            return;
         } else if (errno == EAGAIN) {
             wait = true;
         } else if (errno != EINTR) {
@@ -372,18 +379,18 @@ void WriteInPlace(const fs::path& target, std::string_view bytes, const TFileNam
 
 } // namespace
 
-std::string ReadFileLimited(const fs::path& path, std::uintmax_t maxSize)
+void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakePiece& take)
 {
     // Without O_NONBLOCK, opening a FIFO that no one writes would wait for a writer forever.
     const TDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file)
         FailRead(FileNameOf(path), Reason(errno));
-    return ReadBounded(file.Get(), FileNameOf(path), maxSize);
+    ReadBounded(file.Get(), FileNameOf(path), maxSize, take);
 }
 
-std::string ReadStandardInput(std::uintmax_t maxSize)
+void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take)
 {
-    return ReadBounded(STDIN_FILENO, StreamNameOf(StandardInputName), maxSize);
+    ReadBounded(STDIN_FILENO, StreamNameOf(StandardInputName), maxSize, take);
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes)

@@ -89,7 +89,7 @@ DWORD WriteAll(HANDLE handle, std::string_view bytes)
 
 // A pipe is read only as far as it holds data, so that a silent writer cannot stall the read
 // past the deadline; a console waits for the person at it.
-std::string ReadBounded(HANDLE handle, const TFileName& name, std::uintmax_t maxSize)
+void ReadBounded(HANDLE handle, const TFileName& name, std::uintmax_t maxSize, const TTakePiece& take)
 {
     const DWORD type = GetFileType(handle);
     LARGE_INTEGER size{};
@@ -97,14 +97,14 @@ std::string ReadBounded(HANDLE handle, const TFileName& name, std::uintmax_t max
         static_cast<std::uintmax_t>(size.QuadPart) > maxSize)
         FailTooLarge(name, maxSize);
     const Clock::time_point deadline = Clock::now() + MaxStreamWait;
-    std::string content;
+    std::uintmax_t total = 0;
     char buffer[65536];
     while (true) {
         if (type == FILE_TYPE_PIPE) {
             DWORD available = 0;
             if (!PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr)) {
                 if (GetLastError() == ERROR_BROKEN_PIPE)
-                    return content; // the writer has finished
+                    return; // the writer has finished
                 FailRead(name, Reason(GetLastError()));
             }
             if (available == 0) {
@@ -117,14 +117,15 @@ std::string ReadBounded(HANDLE handle, const TFileName& name, std::uintmax_t max
         DWORD got = 0;
         if (!ReadFile(handle, buffer, sizeof buffer, &got, nullptr)) {
             if (GetLastError() == ERROR_BROKEN_PIPE)
-                return content;
+                return;
             FailRead(name, Reason(GetLastError()));
         }
         if (got == 0)
-            return content;
-        content.append(buffer, got);
-        if (content.size() > maxSize)
+            return;
+        total += got;
+        if (total > maxSize)
             FailTooLarge(name, maxSize);
+        take(std::string_view(buffer, got));
     }
 }
 
@@ -224,7 +225,7 @@ void ReplaceFile(const fs::path& target, std::string_view bytes, const TFileName
 
 } // namespace
 
-std::string ReadFileLimited(const fs::path& path, std::uintmax_t maxSize)
+void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakePiece& take)
 {
     const TFileName name = FileNameOf(path);
     const DWORD attributes = GetFileAttributesW(path.c_str());
@@ -235,15 +236,15 @@ std::string ReadFileLimited(const fs::path& path, std::uintmax_t maxSize)
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
         FailRead(name, Reason(GetLastError()));
-    return ReadBounded(file.Get(), name, maxSize);
+    ReadBounded(file.Get(), name, maxSize, take);
 }
 
-std::string ReadStandardInput(std::uintmax_t maxSize)
+void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take)
 {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     if (input == INVALID_HANDLE_VALUE || input == nullptr)
         FailRead(StreamNameOf(StandardInputName), Reason(ERROR_INVALID_HANDLE));
-    return ReadBounded(input, StreamNameOf(StandardInputName), maxSize);
+    ReadBounded(input, StreamNameOf(StandardInputName), maxSize, take);
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes)

@@ -1,7 +1,10 @@
 #include "BlockReader.h"
 
 #include "PicImage.h"
+#include "TextScan.h"
 
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -9,22 +12,6 @@ namespace {
 [[noreturn]] void Refuse(int line, const std::string& what)
 {
     throw THexError("Строка " + std::to_string(line) + ": " + what, line);
-}
-
-std::vector<std::string_view> SplitLines(std::string_view text)
-{
-    std::vector<std::string_view> lines;
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t eol = text.find('\n', pos);
-        std::string_view line =
-            text.substr(pos, eol == std::string_view::npos ? std::string_view::npos : eol - pos);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
-        lines.push_back(line);
-        pos = eol == std::string_view::npos ? text.size() : eol + 1;
-    }
-    return lines;
 }
 
 std::vector<std::string_view> SplitCells(std::string_view line)
@@ -43,18 +30,7 @@ std::vector<std::string_view> SplitCells(std::string_view line)
 
 bool IsBlankLine(std::string_view line)
 {
-    return line.find_first_not_of(" \t\r") == std::string_view::npos;
-}
-
-int DigitValue(char c, TNumberBase base)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (base == nbHex && c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    if (base == nbHex && c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    return -1;
+    return TrimBlanks(line, " \t").empty();
 }
 
 std::uint8_t ParseCell(std::string_view text, TNumberBase base, std::size_t cell, int line)
@@ -64,8 +40,8 @@ std::uint8_t ParseCell(std::string_view text, TNumberBase base, std::size_t cell
     int value = 0;
     bool ok = hex ? text.size() == 2 : !text.empty() && text.size() <= maxDigits;
     for (std::size_t i = 0; ok && i < text.size(); ++i) {
-        const int digit = DigitValue(text[i], base);
-        ok = digit >= 0;
+        const int digit = HexDigitValue(text[i]);
+        ok = digit >= 0 && digit < (hex ? 16 : 10);
         value = value * (hex ? 16 : 10) + digit;
     }
     if (!ok || value > 255)
@@ -115,19 +91,41 @@ unsigned Checked(const TParamBlock& block, std::size_t at, const char* field, un
 
 TParamBlock BlockFromText(std::string_view text)
 {
-    std::vector<std::string_view> lines = SplitLines(text);
-    while (!lines.empty() && IsBlankLine(lines.back()))
-        lines.pop_back();
-    if (lines.size() > 2)
-        Refuse(3, "лишняя строка: в тексте блока две строки");
-    const std::vector<std::string_view> first = SplitCells(lines.empty() ? std::string_view() : lines[0]);
+    // Blank lines before and after the two lines are passed over; the numbers are the file's own.
+    struct TLine
+    {
+        int Number = 0;
+        std::string Text;
+    };
+    TLine lines[2];
+    int count = 0; // of the two lines found so far
+    int lineNo = 0;
+    int extra = 0; // the first non-blank line after the two
+    const auto take = [&](std::string_view line) {
+        ++lineNo;
+        if (count == 2) {
+            if (extra == 0 && !IsBlankLine(line))
+                extra = lineNo;
+        } else if (count == 1 || !IsBlankLine(line)) {
+            lines[count++] = {lineNo, std::string(line)};
+        }
+    };
+    TTextLines reader;
+    reader.Feed(text, take);
+    reader.Finish(take);
+
+    const int firstLine = count > 0 ? lines[0].Number : 1;
+    if (extra != 0)
+        Refuse(extra, "лишняя строка: в тексте блока две строки");
+    const std::vector<std::string_view> first = SplitCells(lines[0].Text);
     if (first.size() != 16)
-        Refuse(1, "число ячеек " + std::to_string(first.size()) + " вместо 16");
-    if (lines.size() < 2)
-        Refuse(2, "нет второй строки с ячейками 16–23");
-    const std::vector<std::string_view> second = SplitCells(lines[1]);
+        Refuse(firstLine, "число ячеек " + std::to_string(first.size()) + " вместо 16");
+    if (count < 2 || IsBlankLine(lines[1].Text))
+        Refuse(firstLine + 1, "нет второй строки с ячейками 16–23");
+    const int secondLine = lines[1].Number;
+    const std::vector<std::string_view> second = SplitCells(lines[1].Text);
     if (second.size() != 8)
-        Refuse(2, "число ячеек " + std::to_string(second.size()) + " вместо 8");
+        Refuse(secondLine, "число ячеек " + std::to_string(second.size()) + " вместо 8");
 
     // The fill cells carry no value; their texts tell which base the others are written in.
     TNumberBase base = nbHex;
@@ -137,14 +135,16 @@ TParamBlock BlockFromText(std::string_view text)
     if (same && first[FirstFillCell] == "0")
         base = nbInt;
     else if (!same || first[FirstFillCell] != "00")
-        Refuse(1, "ячейки 12–15 должны быть все «0» (десятичный вид) или все «00» (шестнадцатеричный)");
+        Refuse(firstLine,
+               "ячейки 12–15 должны быть все «0» (десятичный вид) или все «00» (шестнадцатеричный)");
 
     TParamBlock block;
     for (std::size_t i = 0; i < CellCount; ++i) {
         if (i >= FirstFillCell && i < FirstFillCell + FillCellCount)
             continue;
         const bool upper = i < 16;
-        block.Cells[i] = ParseCell(upper ? first[i] : second[i - 16], base, i, upper ? 1 : 2);
+        block.Cells[i] =
+            ParseCell(upper ? first[i] : second[i - 16], base, i, upper ? firstLine : secondLine);
     }
     return block;
 }
@@ -188,12 +188,74 @@ TBlockFields FieldsFromBlock(const TParamBlock& block)
     return fields;
 }
 
+void TBlockContentReader::Feed(std::string_view piece)
+{
+    switch (m_kind) {
+    case TKind::Hex:
+        m_hex.Feed(piece);
+        return;
+    case TKind::Text:
+        m_text.append(piece);
+        return;
+    case TKind::Unknown:
+        m_text.append(piece);
+        Decide(false);
+        return;
+    }
+}
+
+TParamBlock TBlockContentReader::Finish()
+{
+    if (m_kind == TKind::Unknown)
+        Decide(true);
+    if (m_kind == TKind::Hex)
+        return BlockFromHex(m_hex.Finish());
+    return BlockFromText(m_text);
+}
+
+// The first line that is not blank tells a hex file (a colon and printable characters), a saved
+// text (mostly words of one to three digits) and anything else apart; until it has come whole,
+// or the start is too long for either, nothing is decided.
+void TBlockContentReader::Decide(bool whole)
+{
+    constexpr std::size_t Sample = 4096; // far longer than a line of either kind
+    std::optional<std::string> line;
+    const auto take = [&](std::string_view text) {
+        if (!line && !IsBlankLine(text))
+            line = std::string(text);
+    };
+    TTextLines lines;
+    lines.Feed(m_text, take);
+    if (!line) {
+        if (!whole && m_text.size() < Sample)
+            return;
+        lines.Finish(take);
+    }
+    if (!line)
+        throw THexError("Файл пуст");
+
+    const std::string_view text = TrimBlanks(*line, " \t");
+    const bool printable =
+        std::all_of(text.begin(), text.end(), [](char c) { return (c >= ' ' && c <= '~') || c == '\t'; });
+    if (printable && text.front() == ':') {
+        m_kind = TKind::Hex;
+        m_hex.Feed(m_text);
+        m_text = std::string();
+        return;
+    }
+    const std::vector<std::string_view> words = SplitCells(text);
+    const auto cellLike = std::count_if(words.begin(), words.end(), [](std::string_view word) {
+        return word.size() <= 3 &&
+               std::all_of(word.begin(), word.end(), [](char c) { return HexDigitValue(c) >= 0; });
+    });
+    if (!printable || 2 * std::size_t(cellLike) < words.size())
+        throw THexError("Это не файл Intel HEX и не сохранённый блок");
+    m_kind = TKind::Text;
+}
+
 TParamBlock ReadBlockText(std::string_view content)
 {
-    const std::size_t first = content.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos)
-        throw THexError("Файл пуст");
-    if (content[first] == ':')
-        return BlockFromHex(ReadIntelHex(content));
-    return BlockFromText(content);
+    TBlockContentReader reader;
+    reader.Feed(content);
+    return reader.Finish();
 }

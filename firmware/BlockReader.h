@@ -28,6 +28,29 @@ TParamBlock BlockFromText(std::string_view text);
 // Throws THexError naming the field and the value a field cannot hold; nothing is returned then.
 TBlockFields FieldsFromBlock(const TParamBlock& block);
 
-// The content of a .hex (starts with ':' after optional blanks) or of a saved text file.
-// Throws THexError naming the line where one is at fault.
+// A .hex file's or a saved text's content, told apart by what its first line that is not blank
+// holds; content that is plainly neither is refused in one sentence. Throws THexError naming the
+// line where one is at fault.
 TParamBlock ReadBlockText(std::string_view content);
+
+// The same for content handed over in pieces as it is read: a hex file is read as it comes, so a
+// large one is never held whole, and a file that is neither is refused at its first line.
+class TBlockContentReader
+{
+public:
+    void Feed(std::string_view piece);
+    TParamBlock Finish();
+
+private:
+    enum class TKind
+    {
+        Unknown,
+        Hex,
+        Text
+    };
+    void Decide(bool whole);
+
+    TKind m_kind = TKind::Unknown;
+    std::string m_text; // the content while its kind is unknown, and the whole of a saved text
+    THexReader m_hex;
+};

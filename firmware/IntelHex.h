@@ -3,16 +3,13 @@
 // Intel HEX as PIC programmers load it. Plain C++, no window toolkit; messages are UTF-8 Russian.
 
 #include "CalcTypes.h"
+#include "HexImage.h"
+#include "TextLines.h"
 
 #include <cstdint>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <string_view>
-
-// A sparse byte image: byte address -> byte. Addresses are hex-file byte addresses, so a PIC16
-// word at word address w is the two bytes 2w (low) and 2w+1 (high).
-using THexImage = std::map<std::uint32_t, std::uint8_t>;
 
 // Files above this size are refused before a byte is read.
 constexpr std::uintmax_t MaxHexFileSize = 4u * 1024u * 1024u;
@@ -29,11 +26,36 @@ private:
     int m_line;
 };
 
-// Reads record types 00, 01, 02, 04 (03 and 05 are accepted and ignored); either case, LF or
-// CR LF, trailing blank lines. Checks every checksum and length, the end record, and that no
-// address is given two different bytes. Throws THexError naming the line.
+// Reads record types 00, 01, 02, 04 (03 and 05 are accepted and ignored); either case, any line
+// ends, blanks around a record, blank lines, and a DOS end-of-file mark after the end record.
+// Checks every checksum and length, the end record, and that no address is given two different
+// bytes. Throws THexError naming the line.
 THexImage ReadIntelHex(std::string_view text);
+
+// The same, for a text handed over in pieces as it is read, so that a large file is never held
+// whole. Feed and Finish throw what ReadIntelHex throws, as soon as the line is seen.
+class THexReader
+{
+public:
+    void Feed(std::string_view piece);
+    THexImage Finish();
+
+private:
+    void ReadLine(std::string_view line);
+    void PutData(std::uint32_t offset, std::span<const std::uint8_t> data);
+
+    TTextLines m_lines;
+    THexImage m_image;
+    std::uint32_t m_base = 0;
+    bool m_segmented = false; // type 02 wraps offsets within 64 KiB; type 04 does not
+    bool m_ended = false;
+    int m_lastRecordLine = 0;
+    int m_lineNo = 0;
+};
 
 // Addresses ascending, at most 16 data bytes per record, ":020000040000FA" first, the end
 // record last, CR LF line ends.
 std::string WriteIntelHex(const THexImage& image);
+
+// An address as messages show it: "0x" and four digits within the first 64 KiB, eight above.
+std::string HexAddress(std::uint32_t address);

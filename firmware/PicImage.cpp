@@ -1,5 +1,10 @@
 #include "PicImage.h"
 
+#include "TextScan.h"
+
+#include <algorithm>
+#include <array>
+
 namespace {
 
 // Program memory of the largest mid-range part ends below the ID locations at word 0x2000.
@@ -7,46 +12,49 @@ constexpr std::uint32_t ProgramMemoryEnd = 0x4000;
 // The EEPROM of a PIC16 holds at most 256 bytes: words 0x2100..0x21FF.
 constexpr std::uint32_t EepromEnd = 0x4400;
 
-std::string HexText(unsigned value, int digits)
+// Data wholly above everything a PIC16 has: a file for another kind of chip.
+void RefuseForeignData(const THexImage& image)
 {
-    std::string text;
-    for (int shift = (digits - 1) * 4; shift >= 0; shift -= 4)
-        text += "0123456789ABCDEF"[(value >> shift) & 0xFu];
-    return text;
-}
-
-std::string Address(std::uint32_t address)
-{
-    return "0x" + HexText(address, address > 0xFFFF ? 8 : 4);
+    if (image.Empty() || image.First() < EepromEnd)
+        return;
+    const std::string where = image.First() == image.Last() ? "по адресу " + HexAddress(image.First())
+                                                            : "по адресам " + HexAddress(image.First()) +
+                                                                  "–" + HexAddress(image.Last());
+    throw THexError("Данные файла лежат " + where + ", вне памяти PIC16 (до 0x43FF): это файл не для PIC16");
 }
 
 } // namespace
 
 THexImage EepromImage(const TParamBlock& block)
 {
+    std::array<std::uint8_t, 2 * CellCount> words{};
+    for (std::size_t n = 0; n < CellCount; ++n)
+        words[2 * n] = block.Cells[n];
     THexImage image;
-    for (std::size_t n = 0; n < CellCount; ++n) {
-        image[EepromHexAddress + 2 * n] = block.Cells[n];
-        image[EepromHexAddress + 2 * n + 1] = 0x00;
-    }
+    image.Put(EepromHexAddress, words);
     return image;
 }
 
 THexImage PatchFirmware(const THexImage& firmware, const TParamBlock& block)
 {
-    if (firmware.empty() || firmware.begin()->first >= ProgramMemoryEnd)
-        throw THexError("В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM");
-    if (const std::uint32_t last = firmware.rbegin()->first; last >= EepromEnd)
-        throw THexError("В файле есть данные по адресу " + Address(last) +
+    if (firmware.Empty())
+        throw THexError("В файле нет ни одного байта данных: это не прошивка");
+    RefuseForeignData(firmware);
+    if (const std::uint32_t last = firmware.Last(); last >= EepromEnd)
+        throw THexError("В файле есть данные по адресу " + HexAddress(last) +
                         ", выше области EEPROM (до 0x43FF): это не прошивка PIC16");
-    for (auto it = firmware.lower_bound(EepromHexAddress); it != firmware.end(); ++it)
-        if ((it->first & 1u) != 0 && it->second != 0)
-            throw THexError("В области EEPROM по адресу " + Address(it->first) + " старший байт " +
-                            HexText(it->second, 2) + " не равен 00: это не прошивка PIC16");
+    if (firmware.First() >= ProgramMemoryEnd)
+        throw THexError(firmware.First() >= EepromHexAddress
+                            ? "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM"
+                            : "В файле нет памяти программ: это не прошивка");
+    for (const auto& [start, bytes] : firmware.Runs())
+        for (std::uint32_t a = std::max(start, EepromHexAddress) | 1u; a - start < bytes.size(); a += 2)
+            if (bytes[a - start] != 0)
+                throw THexError("В области EEPROM по адресу " + HexAddress(a) + " старший байт " +
+                                HexDigits(bytes[a - start], 2) + " не равен 00: это не прошивка PIC16");
 
     THexImage patched = firmware;
-    for (const auto& [address, byte] : EepromImage(block))
-        patched[address] = byte;
+    patched.Put(EepromHexAddress, EepromImage(block).Runs().begin()->second);
     return patched;
 }
 
@@ -55,15 +63,18 @@ TParamBlock BlockFromHex(const THexImage& image)
     TParamBlock block;
     for (std::size_t n = 0; n < CellCount; ++n) {
         const std::uint32_t address = EepromHexAddress + 2 * static_cast<std::uint32_t>(n);
-        const auto low = image.find(address);
-        if (low == image.end())
-            throw THexError("В файле нет ячейки " + std::to_string(n) + " (адрес " + Address(address) + ")");
+        const auto low = image.At(address);
+        if (!low) {
+            RefuseForeignData(image);
+            throw THexError("В файле нет ячейки " + std::to_string(n) + " (адрес " + HexAddress(address) +
+                            ")");
+        }
         // A non-zero high byte means the file is laid out for another family, where this is code.
-        if (const auto high = image.find(address + 1); high != image.end() && high->second != 0)
+        if (const auto high = image.At(address + 1); high && *high != 0)
             throw THexError("Ячейка " + std::to_string(n) + ": старший байт по адресу " +
-                            Address(address + 1) + " равен " + HexText(high->second, 2) +
+                            HexAddress(address + 1) + " равен " + HexDigits(*high, 2) +
                             ", а не 00: это не EEPROM PIC16");
-        block.Cells[n] = low->second;
+        block.Cells[n] = *low;
     }
     return block;
 }

@@ -7,8 +7,8 @@
 #include "About.h"
 #include "AppDialogs.h"
 #include "AppSetup.h"
-#include "DividerDialog.h"
 #include "DisplayModelWindow.h"
+#include "DividerDialog.h"
 #include "FileDialog.h"
 #include "Unit1.h"
 

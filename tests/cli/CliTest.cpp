@@ -21,9 +21,9 @@ const std::string Cli = MARVESTO_CLI;
 const std::string Fixtures = FIXTURE_DIR;
 
 TProgramRun Cli_(const std::vector<std::string>& args, const std::string& input = {},
-                 const std::string& stdoutPath = {})
+                 const std::string& stdoutPath = {}, const std::string& stdinPath = {})
 {
-    return RunProgram(Cli, args, input, stdoutPath);
+    return RunProgram(Cli, args, input, stdoutPath, stdinPath);
 }
 
 // A path as the tool's messages show it: with the system's own separators.
@@ -44,6 +44,8 @@ const std::string WorkedHex =
 const std::string WorkedInt = "0 10 0 20 0 0 0 200 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5\r\n";
 const std::string Caption50 = "R1=45к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n";
 const std::string KRange = "Коэфициент должен быть в пределах 0,001 - 1,000\n";
+const std::string BZero = "B = 0: прошивка будет делить на ноль!\n";
+const std::string AZero = "A = 0: индикатор покажет C при любом входе!\n";
 
 struct TCase
 {
@@ -54,6 +56,7 @@ struct TCase
     std::string err;
     std::string input = {};
     std::string stdoutPath = {};
+    std::string stdinPath = {};
 };
 
 std::vector<TCase> Cases()
@@ -61,7 +64,11 @@ std::vector<TCase> Cases()
     const std::string eepromOnly = Fixtures + "/eeprom_worked.hex";
     return {
         // Success: data on standard output, only notes on standard error.
-        {"defaults are the window's initial values", {"text"}, 0, DefaultHex, ""},
+        {"defaults are the window's initial values, B = 0 warned of as the window does",
+         {"text"},
+         0,
+         DefaultHex,
+         BZero},
         {"preset 50 V, decimal", {"text", "--int", "--voltage", "50"}, 0, WorkedInt, Caption50},
         {"preset 3 V keeps the sign of R1",
          {"text", "--voltage", "3"},
@@ -72,24 +79,35 @@ std::vector<TCase> Cases()
          {"text", "--voltage", "-50"},
          0,
          "00 0A 00 00 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
-         "R1=-55к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n"},
+         "R1=-55к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n" + BZero},
         {"point and comma alike, short forms padded",
          {"text", "--k", "0.25", "--jump-k", "1", "--step", "1,5"},
          0,
          "00 00 00 00 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 FA 03 E8 00 05 00 0F\r\n",
-         ""},
+         BZero},
         {"every field at a bound, decimal",
          {"text", "--int", "-c", "-32768", "-b", "65535", "--update", "32767", "--blink", "999:0",
           "--jump-threshold", "999", "--step", "99,9", "--k", "0,001"},
          0,
          "0 0 255 255 128 0 127 255 3 231 0 0 0 0 0 0 \r\n0 1 2 238 3 231 3 231\r\n",
-         ""},
+         AZero},
         {"a repeated option: the last one counts",
          {"text", "-a", "1", "-a", "2"},
          0,
          "00 02" + DefaultHex.substr(5),
+         BZero},
+        {"-o - is standard output", {"text", "-o", "-"}, 0, DefaultHex, BZero},
+        {"whole numbers are decimal, leading zeros and all",
+         {"text", "-a", "010", "-b", "0020", "-c", "-08", "--update", "+0200", "--blink", "007:0999",
+          "--jump-threshold", "09"},
+         0,
+         "00 0A 00 14 FF F8 00 C8 00 07 03 E7 00 00 00 00 \r\n00 64 02 EE 00 09 00 05\r\n",
          ""},
-        {"-o - is standard output", {"text", "-o", "-"}, 0, DefaultHex, ""},
+        {"a full scale over 999 warned of, the block written",
+         {"text", "-a", "10", "-b", "1"},
+         0,
+         "00 0A 00 01 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
+         "Полная шкала больше 999: на индикаторе только три цифры!\n"},
         {"read: a firmware 4 image with erased rounding cells",
          {"read", Fixtures + "/voltmeter676.hex"},
          0,
@@ -211,6 +229,21 @@ std::vector<TCase> Cases()
          2,
          "",
          "--shown2 указывают только вместе с --true2\n" + Help("calibrate")},
+        {"calibrate: a reading that octal would refuse",
+         {"calibrate", "--shown", "0x1F5", "--true", "500", "-a", "10", "-b", "20"},
+         2,
+         "",
+         "--shown: «0x1F5»: нужно целое число от -32768 до 32767\n" + Help("calibrate")},
+        {"a flag given a value it cannot take",
+         {"text", "--int=abc"},
+         2,
+         "",
+         "--int: «abc»: неверное значение\n" + Help("text")},
+        {"-o with no name",
+         {"eeprom", "-o", ""},
+         2,
+         "",
+         "--output: пустое имя файла; стандартный вывод - это «-»\n" + Help("eeprom")},
         {"calibrate: no reading",
          {"calibrate", "-a", "10"},
          2,
@@ -255,6 +288,13 @@ std::vector<TCase> Cases()
          "--multiplier 31 --divisor 61 --offset 0 --update 200 --blink 0:999 --k 0,100 --jump-k 0,750 "
          "--jump-threshold 5 --step 00,5\n",
          Caption50 + "A=31, B=61, C=0; отклонение до 1,07\n"},
+        {"calibrate: readings with leading zeros are decimal, not octal",
+         {"calibrate", "--shown", "0100", "--true", "0100", "--shown2", "0493", "--true2", "0493", "-a", "10",
+          "-b", "20"},
+         0,
+         "--multiplier 1 --divisor 2 --offset 0 --update 200 --blink 0:999 --k 0,100 --jump-k 0,750 "
+         "--jump-threshold 5 --step 00,5\n",
+         "A=1, B=2, C=0; отклонение до 0,5\n"},
         {"calibrate: two points set C, the other values kept",
          {"calibrate", "--shown", "100", "--true", "110", "--shown2", "300", "--true2", "310", "-a", "10",
           "-b", "20", "--update", "1000"},
@@ -354,7 +394,17 @@ std::vector<TCase> Cases()
          1,
          "",
          "Задан слишком большой пропорциональный\nкоэфициент скругления для больших перепадов.\n" + KRange},
-        {"preset 0 V", {"text", "--voltage", "0"}, 1, "", "Division by zero.\n"},
+        {"preset 0 V",
+         {"text", "--voltage", "0"},
+         1,
+         "",
+         "Деление на ноль: максимальное напряжение не может быть 0.\n"},
+        {"B = 0 written to a file, and warned of", {"eeprom", "-a", "10", "-o", "/dev/null"}, 0, "", BZero},
+        {"a preset that makes B 0",
+         {"patch", Fixtures + "/voltmeter688.hex", "--voltage", "2000", "-o", "/dev/null"},
+         0,
+         "",
+         "R1=1995к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n" + BZero},
 
         // Files that cannot be read or written: 1, the reason and the file.
         {"read a missing file",
@@ -366,23 +416,75 @@ std::vector<TCase> Cases()
          {"patch", eepromOnly},
          1,
          "",
-         "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM: " +
+         BZero + "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM: " +
              Shown(eepromOnly) + "\n"},
         {"read a broken text from standard input",
          {"read", "-"},
          1,
          "",
-         "Строка 1: число ячеек 1 вместо 16: стандартный ввод\n",
-         "garbage\n"},
+         "Строка 1: число ячеек 3 вместо 16: стандартный ввод\n",
+         "00 0A 00\n"},
+        {"read what is neither a hex file nor a saved text",
+         {"read", "-"},
+         1,
+         "",
+         "Это не файл Intel HEX и не сохранённый блок: стандартный ввод\n",
+         std::string("\x7F"
+                     "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0",
+                     20)},
+        {"read a hex file whose data lie far from a PIC16's",
+         {"read", "-"},
+         1,
+         "",
+         "Данные файла лежат по адресам 0x08000000–0x08000001, вне памяти PIC16 (до 0x43FF): это файл не для "
+         "PIC16: стандартный ввод\n",
+         ":020000040800F2\n:02000000424379\n:00000001FF\n"},
+        {"patch a hex file whose data lie far from a PIC16's",
+         {"patch", "-"},
+         1,
+         "",
+         BZero + "Данные файла лежат по адресам 0x08000000–0x08000001, вне памяти PIC16 (до 0x43FF): это "
+                 "файл не для "
+                 "PIC16: стандартный ввод\n",
+         ":020000040800F2\n:02000000424379\n:00000001FF\n"},
+        {"read from a folder",
+         {"read", "-"},
+         1,
+         "",
+         "Не удалось прочитать (это папка): стандартный ввод\n",
+         "",
+         "",
+         "/"},
         {"patch a broken hex from standard input",
          {"patch", "-"},
          1,
          "",
-         "Строка 2: неверная контрольная сумма FE, должна быть FF: стандартный ввод\n",
+         BZero + "Строка 2: неверная контрольная сумма FE, должна быть FF: стандартный ввод\n",
          ":020000040000FA\n:00000001FE\n"},
 #ifndef _WIN32 // no full device to write to
         {"standard output full",
-         {"text"},
+         {"text", "-a", "1", "-b", "2"},
+         1,
+         "",
+         "Не удалось записать (нет места на диске): стандартный вывод\n",
+         "",
+         "/dev/full"},
+        {"help to a full standard output",
+         {"--help"},
+         1,
+         "",
+         "Не удалось записать (нет места на диске): стандартный вывод\n",
+         "",
+         "/dev/full"},
+        {"a command's help to a full standard output",
+         {"patch", "--help"},
+         1,
+         "",
+         "Не удалось записать (нет места на диске): стандартный вывод\n",
+         "",
+         "/dev/full"},
+        {"the version to a full standard output",
+         {"--version"},
          1,
          "",
          "Не удалось записать (нет места на диске): стандартный вывод\n",
@@ -393,7 +495,8 @@ std::vector<TCase> Cases()
          {"text", "-o", "/nonexistent/block.txt"},
          1,
          "",
-         "Не удалось записать файл (нет такого файла или папки): " + Shown("/nonexistent/block.txt") + "\n"},
+         BZero + "Не удалось записать файл (нет такого файла или папки): " + Shown("/nonexistent/block.txt") +
+             "\n"},
     };
 }
 
@@ -401,7 +504,7 @@ TEST(Cli, ExitCodesAndMessages)
 {
     for (const TCase& c : Cases()) {
         SCOPED_TRACE(c.name);
-        const TProgramRun run = Cli_(c.args, c.input, c.stdoutPath);
+        const TProgramRun run = Cli_(c.args, c.input, c.stdoutPath, c.stdinPath);
         EXPECT_EQ(run.Code, c.code);
         EXPECT_EQ(run.Out, c.out);
         EXPECT_EQ(run.Err, c.err);
@@ -673,7 +776,7 @@ TEST_F(CliOutputFile, AReadOnlyFileIsRefused)
 #endif
     const TProgramRun run = RunProgram(program, args);
     EXPECT_EQ(run.Code, 1);
-    EXPECT_EQ(run.Err, "Не удалось записать файл (файл защищён от записи): " + Shown(path) + "\n");
+    EXPECT_EQ(run.Err, BZero + "Не удалось записать файл (файл защищён от записи): " + Shown(path) + "\n");
     EXPECT_EQ(ReadWholeFile(path), "old");
     EXPECT_EQ(Entries(), 1u);
 }

@@ -81,6 +81,7 @@ std::string Refusal(const std::function<void()>& action)
     return "done";
 }
 
+#ifndef _WIN32
 // What a read gave: the content, or the message of its refusal.
 std::string ReadOutcome(const fs::path& path, std::uintmax_t maxSize)
 {
@@ -91,7 +92,6 @@ std::string ReadOutcome(const fs::path& path, std::uintmax_t maxSize)
     }
 }
 
-#ifndef _WIN32
 // Runs action in a child process and gives the text it returned, "hung" when it had not finished
 // within the limit (it is then killed), or "killed by signal N".
 std::string InChild(std::chrono::seconds limit, const std::function<std::string()>& action)
@@ -159,6 +159,34 @@ TEST_F(Files, ReadsUpToTheLimitAndRefusesMore)
               "Файл больше 4 МиБ: " + PathText(Path("big")));
     fs::resize_file(Path("big"), FourMiB);
     EXPECT_EQ(ReadFileLimited(Path("big"), FourMiB).size(), FourMiB);
+}
+
+// The pieces of a file larger than one read join into the whole, and the reader may stop it.
+TEST_F(Files, ReadInPiecesGivesTheWholeAndStopsWhenTold)
+{
+    std::string content(200'000, '\0');
+    for (std::size_t i = 0; i < content.size(); ++i)
+        content[i] = char('a' + i % 26);
+    Put(Path("long"), content);
+    std::string joined;
+    int pieces = 0;
+    ReadFileInPieces(Path("long"), FourMiB, [&](std::string_view piece) {
+        joined.append(piece);
+        ++pieces;
+    });
+    EXPECT_EQ(joined, content);
+    EXPECT_GT(pieces, 1);
+
+    pieces = 0;
+    EXPECT_THROW(ReadFileInPieces(Path("long"), FourMiB,
+                                  [&](std::string_view) {
+                                      ++pieces;
+                                      throw std::invalid_argument("enough");
+                                  }),
+                 std::invalid_argument);
+    EXPECT_EQ(pieces, 1);
+    EXPECT_EQ(Refusal([&] { ReadFileInPieces(Path("long"), 100'000, [](std::string_view) {}); }),
+              "Файл больше 100000 байт: " + PathText(Path("long")));
 }
 
 TEST_F(Files, ReadFailuresNameTheFileAndTheReason)

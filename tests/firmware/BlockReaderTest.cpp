@@ -61,6 +61,10 @@ TEST(BlockFromText, ReadsTheCopiedAndTheSavedTextInEitherBase)
         "00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\n",
         "00 0a 00 14 00 00 00 c8 00 00 03 e7 00 00 00 00 \n00 64 02 ee 00 05 00 05",
         dec + "\n\n",
+        "\xEF\xBB\xBF" + hex, // a byte order mark, as some editors save
+        "\r\n \r\n" + hex,    // blank lines before the block
+        "00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r00 64 02 EE 00 05 00 05\r", // CR alone
+        hex + "\r\n\x1A", // a DOS end-of-file mark
     };
     for (const auto& text : texts)
         EXPECT_EQ(BlockFromText(text).Cells, Worked.Cells) << text;
@@ -97,6 +101,12 @@ TEST(BlockFromText, RefusesNamingTheLine)
         {"0 10 0 20 0 0 0 0200 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5", 1,
          "Строка 1: ячейка 7 — не десятичное число от 0 до 255"},
         {"", 1, "Строка 1: число ячеек 0 вместо 16"},
+        {"\r\n\r\n00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 \r\n00 64 02 EE 00 05 00 05", 3,
+         "Строка 3: число ячеек 15 вместо 16"},
+        {"\n00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 0G", 3,
+         "Строка 3: ячейка 23 — не две шестнадцатеричные цифры"},
+        {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\n\n \nx", 5,
+         "Строка 5: лишняя строка: в тексте блока две строки"},
     };
     for (const auto& c : cases)
         ExpectRefusal([&] { BlockFromText(c.text); }, c.message, c.line, c.text);
@@ -262,6 +272,95 @@ TEST(FieldsFromBlock, ReadThenCalculateGivesTheSameCells)
                 ASSERT_EQ(again.Cells[i], block.Cells[i]) << "cell " << i << " round " << round;
         }
     }
+}
+
+// Content with NUL bytes in it, all of the literal but its terminating NUL.
+template <std::size_t N> std::string Binary(const char (&bytes)[N])
+{
+    return std::string(bytes, N - 1);
+}
+
+std::string Outcome(std::string_view content)
+{
+    try {
+        ReadBlockText(content);
+        return "read";
+    } catch (const THexError& e) {
+        return "line " + std::to_string(e.Line()) + ": " + e.Message();
+    }
+}
+
+// A file that is plainly neither kind is told so in one sentence, whatever its name; one that is
+// plainly a hex file or a saved text keeps the message that names its line.
+TEST(ReadBlockText, TellsWhatIsNeitherAHexFileNorASavedText)
+{
+    std::string random;
+    std::mt19937 engine(19);
+    for (int i = 0; i < 3000; ++i)
+        random += static_cast<char>(engine());
+    const std::string neither = "line 0: Это не файл Intel HEX и не сохранённый блок";
+    const struct
+    {
+        const char* name;
+        std::string content;
+        std::string outcome;
+    } cases[] = {
+        {"a PNG picture", Binary("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10"), neither},
+        {"a program",
+         Binary("\x7F"
+                "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0>\0"),
+         neither},
+        {"random bytes", random, neither},
+        {"a letter", "Здравствуйте!\nВысылаю прошивку.\n", neither},
+        {"a program's text", "#include <stdio.h>\nint main() { return 0; }\n", neither},
+        {"a table", "1,2,3\n4,5,6\n", neither},
+        {"blank lines, then a picture", Binary("\r\n\n\x89PNG\r\n"), neither},
+        {"a hex file with a broken first line", ":0100000042BC\n:00000001FF\n",
+         "line 1: Строка 1: неверная контрольная сумма BC, должна быть BD"},
+        {"a hex file with binary further on", Binary(":0100000042BD\n\0\x01\x02\n"),
+         "line 2: Строка 2: запись должна начинаться с двоеточия"},
+        {"a saved text with a cell too few",
+         "00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00\n00 64 02 EE 00 05 00 05",
+         "line 1: Строка 1: число ячеек 15 вместо 16"},
+        {"a saved text with a mistyped cell",
+         "00 0A 00 1G 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05",
+         "line 1: Строка 1: ячейка 3 — не две шестнадцатеричные цифры"},
+        {"only blanks", " \r\n\t\n", "line 0: Файл пуст"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Outcome(c.content), c.outcome) << c.name;
+}
+
+// Read as a file is, in pieces, content gives what it gives whole; a file of neither kind is
+// refused as soon as its first line has come, before the rest is read.
+TEST(TBlockContentReader, PiecesReadAsTheWhole)
+{
+    const std::string texts[] = {
+        WorkedHex,
+        std::string("\xEF\xBB\xBF\r\n") + WriteIntelHex(EepromImage(Worked)),
+        ReadFileLimited(std::filesystem::path(FIXTURE_DIR) / "voltmeter688.hex", MaxHexFileSize),
+        "00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00\n00 64 02 EE 00 05 00 05",
+        ":0100000042BC\n:00000001FF\n",
+        "Здравствуйте!\n",
+        " \r\n",
+    };
+    for (const std::string& text : texts)
+        for (const std::size_t size : {1u, 7u, 4096u}) {
+            TBlockContentReader reader;
+            std::string pieces;
+            try {
+                for (std::size_t at = 0; at < text.size(); at += size)
+                    reader.Feed(std::string_view(text).substr(at, size));
+                reader.Finish();
+                pieces = "read";
+            } catch (const THexError& e) {
+                pieces = "line " + std::to_string(e.Line()) + ": " + e.Message();
+            }
+            EXPECT_EQ(pieces, Outcome(text)) << text.substr(0, 40) << ", pieces of " << size;
+        }
+
+    TBlockContentReader reader;
+    EXPECT_THROW(reader.Feed(std::string_view("GIF89a\x01\0\x01\0\n", 11)), THexError);
 }
 
 TEST(ReadBlockText, TellsAHexFileFromATextFile)

@@ -3,14 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 namespace {
 
 THexImage Bytes(std::uint32_t start, std::initializer_list<std::uint8_t> bytes)
 {
     THexImage image;
-    for (std::uint8_t b : bytes)
-        image[start++] = b;
+    image.Put(start, std::vector<std::uint8_t>(bytes));
+    return image;
+}
+
+THexImage Joined(THexImage image, const THexImage& more)
+{
+    for (const auto& [start, bytes] : more.Runs())
+        image.Put(start, bytes);
     return image;
 }
 
@@ -21,9 +28,9 @@ struct AcceptedCase
     THexImage image;
 };
 
-TEST(ReadIntelHex, AcceptsWhatProgrammersWrite)
+const std::vector<AcceptedCase>& AcceptedCases()
 {
-    const AcceptedCase cases[] = {
+    static const std::vector<AcceptedCase> cases = {
         {"gpasm's own record", ":020000040000FA\n:0842000012003400AB00CD00F8\n:00000001FF\n",
          Bytes(0x4200, {0x12, 0, 0x34, 0, 0xAB, 0, 0xCD, 0})},
         {"lower case, CR LF, trailing blank lines", ":0842000012003400ab00cd00f8\r\n:00000001ff\r\n\r\n\n",
@@ -34,18 +41,27 @@ TEST(ReadIntelHex, AcceptsWhatProgrammersWrite)
          Bytes(0x10010, {0x42})},
         {"segment address times 16", ":020000021000EC\n:0100100042AD\n:00000001FF", Bytes(0x10010, {0x42})},
         {"a segment wraps within 64 KiB", ":020000021000EC\n:02FFFF000102FD\n:00000001FF",
-         [] {
-             THexImage image;
-             image[0x1FFFF] = 1;
-             image[0x10000] = 2;
-             return image;
-         }()},
+         Joined(Bytes(0x1FFFF, {1}), Bytes(0x10000, {2}))},
+        {"a linear record runs on into the next page", ":020000040001F9\n:02FFFF000102FD\n:00000001FF",
+         Bytes(0x1FFFF, {1, 2})},
         {"start addresses ignored", ":0400000300001234B3\n:0400000500001234B1\n:0100000042BD\n:00000001FF",
          Bytes(0, {0x42})},
         {"the same byte twice", ":0100000042BD\n:0100000042BD\n:00000001FF", Bytes(0, {0x42})},
         {"an empty image", ":00000001FF\n", {}},
+        {"a UTF-8 byte order mark", "\xEF\xBB\xBF:0100000042BD\r\n:00000001FF\r\n", Bytes(0, {0x42})},
+        {"CR alone ends a line", ":0100000042BD\r:00000001FF\r", Bytes(0, {0x42})},
+        {"a DOS end-of-file mark after the end record", ":0100000042BD\r\n:00000001FF\r\n\x1A",
+         Bytes(0, {0x42})},
+        {"the mark on the end record's line, anything after it", ":0100000042BD\n:00000001FF\x1A:0100\n",
+         Bytes(0, {0x42})},
+        {"blank lines after the end record", ":0100000042BD\n:00000001FF\n\n \t\r\n\r\n", Bytes(0, {0x42})},
     };
-    for (const auto& c : cases)
+    return cases;
+}
+
+TEST(ReadIntelHex, AcceptsWhatProgrammersWrite)
+{
+    for (const auto& c : AcceptedCases())
         EXPECT_EQ(ReadIntelHex(c.text), c.image) << c.name;
 }
 
@@ -56,9 +72,9 @@ struct RefusedCase
     const char* message;
 };
 
-TEST(ReadIntelHex, RefusesNamingTheLine)
+const std::vector<RefusedCase>& RefusedCases()
 {
-    const RefusedCase cases[] = {
+    static const std::vector<RefusedCase> cases = {
         {":0100000042BD\n0100000042BD\n:00000001FF", 2, "Строка 2: запись должна начинаться с двоеточия"},
         {":0100000042BD\n:01000000G2BD\n:00000001FF", 2, "Строка 2: недопустимый символ в позиции 10"},
         {"  :01000000G2BD\n:00000001FF", 1, "Строка 1: недопустимый символ в позиции 12"},
@@ -79,15 +95,58 @@ TEST(ReadIntelHex, RefusesNamingTheLine)
         {":03000003000000FA\n:00000001FF", 1, "Строка 1: запись типа 03 должна нести 4 байта данных, а не 3"},
         {":0100000100FE\n", 1, "Строка 1: запись конца файла не должна нести данных"},
         {"\n\n", 0, "Нет ни одной записи Intel HEX"},
+        {":0100000042BD\r\r:0100000042BC\n:00000001FF", 3,
+         "Строка 3: неверная контрольная сумма BC, должна быть BD"},
+        {":0100000042BD\n\x1A:00000001FF\n", 1,
+         "Строка 1: за последней записью нет записи конца файла (:00000001FF)"},
     };
-    for (const auto& c : cases) {
-        try {
-            ReadIntelHex(c.text);
-            ADD_FAILURE() << "accepted: " << c.text;
-        } catch (const THexError& e) {
-            EXPECT_EQ(e.Message(), c.message) << c.text;
-            EXPECT_EQ(e.Line(), c.line) << c.text;
-        }
+    return cases;
+}
+
+// The refusal's message and line, or "accepted".
+template <typename Read> std::string Outcome(Read&& read)
+{
+    try {
+        read();
+        return "accepted";
+    } catch (const THexError& e) {
+        return "line " + std::to_string(e.Line()) + ": " + e.Message();
+    }
+}
+
+TEST(ReadIntelHex, RefusesNamingTheLine)
+{
+    for (const auto& c : RefusedCases())
+        EXPECT_EQ(Outcome([&] { ReadIntelHex(c.text); }), "line " + std::to_string(c.line) + ": " + c.message)
+            << c.text;
+}
+
+// Read as a file is, in pieces that may end anywhere (between CR and LF, inside a byte order
+// mark), every text gives what it gives whole.
+TEST(THexReader, PiecesEndingAnywhereReadAsTheWhole)
+{
+    std::vector<std::string> texts;
+    for (const auto& c : AcceptedCases())
+        texts.push_back(c.text);
+    for (const auto& c : RefusedCases())
+        texts.push_back(c.text);
+    for (const std::string& text : texts) {
+        const std::string whole = Outcome([&] { ReadIntelHex(text); });
+        for (std::size_t size = 1; size <= 3; ++size)
+            for (std::size_t cut = 0; cut <= text.size(); ++cut) {
+                THexReader reader;
+                THexImage image;
+                const std::string pieces = Outcome([&] {
+                    reader.Feed(std::string_view(text).substr(0, cut));
+                    for (std::size_t at = cut; at < text.size(); at += size)
+                        reader.Feed(std::string_view(text).substr(at, size));
+                    image = reader.Finish();
+                });
+                ASSERT_EQ(pieces, whole) << text << " cut at " << cut << ", then pieces of " << size;
+                if (whole == "accepted") {
+                    ASSERT_EQ(image, ReadIntelHex(text)) << text;
+                }
+            }
     }
 }
 
@@ -98,12 +157,10 @@ TEST(WriteIntelHex, WritesAsGpasmDoes)
     EXPECT_EQ(WriteIntelHex({}), ":020000040000FA\r\n:00000001FF\r\n");
 
     // Records stop at 16-byte boundaries and at gaps; a new page gets its own address record.
-    THexImage image;
+    THexImage image = Bytes(0x20, {0xEE});
     for (std::uint32_t a = 0x06; a < 0x16; ++a)
-        image[a] = static_cast<std::uint8_t>(a);
-    image[0x20] = 0xEE;
-    image[0x1FFFF] = 0x01;
-    image[0x20000] = 0x02;
+        image.Put(a, std::vector<std::uint8_t>{static_cast<std::uint8_t>(a)});
+    image.Put(0x1FFFF, std::vector<std::uint8_t>{0x01, 0x02});
     EXPECT_EQ(WriteIntelHex(image), ":020000040000FA\r\n"
                                     ":0A000600060708090A0B0C0D0E0F87\r\n"
                                     ":060010001011121314157B\r\n"
@@ -124,8 +181,10 @@ TEST(WriteIntelHex, ReadsBackAsTheSameImage)
         for (int r = 0; r < runs; ++r) {
             // Runs near page ends as well as anywhere, so records meet the 64 KiB boundaries.
             std::uint32_t at = random() % 2 ? random() : (random() % 4) * 0x10000u - random() % 40;
-            for (std::uint32_t n = random() % 70; n > 0; --n)
-                image[at++] = static_cast<std::uint8_t>(random());
+            std::vector<std::uint8_t> bytes(random() % 70);
+            for (auto& byte : bytes)
+                byte = static_cast<std::uint8_t>(random());
+            image.Put(at, bytes);
         }
         const std::string text = WriteIntelHex(image);
         EXPECT_EQ(ReadIntelHex(text), image) << text;

@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 namespace {
 
@@ -21,6 +23,26 @@ TParamBlock WorkedBlock()
 {
     const TCalcInput in = WorkedExample(nbHex);
     return BuildParamBlock(in, CheckInput(in).Values());
+}
+
+void PutByte(THexImage& image, std::uint32_t address, std::uint8_t byte)
+{
+    image.Put(address, std::vector<std::uint8_t>{byte});
+}
+
+// The image without the bytes at from..to-1.
+THexImage Without(const THexImage& image, std::uint32_t from, std::uint32_t to)
+{
+    THexImage rest;
+    for (const auto& [start, bytes] : image.Runs()) {
+        const std::uint32_t end = start + static_cast<std::uint32_t>(bytes.size());
+        const std::span<const std::uint8_t> all(bytes);
+        if (start < from)
+            rest.Put(start, all.first(std::min(end, from) - start));
+        if (end > to)
+            rest.Put(std::max(start, to), all.subspan(std::max(start, to) - start));
+    }
+    return rest;
 }
 
 TParamBlock RandomBlock(std::mt19937& random)
@@ -42,13 +64,13 @@ TEST(EepromImage, EachCellIsTheLowByteOfItsWord)
     block.Cells[0] = 0x12;
     block.Cells[23] = 0xCD;
     const THexImage image = EepromImage(block);
-    ASSERT_EQ(image.size(), 48u);
-    EXPECT_EQ(image.begin()->first, 0x4200u);
-    EXPECT_EQ(image.rbegin()->first, 0x422Fu);
-    EXPECT_EQ(image.at(0x4200), 0x12);
-    EXPECT_EQ(image.at(0x422E), 0xCD);
+    ASSERT_EQ(image.Size(), 48u);
+    EXPECT_EQ(image.First(), 0x4200u);
+    EXPECT_EQ(image.Last(), 0x422Fu);
+    EXPECT_EQ(image.At(0x4200), 0x12);
+    EXPECT_EQ(image.At(0x422E), 0xCD);
     for (std::uint32_t a = 0x4201; a < 0x4230; a += 2)
-        EXPECT_EQ(image.at(a), 0) << a;
+        EXPECT_EQ(image.At(a), 0) << a;
 }
 
 TEST(PatchFirmware, ReplacesTheBlockAndKeepsEveryOtherByte)
@@ -60,29 +82,27 @@ TEST(PatchFirmware, ReplacesTheBlockAndKeepsEveryOtherByte)
             const TParamBlock block = RandomBlock(random);
             const THexImage patched = ReadIntelHex(WriteIntelHex(PatchFirmware(firmware, block)));
             EXPECT_EQ(BlockFromHex(patched).Cells, block.Cells) << name;
-            THexImage rest = patched;
-            for (std::uint32_t a = 0x4200; a < 0x4230; ++a)
-                rest.erase(a);
-            THexImage expected = firmware;
-            for (std::uint32_t a = 0x4200; a < 0x4230; ++a)
-                expected.erase(a);
-            EXPECT_EQ(rest, expected) << name;
+            EXPECT_EQ(Without(patched, 0x4200, 0x4230), Without(firmware, 0x4200, 0x4230)) << name;
         }
     }
     // Program memory, ID locations, configuration word and EEPROM after the block are all there.
     const THexImage firmware = ReadIntelHex(Fixture("voltmeter688.hex"));
     for (std::uint32_t a : {0x0000u, 0x1FFEu, 0x4000u, 0x400Eu, 0x4230u, 0x423Eu})
-        EXPECT_TRUE(firmware.contains(a)) << a;
-    EXPECT_EQ(firmware.at(0x4230), 0x5A);
+        EXPECT_TRUE(firmware.At(a)) << a;
+    EXPECT_EQ(firmware.At(0x4230), 0x5A);
 }
 
 TEST(PatchFirmware, RefusesWhatIsNotPic16Firmware)
 {
     const THexImage firmware = ReadIntelHex(Fixture("voltmeter688.hex"));
     THexImage above = firmware;
-    above[0x4400] = 0;
+    PutByte(above, 0x4400, 0);
     THexImage highByte = firmware;
-    highByte[0x4233] = 0x01;
+    PutByte(highByte, 0x4233, 0x01);
+    THexImage idOnly;
+    PutByte(idOnly, 0x4000, 0x3F);
+    THexImage foreign; // as an ARM part's flash is laid out
+    foreign.Put(0x08000000, std::vector<std::uint8_t>(0x30000, 0xFF));
     const struct
     {
         THexImage image;
@@ -90,7 +110,10 @@ TEST(PatchFirmware, RefusesWhatIsNotPic16Firmware)
     } cases[] = {
         {EepromImage(WorkedBlock()),
          "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM"},
-        {{}, "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM"},
+        {idOnly, "В файле нет памяти программ: это не прошивка"},
+        {{}, "В файле нет ни одного байта данных: это не прошивка"},
+        {foreign, "Данные файла лежат по адресам 0x08000000–0x0802FFFF, вне памяти PIC16 (до 0x43FF): это "
+                  "файл не для PIC16"},
         {above,
          "В файле есть данные по адресу 0x4400, выше области EEPROM (до 0x43FF): это не прошивка PIC16"},
         {highByte, "В области EEPROM по адресу 0x4233 старший байт 01 не равен 00: это не прошивка PIC16"},
@@ -114,10 +137,11 @@ TEST(BlockFromHex, TakesTheCellsOfAGpasmFirmware)
 
 TEST(BlockFromHex, RefusesAMissingCellOrAWordOfAnotherFamily)
 {
-    THexImage missing = EepromImage(WorkedBlock());
-    missing.erase(0x420A);
+    const THexImage missing = Without(EepromImage(WorkedBlock()), 0x420A, 0x420B);
     THexImage code = EepromImage(WorkedBlock());
-    code[0x4211] = 0x28;
+    PutByte(code, 0x4211, 0x28);
+    THexImage foreign;
+    foreign.Put(0x00100000, std::vector<std::uint8_t>(0x100, 0x00));
     const struct
     {
         THexImage image;
@@ -125,6 +149,8 @@ TEST(BlockFromHex, RefusesAMissingCellOrAWordOfAnotherFamily)
     } cases[] = {
         {missing, "В файле нет ячейки 5 (адрес 0x420A)"},
         {{}, "В файле нет ячейки 0 (адрес 0x4200)"},
+        {foreign, "Данные файла лежат по адресам 0x00100000–0x001000FF, вне памяти PIC16 (до 0x43FF): это "
+                  "файл не для PIC16"},
         {code, "Ячейка 8: старший байт по адресу 0x4211 равен 28, а не 00: это не EEPROM PIC16"},
     };
     for (const auto& c : cases) {

@@ -4,18 +4,62 @@
 #include "IntelHex.h"
 #include "PicImage.h"
 
-#include <algorithm>
 #include <string>
 
 namespace {
 
-void CheckRefusal(const THexError& e, std::string_view text)
+// The result of reading, whole or in pieces: the image, or the refusal's line and message.
+struct TOutcome
 {
-    FUZZ_CHECK(!e.Message().empty());
-    const auto lines = std::count(text.begin(), text.end(), '\n') + 1;
-    FUZZ_CHECK(e.Line() >= 0 && e.Line() <= lines);
-    if (e.Line() > 0)
-        FUZZ_CHECK(e.Message().starts_with("Строка " + std::to_string(e.Line()) + ": "));
+    THexImage Image;
+    int Line = -1; // -1: accepted
+    std::string Message;
+    bool operator==(const TOutcome&) const = default;
+};
+
+template <typename Read> TOutcome OutcomeOf(Read&& read)
+{
+    TOutcome outcome;
+    try {
+        outcome.Image = read();
+    } catch (const THexError& e) {
+        outcome.Line = e.Line();
+        outcome.Message = e.Message();
+    }
+    return outcome;
+}
+
+int LineCount(std::string_view text)
+{
+    int lines = 0;
+    TTextLines splitter;
+    splitter.Feed(text, [&](std::string_view) { ++lines; });
+    splitter.Finish([&](std::string_view) { ++lines; });
+    return lines;
+}
+
+// lastLine: the highest line a refusal may name.
+void CheckRefusal(const TOutcome& refused, int lastLine)
+{
+    FUZZ_CHECK(!refused.Message.empty());
+    FUZZ_CHECK(refused.Line >= 0 && refused.Line <= lastLine);
+    if (refused.Line > 0)
+        FUZZ_CHECK(refused.Message.starts_with("Строка " + std::to_string(refused.Line) + ": "));
+}
+
+// Pieces of sizes the text's own bytes choose, as a file arrives from a pipe.
+TOutcome ReadInPieces(std::string_view text)
+{
+    return OutcomeOf([&] {
+        THexReader reader;
+        std::size_t at = 0;
+        for (std::size_t i = 0; at < text.size(); ++i) {
+            const std::size_t size = 1 + static_cast<unsigned char>(text[i % text.size()]) % 61;
+            reader.Feed(text.substr(at, size));
+            at += size;
+        }
+        return reader.Finish();
+    });
 }
 
 // What a firmware image with a block in it must keep.
@@ -31,10 +75,13 @@ void CheckPatch(const THexImage& image)
         return;
     }
     FUZZ_CHECK(BlockFromHex(patched).Cells == block.Cells);
-    for (const auto& [address, byte] : image)
-        if (address < EepromHexAddress || address >= EepromHexAddress + 2 * CellCount)
-            FUZZ_CHECK(patched.at(address) == byte);
-    FUZZ_CHECK(patched.size() >= image.size());
+    for (const auto& [start, bytes] : image.Runs())
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            const std::uint32_t address = start + static_cast<std::uint32_t>(i);
+            if (address < EepromHexAddress || address >= EepromHexAddress + 2 * CellCount)
+                FUZZ_CHECK(patched.At(address) == bytes[i]);
+        }
+    FUZZ_CHECK(patched.Size() >= image.Size());
 }
 
 } // namespace
@@ -42,13 +89,33 @@ void CheckPatch(const THexImage& image)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    THexImage image;
+    const TOutcome whole = OutcomeOf([&] { return ReadIntelHex(text); });
+    FUZZ_CHECK(ReadInPieces(text) == whole);
+
+    // A block file is read alike whole and in pieces; a refusal of it names a line of the text.
+    std::string blockWhole, blockPieces;
     try {
-        image = ReadIntelHex(text);
+        ReadBlockText(text);
     } catch (const THexError& e) {
-        CheckRefusal(e, text);
+        blockWhole = e.Message();
+        // A saved text of one line is refused for want of the second.
+        CheckRefusal({{}, e.Line(), e.Message()}, LineCount(text) + 1);
+    }
+    try {
+        TBlockContentReader reader;
+        for (std::size_t at = 0; at < text.size(); at += 13)
+            reader.Feed(text.substr(at, 13));
+        reader.Finish();
+    } catch (const THexError& e) {
+        blockPieces = e.Message();
+    }
+    FUZZ_CHECK(blockPieces == blockWhole);
+
+    if (whole.Line >= 0) {
+        CheckRefusal(whole, LineCount(text));
         return 0;
     }
+    const THexImage& image = whole.Image;
 
     // Written back and read again, the image is the same, and writing it again changes nothing.
     const std::string written = WriteIntelHex(image);

@@ -141,16 +141,19 @@ inline HANDLE Open(const std::string& path, TOpen how)
 
 } // namespace RunProgramDetail
 
-// stdoutPath: where standard output goes instead of being caught, appended to, e.g. "NUL".
+// stdoutPath: where standard output goes instead of being caught, appended to, e.g. "NUL";
+// stdinPath: where standard input comes from instead of the text.
 inline TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                              const std::string& input = {}, const std::string& stdoutPath = {})
+                              const std::string& input = {}, const std::string& stdoutPath = {},
+                              const std::string& stdinPath = {})
 {
     using namespace RunProgramDetail;
     TScratchDir dir;
-    const std::string in = PathUtf8(dir / "in"),
+    const std::string in = stdinPath.empty() ? PathUtf8(dir / "in") : stdinPath,
                       out = stdoutPath.empty() ? PathUtf8(dir / "out") : stdoutPath,
                       err = PathUtf8(dir / "err");
-    WriteWholeFile(Utf8Path(in), input);
+    if (stdinPath.empty())
+        WriteWholeFile(Utf8Path(in), input);
 
     const std::wstring application = Utf8Path(program).make_preferred().wstring();
     std::wstring line = Quoted(application);
@@ -189,15 +192,18 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
     return run;
 }
 #else
-// stdoutPath: where standard output goes instead of being caught, appended to, e.g. "/dev/full".
+// stdoutPath: where standard output goes instead of being caught, appended to, e.g. "/dev/full";
+// stdinPath: where standard input comes from instead of the text, e.g. a folder.
 inline TProgramRun RunProgram(const std::string& program, const std::vector<std::string>& args,
-                              const std::string& input = {}, const std::string& stdoutPath = {})
+                              const std::string& input = {}, const std::string& stdoutPath = {},
+                              const std::string& stdinPath = {})
 {
     TScratchDir dir;
-    const std::string in = PathUtf8(dir / "in"),
+    const std::string in = stdinPath.empty() ? PathUtf8(dir / "in") : stdinPath,
                       out = stdoutPath.empty() ? PathUtf8(dir / "out") : stdoutPath,
                       err = PathUtf8(dir / "err");
-    WriteWholeFile(Utf8Path(in), input);
+    if (stdinPath.empty())
+        WriteWholeFile(Utf8Path(in), input);
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

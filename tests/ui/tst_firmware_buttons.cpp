@@ -60,11 +60,15 @@ THexImage ImageOf(const QString& path)
 }
 
 // Every byte but the block's 48.
-THexImage OutsideTheBlock(THexImage image)
+THexImage OutsideTheBlock(const THexImage& image)
 {
-    for (std::uint32_t a = EepromHexAddress; a < EepromHexAddress + 2 * CellCount; ++a)
-        image.erase(a);
-    return image;
+    const std::uint32_t from = EepromHexAddress, to = EepromHexAddress + 2 * CellCount;
+    THexImage rest;
+    for (const auto& [start, bytes] : image.Runs())
+        for (std::size_t i = 0; i < bytes.size(); ++i)
+            if (const std::uint32_t a = start + std::uint32_t(i); a < from || a >= to)
+                rest.Put(a, std::span(bytes).subspan(i, 1));
+    return rest;
 }
 
 // Should a reader wait for a writer of the FIFO after all, a writer comes after a while, so that
@@ -198,7 +202,7 @@ private slots:
         QCOMPARE(ReadAll(firmware), original);
         const THexImage patched = ImageOf(output);
         QCOMPARE(BlockFromHex(patched).Cells, BlockFromText(memo().toStdString()).Cells);
-        QCOMPARE(patched.at(EepromHexAddress + 2 * 3), 34); // B = 1024 / 30
+        QCOMPARE(patched.At(EepromHexAddress + 2 * 3), std::optional<std::uint8_t>(34)); // B = 1024 / 30
         QVERIFY(OutsideTheBlock(patched) == OutsideTheBlock(ImageOf(firmware)));
 
         // Chosen as the output, the firmware itself takes the block.
@@ -368,6 +372,8 @@ private slots:
         QTest::newRow("hex holding cells 0..7 only")
             << QByteArray(":020000040000FA\n:1042000000000000000000000000000000000000AE\n:00000001FF\n")
             << "В файле нет ячейки 8 (адрес 0x4210)";
+        QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
+                                   << "Это не файл Intel HEX и не сохранённый блок";
     }
     void refusalsChangeNothing()
     {

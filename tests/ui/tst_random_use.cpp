@@ -1,17 +1,26 @@
-// A seeded random sequence of user actions on the real window. After every action: the panels
-// and Memo1 agree, Memo1 is empty or a well-formed result text, and an action that ended in a
-// message or error report changed no panel and not Memo1.
+// A seeded random sequence of user actions on the real window, files loaded through the dialog
+// and dropped among them. After every action: the panels and Memo1 agree, Memo1 is empty or a
+// well-formed result text, an action that ended in a message or error report changed no panel
+// and not Memo1, and a file refused changed no field.
 // MARVESTO_SEED replays a run; MARVESTO_ACTIONS sets its length.
 
 #include "About.h"
 #include "CellPanel.h"
+#include "CheckInput.h"
 #include "DividerDialog.h"
+#include "IntelHex.h"
 #include "Memo.h"
+#include "ParamBlock.h"
+#include "PicImage.h"
 #include "RecordingDialogs.h"
 #include "Unit1.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QDropEvent>
+#include <QFile>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QTabBar>
@@ -37,6 +46,38 @@ const char* const Clickables[] = {"Button1",      "Button2",   "Button3",   "But
 const Qt::Key Keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,  Qt::Key_Home,
                         Qt::Key_End,       Qt::Key_Up,     Qt::Key_Down, Qt::Key_Escape, Qt::Key_Return};
 const QString Typed = QStringLiteral("0123456789,,,.-+ aЖ_");
+
+// Files a block can be loaded from, as the window and the tool write them, for random values the
+// calculation accepts.
+QList<QByteArray> ValidBlockFiles(QRandomGenerator& rng)
+{
+    QList<QByteArray> files;
+    while (files.size() < 12) {
+        TCalcInput in;
+        in.Multiplier = rng.bounded(32);
+        in.Divisor = rng.bounded(65536);
+        in.Offset = rng.bounded(-32768, 32768);
+        in.UpdateCycles = rng.bounded(32768);
+        in.BlinkLow = rng.bounded(1000);
+        in.BlinkHigh = rng.bounded(1000);
+        in.SmoothText =
+            QStringLiteral("0,%1").arg(rng.bounded(1, 1000), 3, 10, QLatin1Char('0')).toStdString();
+        in.JumpSmoothText = rng.bounded(4) ? "0,750" : "1,000";
+        in.JumpThreshold = rng.bounded(1000);
+        in.StepText = QStringLiteral("%1,%2")
+                          .arg(rng.bounded(100), 2, 10, QLatin1Char('0'))
+                          .arg(rng.bounded(10))
+                          .toStdString();
+        const TCheckResult checked = CheckInput(in);
+        if (!checked.IsAccepted())
+            continue;
+        const TParamBlock block = BuildParamBlock(in, checked.Values());
+        for (const TNumberBase base : {nbInt, nbHex})
+            files << QByteArray::fromStdString(BuildResultText(RenderBlock(block, base)) + "\r\n");
+        files << QByteArray::fromStdString(WriteIntelHex(EepromImage(block)));
+    }
+    return files;
+}
 
 class TCloseOnShow : public QObject
 {
@@ -85,12 +126,52 @@ private slots:
             return t;
         };
 
+        // Loading: a valid file, one with bytes flipped, one cut short, or one too large.
+        const QList<QByteArray> validFiles = ValidBlockFiles(rng);
+        const QString tooLarge = dir.filePath(QStringLiteral("large.txt"));
+        {
+            QFile large(tooLarge);
+            QVERIFY(large.open(QIODevice::WriteOnly));
+            QVERIFY(large.resize(MaxHexFileSize + 1));
+        }
+        const auto fileToLoad = [&] {
+            QByteArray bytes = validFiles[rng.bounded(validFiles.size())];
+            switch (rng.bounded(4)) {
+            case 0:
+                return std::pair(QStringLiteral("valid"), bytes);
+            case 1:
+                for (int n = rng.bounded(1, 4); n > 0; --n)
+                    bytes[rng.bounded(bytes.size())] ^= char(1 << rng.bounded(8));
+                return std::pair(QStringLiteral("bytes flipped"), bytes);
+            case 2:
+                return std::pair(QStringLiteral("cut short"), bytes.left(rng.bounded(bytes.size())));
+            default:
+                return std::pair(QStringLiteral("too large"), QByteArray());
+            }
+        };
+        const QString tooLargeKind = QStringLiteral("too large");
+        const auto fieldStates = [&] {
+            QStringList states;
+            for (const char* name : Fields) {
+                const QWidget* field = findNamed<QWidget>(&form, name);
+                states << field->property("text").toString() +
+                              (field->isEnabled() ? QString() : QStringLiteral(" off"));
+            }
+            for (const QCheckBox* box : form.findChildren<QCheckBox*>())
+                states << box->objectName() + (box->isChecked() ? QStringLiteral(" ticked") : QString());
+            return states;
+        };
+
         int changes = 0; // actions that changed the cells or the text
+        int loads = 0, refusedLoads = 0;
         for (quint32 step = 0; step < actions; ++step) {
             const QString where = QStringLiteral("seed %1, action %2").arg(seed).arg(step);
             const QStringList panelsBefore = panelTexts();
             const QString memoBefore = memo->text();
             const qsizetype reportsBefore = dialogs.messages.size() + dialogs.errors.size();
+            const qsizetype errorsBefore = dialogs.errors.size();
+            QStringList fieldsBefore = fieldStates();
+            bool loading = false;
             dialogs.nextSaveFileName =
                 rng.bounded(3) == 0 ? QString() : dir.filePath(QStringLiteral("out%1").arg(rng.bounded(2)));
 
@@ -102,7 +183,7 @@ private slots:
             }
 
             QString action;
-            switch (rng.bounded(6)) {
+            switch (rng.bounded(8)) {
             case 0:
             case 1: { // type into a field
                 auto* field = findNamed<QWidget>(&form, Fields[rng.bounded(int(std::size(Fields)))]);
@@ -141,10 +222,41 @@ private slots:
                 if (QWidget* focus = QApplication::focusWidget())
                     QTest::keyClick(focus, Qt::Key_Tab, rng.bounded(2) ? Qt::ShiftModifier : Qt::NoModifier);
                 break;
-            default: { // switch tabs
+            case 5: { // switch tabs
                 const int page = rng.bounded(pages->count());
                 action = QStringLiteral("show tab %1").arg(page);
                 clickOn(pages->tabBar(), rng, pages->tabBar()->tabRect(page).center());
+                break;
+            }
+            default: { // load a file through the dialog or by dropping it on the window
+                auto [kind, bytes] = fileToLoad();
+                QString path = tooLarge;
+                if (kind != tooLargeKind) {
+                    path = dir.filePath(QStringLiteral("load%1.txt").arg(step % 2));
+                    QFile file(path);
+                    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+                    QCOMPARE(file.write(bytes), bytes.size());
+                }
+                loading = true;
+                ++loads;
+                if (rng.bounded(2) == 0) {
+                    action = QStringLiteral("load a file, ") + kind;
+                    auto* button = findNamed<QWidget>(&form, "Button8");
+                    showPageOf(pages, button);
+                    dialogs.nextOpenFileName = path;
+                    // Leaving a field brings its number into range; that is the press's doing.
+                    QTest::mousePress(button, Qt::LeftButton);
+                    fieldsBefore = fieldStates();
+                    QTest::mouseRelease(button, Qt::LeftButton);
+                    dialogs.nextOpenFileName.clear();
+                } else {
+                    action = QStringLiteral("drop a file, ") + kind;
+                    QMimeData mime;
+                    mime.setUrls({QUrl::fromLocalFile(path)});
+                    QDropEvent drop(QPointF(rng.bounded(form.width()), rng.bounded(form.height())),
+                                    Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+                    QApplication::sendEvent(&form, &drop);
+                }
                 break;
             }
             }
@@ -166,12 +278,21 @@ private slots:
                 QVERIFY2(panelsNow == panelsBefore && text == memoBefore,
                          qPrintable(context + " changed the cells"));
             }
+            if (loading && dialogs.errors.size() > errorsBefore) {
+                ++refusedLoads;
+                QVERIFY2(
+                    fieldStates() == fieldsBefore,
+                    qPrintable(context + ": the refused file changed a field: " + dialogs.errors.last()));
+            }
             QVERIFY2(!QApplication::activeModalWidget(), qPrintable(context + " left a modal window open"));
         }
         QVERIFY2(actions < 500 || changes > 0, "no action ever produced a result");
-        qInfo("seed %u: %u actions, %d changed the result, %lld messages, %lld error reports", seed, actions,
-              changes, static_cast<long long>(dialogs.messages.size()),
-              static_cast<long long>(dialogs.errors.size()));
+        QVERIFY2(actions < 500 || (refusedLoads > 0 && refusedLoads < loads), "loading was never both ways");
+        qInfo(
+            "seed %u: %u actions, %d changed the result, %lld messages, %lld error reports, %d files loaded, "
+            "%d of them refused",
+            seed, actions, changes, static_cast<long long>(dialogs.messages.size()),
+            static_cast<long long>(dialogs.errors.size()), loads, refusedLoads);
     }
 
 private:

@@ -1,0 +1,15 @@
+#include "Files.h"
+
+std::string ReadFileLimited(const std::filesystem::path& path, std::uintmax_t maxSize)
+{
+    std::string content;
+    ReadFileInPieces(path, maxSize, [&](std::string_view piece) { content.append(piece); });
+    return content;
+}
+
+std::string ReadStandardInput(std::uintmax_t maxSize)
+{
+    std::string content;
+    ReadStandardInputInPieces(maxSize, [&](std::string_view piece) { content.append(piece); });
+    return content;
+}
