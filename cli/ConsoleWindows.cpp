@@ -1,5 +1,7 @@
 #include "Console.h"
 
+#include "Files.h"
+
 #include <windows.h>
 
 #include <fcntl.h>
@@ -7,6 +9,8 @@
 #include <shellapi.h>
 
 #include <cstdio>
+#include <iostream>
+#include <streambuf>
 
 namespace {
 
@@ -19,6 +23,33 @@ std::string Utf8(const wchar_t* text)
     WideCharToMultiByte(CP_UTF8, 0, text, -1, bytes.data(), size, nullptr, nullptr);
     return bytes;
 }
+
+// std::cerr's text gathered until it is flushed (after every insertion), then written as one
+// piece, so that a console is handed whole letters.
+class TStandardErrorBuffer : public std::streambuf
+{
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (c != traits_type::eof())
+            m_text.push_back(traits_type::to_char_type(c));
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char* text, std::streamsize count) override
+    {
+        m_text.append(text, std::size_t(count));
+        return count;
+    }
+    int sync() override
+    {
+        WriteStandardError(m_text);
+        m_text.clear();
+        return 0;
+    }
+
+private:
+    std::string m_text;
+};
 
 } // namespace
 
@@ -42,4 +73,6 @@ TCommandLine::TCommandLine(int argc, char** argv)
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);
+    // Never destroyed: std::cerr is flushed once more as the program ends.
+    std::cerr.rdbuf(new TStandardErrorBuffer);
 }

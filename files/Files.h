@@ -47,3 +47,6 @@ void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take);
 // into where it stands, never replaced. A file this process may not change is refused.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
 void WriteStandardOutput(std::string_view bytes);
+// Messages: a console is given them as text, so that it shows them whatever its code page; a
+// failure to write them has no one left to tell.
+void WriteStandardError(std::string_view bytes);

@@ -426,3 +426,8 @@ void WriteStandardOutput(std::string_view bytes)
     if (const int error = WriteAll(STDOUT_FILENO, bytes))
         FailWrite(StreamNameOf(StandardOutputName), Reason(error));
 }
+
+void WriteStandardError(std::string_view bytes)
+{
+    WriteAll(STDERR_FILENO, bytes);
+}

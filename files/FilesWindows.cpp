@@ -87,6 +87,48 @@ DWORD WriteAll(HANDLE handle, std::string_view bytes)
     return 0;
 }
 
+// A path as the system's calls take it: one that is MAX_PATH characters or longer once whole only
+// in the long form, whole and with backslashes, which the system passes on unparsed.
+std::wstring Win32Path(const fs::path& path)
+{
+    const std::wstring text = path.wstring();
+    if (text.rfind(LR"(\\?\)", 0) == 0)
+        return text;
+    std::error_code ec;
+    const fs::path whole = fs::absolute(path, ec);
+    if (ec || whole.native().size() < MAX_PATH)
+        return text;
+    const std::wstring normal = whole.lexically_normal().make_preferred().wstring();
+    if (normal.rfind(LR"(\\)", 0) == 0)
+        return LR"(\\?\UNC\)" + normal.substr(2);
+    return LR"(\\?\)" + normal;
+}
+
+// A console shows text, not bytes: UTF-8 handed over as UTF-16 shows right whatever code page the
+// console has and however the bytes of a letter would have been split between writes.
+DWORD WriteToConsoleOr(HANDLE handle, std::string_view bytes)
+{
+    DWORD mode = 0;
+    if (!GetConsoleMode(handle, &mode) || bytes.empty() || bytes.size() > (1u << 30))
+        return WriteAll(handle, bytes);
+    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    if (size <= 0)
+        return WriteAll(handle, bytes);
+    std::wstring text(std::size_t(size), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), text.data(), size);
+    std::wstring_view rest = text;
+    while (!rest.empty()) {
+        DWORD put = 0;
+        if (!WriteConsoleW(handle, rest.data(), DWORD(std::min<std::size_t>(rest.size(), 16384)), &put,
+                           nullptr))
+            return GetLastError();
+        if (put == 0)
+            return ERROR_WRITE_FAULT;
+        rest.remove_prefix(put);
+    }
+    return 0;
+}
+
 // A pipe is read only as far as it holds data, so that a silent writer cannot stall the read
 // past the deadline; a console waits for the person at it.
 void ReadBounded(HANDLE handle, const TFileName& name, std::uintmax_t maxSize, const TTakePiece& take)
@@ -133,11 +175,12 @@ void ReadBounded(HANDLE handle, const TFileName& name, std::uintmax_t maxSize, c
 // itself for anything else.
 fs::path FollowLink(const fs::path& path)
 {
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const DWORD attributes = GetFileAttributesW(Win32Path(path).c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return path;
-    const THandle file(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                   nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const THandle file(CreateFileW(Win32Path(path).c_str(), 0,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!file)
         return path;
     std::wstring target(MAX_PATH, L'\0');
@@ -155,8 +198,8 @@ fs::path FollowLink(const fs::path& path)
 // A console, NUL, a serial port or a pipe is written into; only a file on disk is replaced.
 bool WriteIntoDevice(const fs::path& path, std::string_view bytes, const TFileName& name)
 {
-    THandle device(CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
-                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    THandle device(CreateFileW(Win32Path(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!device || GetFileType(device.Get()) == FILE_TYPE_DISK)
         return false;
     DWORD error = WriteAll(device.Get(), bytes);
@@ -201,8 +244,8 @@ void ReplaceFile(const fs::path& target, std::string_view bytes, const TFileName
     HANDLE created = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
         temporary = folder / TemporaryName(target);
-        created = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+        created = CreateFileW(Win32Path(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr);
         if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
             FailWrite(name, Reason(GetLastError()));
     }
@@ -214,11 +257,11 @@ void ReplaceFile(const fs::path& target, std::string_view bytes, const TFileName
         error = GetLastError();
     if (const DWORD closing = file.Close(); error == 0)
         error = closing;
-    if (error == 0 &&
-        !MoveFileExW(temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+    if (error == 0 && !MoveFileExW(Win32Path(temporary).c_str(), Win32Path(target).c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         error = GetLastError();
     if (error != 0) {
-        DeleteFileW(temporary.c_str());
+        DeleteFileW(Win32Path(temporary).c_str());
         FailWrite(name, Reason(error));
     }
 }
@@ -228,10 +271,10 @@ void ReplaceFile(const fs::path& target, std::string_view bytes, const TFileName
 void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakePiece& take)
 {
     const TFileName name = FileNameOf(path);
-    const DWORD attributes = GetFileAttributesW(path.c_str());
+    const DWORD attributes = GetFileAttributesW(Win32Path(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         FailRead(name, IsFolderReason);
-    const THandle file(CreateFileW(path.c_str(), GENERIC_READ,
+    const THandle file(CreateFileW(Win32Path(path).c_str(), GENERIC_READ,
                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                    OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file)
@@ -251,7 +294,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
 {
     const TFileName name = FileNameOf(path);
     const fs::path target = FollowLink(path);
-    const DWORD attributes = GetFileAttributesW(target.c_str());
+    const DWORD attributes = GetFileAttributesW(Win32Path(target).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
             FailWrite(name, IsFolderReason);
@@ -266,8 +309,16 @@ void WriteStandardOutput(std::string_view bytes)
 {
     std::fflush(stdout); // anything the C library holds goes first
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    const DWORD error =
-        output == INVALID_HANDLE_VALUE || output == nullptr ? ERROR_INVALID_HANDLE : WriteAll(output, bytes);
+    const DWORD error = output == INVALID_HANDLE_VALUE || output == nullptr ? ERROR_INVALID_HANDLE
+                                                                            : WriteToConsoleOr(output, bytes);
     if (error != 0)
         FailWrite(StreamNameOf(StandardOutputName), Reason(error));
+}
+
+void WriteStandardError(std::string_view bytes)
+{
+    std::fflush(stderr);
+    const HANDLE output = GetStdHandle(STD_ERROR_HANDLE);
+    if (output != INVALID_HANDLE_VALUE && output != nullptr)
+        WriteToConsoleOr(output, bytes);
 }

@@ -51,7 +51,11 @@ TEST_F(ParseDecimalCommaTest, ReadsCommaTextsAndRejectsTheRest)
 // The comma must stay the decimal mark whatever the process locale says.
 TEST_F(ParseDecimalCommaTest, IgnoresTheProcessLocale)
 {
+#ifdef _WIN32
+    for (const char* name : {"English_United States.1252", "Russian_Russia.1251"}) {
+#else
     for (const char* name : {"en_US.UTF-8", "ru_RU.UTF-8"}) {
+#endif
         const std::string saved = std::setlocale(LC_ALL, nullptr);
         ASSERT_NE(std::setlocale(LC_ALL, name), nullptr)
             << name << " is not installed (scripts/install-deps)";

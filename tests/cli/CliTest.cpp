@@ -447,6 +447,7 @@ std::vector<TCase> Cases()
                  "файл не для "
                  "PIC16: стандартный ввод\n",
          ":020000040800F2\n:02000000424379\n:00000001FF\n"},
+#ifndef _WIN32 // a folder cannot be standard input there
         {"read from a folder",
          {"read", "-"},
          1,
@@ -455,6 +456,7 @@ std::vector<TCase> Cases()
          "",
          "",
          "/"},
+#endif
         {"patch a broken hex from standard input",
          {"patch", "-"},
          1,

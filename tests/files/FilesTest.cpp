@@ -39,7 +39,19 @@ protected:
         m_dir = fs::temp_directory_path() / ("marvesto-files-" + std::to_string(std::random_device{}()));
         fs::create_directories(m_dir);
     }
-    void TearDown() override { fs::remove_all(m_dir); }
+    void TearDown() override
+    {
+#ifdef _WIN32
+        // Names past MAX_PATH go only in the long form, and a read-only file is not deleted.
+        const fs::path folder =
+            L"\\\\?\\" + fs::absolute(m_dir).lexically_normal().make_preferred().wstring();
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            fs::permissions(entry.path(), fs::perms::owner_write, fs::perm_options::add);
+        fs::remove_all(folder);
+#else
+        fs::remove_all(m_dir);
+#endif
+    }
 
     // Names are UTF-8 text on every system.
     fs::path Path(const std::string& name) const
@@ -377,7 +389,7 @@ TEST_F(Files, ANameOfTheLongestLengthIsWritten)
     for (const std::string& name : {latin, cyrillic}) {
         WriteFileAtomically(Path(name), "first");
         WriteFileAtomically(Path(name), "second");
-        EXPECT_EQ(Get(Path(name)), "second");
+        EXPECT_EQ(ReadFileLimited(Path(name), 100), "second"); // past MAX_PATH on Windows
     }
     EXPECT_EQ(Entries().size(), 2u);
 }
