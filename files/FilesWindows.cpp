@@ -221,18 +221,24 @@ std::wstring RandomSuffix()
 }
 
 // ".name.xxxxxxxx.tmp", the name cut short (never inside a surrogate pair) where the whole would
-// pass the 255 characters a name may have.
+// pass the 255 characters a name may have, or 255 bytes of UTF-8, which is what a share or Wine
+// keeps on a Linux file system.
 std::wstring TemporaryName(const fs::path& target)
 {
-    constexpr std::size_t Decoration = std::char_traits<wchar_t>::length(L"..xxxxxxxx.tmp");
-    std::wstring base = target.filename().wstring();
-    if (base.size() > 255 - Decoration) {
-        std::size_t cut = 255 - Decoration;
-        if (base[cut - 1] >= 0xD800 && base[cut - 1] <= 0xDBFF)
-            --cut;
-        base.resize(cut);
+    constexpr std::size_t Room = 255 - std::char_traits<wchar_t>::length(L"..xxxxxxxx.tmp");
+    const std::wstring name = target.filename().wstring();
+    std::size_t cut = 0, bytes = 0;
+    while (cut < name.size()) {
+        const wchar_t c = name[cut];
+        const bool pair = c >= 0xD800 && c <= 0xDBFF && cut + 1 < name.size();
+        const std::size_t units = pair ? 2 : 1;
+        const std::size_t more = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        if (cut + units > Room || bytes + more > Room)
+            break;
+        cut += units;
+        bytes += more;
     }
-    return L"." + base + L"." + RandomSuffix() + L".tmp";
+    return L"." + name.substr(0, cut) + L"." + RandomSuffix() + L".tmp";
 }
 
 // Written beside the target, flushed to disk and moved over it; the temporary goes on every
