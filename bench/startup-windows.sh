@@ -9,9 +9,14 @@ win=$(realpath "${1:-build-windows}")
 runs=${2:-30}
 
 . scripts/wine-session
-text="wine $win/bench/startup_text.exe"
-form="wine $win/bench/startup_form.exe"
-hyperfine --style none --warmup 2 --runs "$runs" --export-json "$WORK/times.json" -N "$text" "$form" >/dev/null 2>&1
+text="wine $win/startup_text.exe"
+form="wine $win/startup_form.exe"
+# hyperfine's warnings about outliers are expected on a busy machine; its errors are shown.
+if ! hyperfine --style none --warmup 2 --runs "$runs" --export-json "$WORK/times.json" -N "$text" "$form" \
+  >/dev/null 2>"$WORK/hyperfine.err"; then
+  cat "$WORK/hyperfine.err" >&2
+  exit 1
+fi
 
 median() { # of the command's times
   python3 -c 'import json, statistics, sys
