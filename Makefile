@@ -3,7 +3,7 @@
 # make bench, make fuzz - measurements and fuzzing (see README.md)
 # make install [PREFIX=/usr/local] [DESTDIR=...], make package - see README.md
 # make windows - dist/marvesto-<version>-windows-x64.zip, cross-built with mingw-w64 (the first
-#   run on a machine also builds Qt for Windows, about half an hour); make windows-test - its
+#   run on a machine also builds Qt for Windows, about 35 minutes); make windows-test - its
 #   tests under Wine
 
 BUILD      ?= build
