@@ -116,16 +116,16 @@ int main(int argc, char* argv[])
         QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(field, text);
     };
-    type("Edit2", QStringLiteral("493"));
-    type("Edit3", QStringLiteral("500"));
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button9")), Qt::LeftButton);
+    type("ShownEdit", QStringLiteral("493"));
+    type("TrueEdit", QStringLiteral("500"));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("CalibrateButton")), Qt::LeftButton);
     type("SpinEdit2", QStringLiteral("0"));
     ok = SaveShot(&form, in("calibration.png")) && ok;
 
     // The worked example again, its display after a step from X 200 to X 800 with a noise of +-3.
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     pages->setCurrentIndex(2);
-    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button11")), Qt::LeftButton);
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("DisplayModelButton")), Qt::LeftButton);
     TDisplayModelWindow* model = form.DisplayModelWindow();
     model->resize(model->sizeHint());
     ok = QTest::qWaitForWindowExposed(model) && SaveShot(model, in("model.png")) && ok;
@@ -142,7 +142,7 @@ int main(int argc, char* argv[])
     pages->setCurrentIndex(3);
     {
         TAnsweringDialogs answer(samples.filePath(QStringLiteral("voltmeter-params.hex")));
-        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button6")), Qt::LeftButton);
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("SaveEepromButton")), Qt::LeftButton);
     }
     ok = SaveShot(&form, in("tab4-saved.png")) && ok;
     pages->setCurrentIndex(0);

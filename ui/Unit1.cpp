@@ -90,20 +90,20 @@ void TForm1::SetKeyboardOrder()
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
     // The divider dialog's button follows the preset's.
-    setTabOrder(Button2, Button10);
+    setTabOrder(Button2, DesignDividerButton);
     // The calibration fields follow the formula on its tab.
-    setTabOrder(SpinEdits[3], Edit2);
-    setTabOrder(Edit2, Edit3);
-    setTabOrder(Edit3, Edit4);
-    setTabOrder(Edit4, Edit5);
-    setTabOrder(Edit5, Button9);
+    setTabOrder(SpinEdits[3], ShownEdit);
+    setTabOrder(ShownEdit, TrueEdit);
+    setTabOrder(TrueEdit, SecondShownEdit);
+    setTabOrder(SecondShownEdit, SecondTrueEdit);
+    setTabOrder(SecondTrueEdit, CalibrateButton);
     // The firmware file buttons on the last tab come before "О программе".
-    setTabOrder(MaskEdit4, Button6);
-    setTabOrder(Button6, Button7);
-    setTabOrder(Button7, Button8);
+    setTabOrder(MaskEdit4, SaveEepromButton);
+    setTabOrder(SaveEepromButton, PatchFirmwareButton);
+    setTabOrder(PatchFirmwareButton, LoadBlockButton);
     // The display model's button follows the rounding fields.
-    setTabOrder(MaskEdit4, Button11);
-    setTabOrder(Button11, Button6);
+    setTabOrder(MaskEdit4, DisplayModelButton);
+    setTabOrder(DisplayModelButton, SaveEepromButton);
 }
 
 // Tab reaches only the chosen one of the two base buttons, as it does in a radio group.
@@ -128,7 +128,7 @@ void TForm1::ConnectHandlers()
             RadioButton2Click();
     });
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
-    connect(Button10, &QPushButton::clicked, this, &TForm1::Button10Click);
+    connect(DesignDividerButton, &QPushButton::clicked, this, &TForm1::DesignDividerButtonClick);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
     connect(CheckBox3, &QCheckBox::clicked, this, &TForm1::CheckBox3Click);
@@ -140,9 +140,9 @@ void TForm1::ConnectHandlers()
     connect(Label40, &TLinkLabel::clicked, this, &TForm1::Label40Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
     ConnectCalibration();
-    connect(Button6, &QPushButton::clicked, this, &TForm1::Button6Click);
-    connect(Button7, &QPushButton::clicked, this, &TForm1::Button7Click);
-    connect(Button8, &QPushButton::clicked, this, &TForm1::Button8Click);
+    connect(SaveEepromButton, &QPushButton::clicked, this, &TForm1::SaveEepromButtonClick);
+    connect(PatchFirmwareButton, &QPushButton::clicked, this, &TForm1::PatchFirmwareButtonClick);
+    connect(LoadBlockButton, &QPushButton::clicked, this, &TForm1::LoadBlockButtonClick);
     ConnectModel();
 }
 
@@ -291,7 +291,7 @@ TDividerDialog* TForm1::DividerDialog()
 }
 
 // A voltage that is not a whole number goes to the error report, as for "=".
-void TForm1::Button10Click()
+void TForm1::DesignDividerButtonClick()
 {
     Reported([this] {
         const int maxVoltage = ParseInteger(ToStd(Edit1->text()));

@@ -52,17 +52,17 @@ public:
     void Button4Click();
     void Label40Click();
     void Button5Click();
-    void Button9Click();
+    void CalibrateButtonClick();
     void SpinEdit1Change(); // also for SpinEdit2 and SpinEdit3
-    void Button10Click();
+    void DesignDividerButtonClick();
     // The firmware file group (Unit1Firmware.cpp).
-    void Button6Click();
-    void Button7Click();
-    void Button8Click();
+    void SaveEepromButtonClick();
+    void PatchFirmwareButtonClick();
+    void LoadBlockButtonClick();
     // Fills the fields from a .hex or saved text file and calculates; a dropped file comes here too.
     void LoadBlockFile(const QString& fileName);
     // "Как будет показывать" (Unit1Model.cpp); the open window follows every field as it changes.
-    void Button11Click();
+    void DisplayModelButtonClick();
     void SendModelValues();
 
     // Built on first use, so the start does not pay for it; the same box every time after.
@@ -115,22 +115,22 @@ private:
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     QPushButton* Button5 = nullptr;
-    QPushButton* Button6 = nullptr;
-    QPushButton* Button7 = nullptr;
-    QPushButton* Button8 = nullptr;
-    QPushButton* Button10 = nullptr;
+    QPushButton* SaveEepromButton = nullptr;
+    QPushButton* PatchFirmwareButton = nullptr;
+    QPushButton* LoadBlockButton = nullptr;
+    QPushButton* DesignDividerButton = nullptr;
     std::array<TCellPanel*, 20> Panels{}; // Panel1..Panel20
     TMemo* Memo1 = nullptr;
-    QLineEdit* Edit2 = nullptr; // shown, true; Edit4, Edit5 the optional second point
-    QLineEdit* Edit3 = nullptr;
-    QLineEdit* Edit4 = nullptr;
-    QLineEdit* Edit5 = nullptr;
-    QPushButton* Button9 = nullptr;
-    QLabel* Label45 = nullptr; // the last calibration's result
-    QLabel* Label46 = nullptr; // the formula's scale, under the formula
-    QLabel* Label47 = nullptr; // the firmware group's hint line
+    QLineEdit* ShownEdit = nullptr; // shown, true; SecondShownEdit, SecondTrueEdit the optional second point
+    QLineEdit* TrueEdit = nullptr;
+    QLineEdit* SecondShownEdit = nullptr;
+    QLineEdit* SecondTrueEdit = nullptr;
+    QPushButton* CalibrateButton = nullptr;
+    QLabel* CalibrationResultLabel = nullptr; // the last calibration's result
+    QLabel* ScaleLabel = nullptr;             // the formula's scale, under the formula
+    QLabel* FileHintLabel = nullptr;          // the firmware group's hint line
     QString m_fileHint;
-    QPushButton* Button11 = nullptr;
+    QPushButton* DisplayModelButton = nullptr;
     TAboutBox* m_aboutBox = nullptr;
     TDividerDialog* m_dividerDialog = nullptr;
     TDisplayModelWindow* m_modelWindow = nullptr;

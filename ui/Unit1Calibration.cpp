@@ -41,39 +41,41 @@ QLineEdit* PlaceReading(QWidget* parent, const char* name, int left, int top)
 
 void TForm1::BuildCalibrationGroup(QWidget* tab)
 {
-    auto* group = Place<TGroupBox>(tab, "GroupBox9", ColumnLeft, 0, ColumnWidth, 104);
+    auto* group = Place<TGroupBox>(tab, "CalibrationGroup", ColumnLeft, 0, ColumnWidth, 104);
     group->setTitle(QStringLiteral("Калибровка по показаниям"));
-    PlaceLabel(group, "Label42", QStringLiteral("Показывает"), 8, 13, 60, 13);
-    PlaceLabel(group, "Label43", QStringLiteral("Должно быть"), 76, 13, 64, 13);
-    Edit2 = PlaceReading(group, "Edit2", 8, 27);
-    Edit3 = PlaceReading(group, "Edit3", 76, 27);
-    Edit4 = PlaceReading(group, "Edit4", 8, 50);
-    Edit5 = PlaceReading(group, "Edit5", 76, 50);
-    Button9 = Place<QPushButton>(group, "Button9", 148, 26, 69, 23);
-    Button9->setText(QStringLiteral("Применить"));
-    Button9->setAutoDefault(false);
-    PlaceLabel(group, "Label44", QStringLiteral("вторая точка\r\nпо желанию"), 148, 49, 69, 26);
+    PlaceLabel(group, "ShownCaptionLabel", QStringLiteral("Показывает"), 8, 13, 60, 13);
+    PlaceLabel(group, "TrueCaptionLabel", QStringLiteral("Должно быть"), 76, 13, 64, 13);
+    ShownEdit = PlaceReading(group, "ShownEdit", 8, 27);
+    TrueEdit = PlaceReading(group, "TrueEdit", 76, 27);
+    SecondShownEdit = PlaceReading(group, "SecondShownEdit", 8, 50);
+    SecondTrueEdit = PlaceReading(group, "SecondTrueEdit", 76, 50);
+    CalibrateButton = Place<QPushButton>(group, "CalibrateButton", 148, 26, 69, 23);
+    CalibrateButton->setText(QStringLiteral("Применить"));
+    CalibrateButton->setAutoDefault(false);
+    PlaceLabel(group, "SecondPointLabel", QStringLiteral("вторая точка\r\nпо желанию"), 148, 49, 69, 26);
     // Room for a second line, which only the longest results need.
-    Label45 = PlaceWrappedLabel(group, "Label45", QString(), 8, 75, ResultWidth, 13);
+    CalibrationResultLabel =
+        PlaceWrappedLabel(group, "CalibrationResultLabel", QString(), 8, 75, ResultWidth, 13);
 
-    Label46 = PlaceWrappedLabel(tab, "Label46", QString(), ColumnLeft, ScaleTop, ColumnWidth, 13);
+    ScaleLabel = PlaceWrappedLabel(tab, "ScaleLabel", QString(), ColumnLeft, ScaleTop, ColumnWidth, 13);
     SpinEdit1Change();
 }
 
 void TForm1::ConnectCalibration()
 {
-    connect(Button9, &QPushButton::clicked, this, &TForm1::Button9Click);
+    connect(CalibrateButton, &QPushButton::clicked, this, &TForm1::CalibrateButtonClick);
     for (int i = 1; i <= 3; ++i)
         connect(SpinEdits[i], &TSpinEdit::textChanged, this, &TForm1::SpinEdit1Change);
 }
 
-void TForm1::Button9Click()
+void TForm1::CalibrateButtonClick()
 {
     const TFormula current{SpinEdits[1]->value(), SpinEdits[2]->value(), SpinEdits[3]->value()};
-    const TCalibrationResult result = CalibrateTexts(current, ToStd(Edit2->text()), ToStd(Edit3->text()),
-                                                     ToStd(Edit4->text()), ToStd(Edit5->text()));
+    const TCalibrationResult result =
+        CalibrateTexts(current, ToStd(ShownEdit->text()), ToStd(TrueEdit->text()),
+                       ToStd(SecondShownEdit->text()), ToStd(SecondTrueEdit->text()));
     if (!result.IsAccepted()) {
-        Label45->clear(); // else it would read as the outcome of the readings just refused
+        CalibrationResultLabel->clear(); // else it would read as the outcome of the readings just refused
         ShowMessageBox(FromStd(result.Refusal()));
         return;
     }
@@ -82,21 +84,21 @@ void TForm1::Button9Click()
     SpinEdits[2]->setValue(c.Formula.Divisor);
     SpinEdits[3]->setValue(c.Formula.Offset);
     // After the fields, whose change clears it.
-    Label45->setText(FromStd(CalibrationSummary(c)));
-    Label45->resize(ResultWidth, Label45->heightForWidth(ResultWidth));
+    CalibrationResultLabel->setText(FromStd(CalibrationSummary(c)));
+    CalibrationResultLabel->resize(ResultWidth, CalibrationResultLabel->heightForWidth(ResultWidth));
     Button1Click();
 }
 
 void TForm1::SpinEdit1Change()
 {
-    Label45->clear(); // the last calibration's result holds for the formula it gave, no other
+    CalibrationResultLabel->clear(); // the last calibration's result holds for the formula it gave, no other
     const TFormulaScale scale =
         DescribeScale({SpinEdits[1]->value(), SpinEdits[2]->value(), SpinEdits[3]->value()});
-    Label46->setText(FromStd(ScaleText(scale)));
-    Label46->resize(ColumnWidth, Label46->heightForWidth(ColumnWidth));
-    QPalette palette = Label46->palette();
-    palette.setColor(QPalette::WindowText,
-                     scale.Warnings.empty() ? Label46->parentWidget()->palette().color(QPalette::WindowText)
-                                            : Maroon);
-    Label46->setPalette(palette);
+    ScaleLabel->setText(FromStd(ScaleText(scale)));
+    ScaleLabel->resize(ColumnWidth, ScaleLabel->heightForWidth(ColumnWidth));
+    QPalette palette = ScaleLabel->palette();
+    palette.setColor(
+        QPalette::WindowText,
+        scale.Warnings.empty() ? ScaleLabel->parentWidget()->palette().color(QPalette::WindowText) : Maroon);
+    ScaleLabel->setPalette(palette);
 }

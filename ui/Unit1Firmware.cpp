@@ -72,7 +72,7 @@ QString ProposedOutput(const QString& firmware)
 
 } // namespace
 
-void TForm1::Button6Click()
+void TForm1::SaveEepromButtonClick()
 {
     try {
         const std::optional<TParamBlock> block = ShownBlock(Memo1, "Сохранять");
@@ -96,7 +96,7 @@ void TForm1::Button6Click()
     }
 }
 
-void TForm1::Button7Click()
+void TForm1::PatchFirmwareButtonClick()
 {
     try {
         const std::optional<TParamBlock> block = ShownBlock(Memo1, "Вставлять");
@@ -132,7 +132,7 @@ void TForm1::Button7Click()
     }
 }
 
-void TForm1::Button8Click()
+void TForm1::LoadBlockButtonClick()
 {
     const QString fileName = AppDialogs().AskOpenFileName(
         this, {QStringLiteral("Загрузить блок из файла"),
@@ -175,14 +175,15 @@ void TForm1::LoadBlockFile(const QString& fileName)
 void TForm1::ShowFileDone(const char* what, const QString& fileName)
 {
     const QString text = QString::fromUtf8(what) + QStringLiteral(": ") + QFileInfo(fileName).fileName();
-    Label47->setText(Label47->fontMetrics().elidedText(text, Qt::ElideMiddle, Label47->width()));
-    Label47->setToolTip(QDir::toNativeSeparators(fileName));
+    FileHintLabel->setText(
+        FileHintLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, FileHintLabel->width()));
+    FileHintLabel->setToolTip(QDir::toNativeSeparators(fileName));
 }
 
 void TForm1::ShowFileHint()
 {
-    Label47->setText(m_fileHint);
-    Label47->setToolTip(QString());
+    FileHintLabel->setText(m_fileHint);
+    FileHintLabel->setToolTip(QString());
 }
 
 // The values go in as the option switches would leave them; setting a box's state runs no handler.

@@ -136,7 +136,8 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     maroon.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
     note->setPalette(maroon);
     // Beside the preset's caption, in the free corner under the formula's scale line.
-    Button10 = PlaceButton(tab, "Button10", QStringLiteral("Подобрать резисторы…"), 304, 251, 145, 25);
+    DesignDividerButton =
+        PlaceButton(tab, "DesignDividerButton", QStringLiteral("Подобрать резисторы…"), 304, 251, 145, 25);
 
     auto* formula = PlaceGroup(tab, "GroupBox1", QStringLiteral("Формула"), 304, 108, 225, 73);
     WithFont(PlaceLabel(formula, "Label1", QStringLiteral("Y=X"), 8, 26, 37, 24), PixelFont(font(), 19));
@@ -230,16 +231,20 @@ void TForm1::BuildDownloadTab(QWidget* tab)
     Label40->setText(QLatin1String(DownloadAddress));
     FitLabel(Label40, 87, 13);
 
-    auto* files = PlaceGroup(tab, "GroupBox8", QStringLiteral("Файл для программатора"), 8, 48, 513, 89);
-    Button6 = PlaceButton(files, "Button6", QStringLiteral("Сохранить EEPROM (.hex)…"), 8, 24, 161, 25);
-    Button7 = PlaceButton(files, "Button7", QStringLiteral("Вставить в прошивку…"), 176, 24, 161, 25);
-    Button8 = PlaceButton(files, "Button8", QStringLiteral("Загрузить из файла…"), 344, 24, 161, 25);
-    Label47 = PlaceWrappedLabel(
-        files, "Label47",
+    auto* files =
+        PlaceGroup(tab, "FirmwareFileGroup", QStringLiteral("Файл для программатора"), 8, 48, 513, 89);
+    SaveEepromButton =
+        PlaceButton(files, "SaveEepromButton", QStringLiteral("Сохранить EEPROM (.hex)…"), 8, 24, 161, 25);
+    PatchFirmwareButton =
+        PlaceButton(files, "PatchFirmwareButton", QStringLiteral("Вставить в прошивку…"), 176, 24, 161, 25);
+    LoadBlockButton =
+        PlaceButton(files, "LoadBlockButton", QStringLiteral("Загрузить из файла…"), 344, 24, 161, 25);
+    FileHintLabel = PlaceWrappedLabel(
+        files, "FileHintLabel",
         QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или текст, "
                        "сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно."),
         8, 56, 497, 26);
-    m_fileHint = Label47->text();
+    m_fileHint = FileHintLabel->text();
 }
 
 void TForm1::BuildValuesGroup(QWidget* group)

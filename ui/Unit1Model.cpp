@@ -14,14 +14,14 @@
 void TForm1::BuildModelButton(QWidget* tab)
 {
     // In the free corner of the stepped rounding group, right of its title, above its text.
-    Button11 = Place<QPushButton>(tab, "Button11", 376, 202, 137, 21);
-    Button11->setText(QStringLiteral("Как будет показывать"));
-    Button11->setAutoDefault(false);
+    DisplayModelButton = Place<QPushButton>(tab, "DisplayModelButton", 376, 202, 137, 21);
+    DisplayModelButton->setText(QStringLiteral("Как будет показывать"));
+    DisplayModelButton->setAutoDefault(false);
 }
 
 void TForm1::ConnectModel()
 {
-    connect(Button11, &QPushButton::clicked, this, &TForm1::Button11Click);
+    connect(DisplayModelButton, &QPushButton::clicked, this, &TForm1::DisplayModelButtonClick);
     for (int i = 1; i < int(SpinEdits.size()); ++i)
         connect(SpinEdits[i], &TSpinEdit::textChanged, this, &TForm1::SendModelValues);
     for (TMaskEdit* edit : {MaskEdit1, MaskEdit2, MaskEdit4})
@@ -35,7 +35,7 @@ TDisplayModelWindow* TForm1::DisplayModelWindow()
     return m_modelWindow;
 }
 
-void TForm1::Button11Click()
+void TForm1::DisplayModelButtonClick()
 {
     DisplayModelWindow()->SetValues(ReadInput());
     AppDialogs().ShowWindow(DisplayModelWindow());

@@ -17,7 +17,7 @@ namespace {
 
 const QColor Maroon(0x80, 0x00, 0x00);
 const QString NotWhole = QStringLiteral("\nПоказания вводятся без точки, как на индикаторе: 49,3 — это 493.");
-const char* const ReadingFields[] = {"Edit2", "Edit3", "Edit4", "Edit5"};
+const char* const ReadingFields[] = {"ShownEdit", "TrueEdit", "SecondShownEdit", "SecondTrueEdit"};
 
 } // namespace
 
@@ -37,10 +37,10 @@ private slots:
 
     void groupSitsInTheFreeSpace()
     {
-        auto* group = findNamed<QGroupBox>(form, "GroupBox9");
+        auto* group = findNamed<QGroupBox>(form, "CalibrationGroup");
         QCOMPARE(group->title(), QStringLiteral("Калибровка по показаниям"));
         QCOMPARE(group->parentWidget()->objectName(), QStringLiteral("TabSheet1"));
-        auto* scale = findNamed<QLabel>(form, "Label46");
+        auto* scale = findNamed<QLabel>(form, "ScaleLabel");
         QCOMPARE(scale->parentWidget(), group->parentWidget());
         for (const char* name : {"Label5", "Edit1", "Button2", "Image1", "Label6", "Label18", "GroupBox1"}) {
             const QRect existing = findNamed<QWidget>(form, name)->geometry();
@@ -48,14 +48,14 @@ private slots:
             QVERIFY2(!existing.intersects(scale->geometry()), name);
         }
         QVERIFY(group->parentWidget()->rect().contains(group->geometry()));
-        QCOMPARE(findNamed<QLabel>(form, "Label42")->text(), QStringLiteral("Показывает"));
-        QCOMPARE(findNamed<QLabel>(form, "Label43")->text(), QStringLiteral("Должно быть"));
-        QCOMPARE(findNamed<QPushButton>(form, "Button9")->text(), QStringLiteral("Применить"));
+        QCOMPARE(findNamed<QLabel>(form, "ShownCaptionLabel")->text(), QStringLiteral("Показывает"));
+        QCOMPARE(findNamed<QLabel>(form, "TrueCaptionLabel")->text(), QStringLiteral("Должно быть"));
+        QCOMPARE(findNamed<QPushButton>(form, "CalibrateButton")->text(), QStringLiteral("Применить"));
         for (const char* name : ReadingFields) {
             QVERIFY2(findNamed<QLineEdit>(form, name)->text().isEmpty(), name);
             QCOMPARE(findNamed<QLineEdit>(form, name)->parentWidget(), group);
         }
-        QVERIFY(findNamed<QLabel>(form, "Label45")->text().isEmpty());
+        QVERIFY(findNamed<QLabel>(form, "CalibrationResultLabel")->text().isEmpty());
     }
 
     // From the 50 V preset, the meter shows 493 where 500 is right.
@@ -63,9 +63,9 @@ private slots:
     {
         click("Button2");
         QCOMPARE(scaleText(), QStringLiteral("При X=0 будет 0, при X=1023 — 511, шаг 0,5."));
-        type("Edit2", "493");
-        type("Edit3", "500");
-        click("Button9");
+        type("ShownEdit", "493");
+        type("TrueEdit", "500");
+        click("CalibrateButton");
         QVERIFY2(dialogs.messages.isEmpty() && dialogs.errors.isEmpty(),
                  qPrintable((dialogs.messages + dialogs.errors).join(QLatin1Char('|'))));
         QCOMPARE(formula(), QStringLiteral("31 61 0"));
@@ -81,11 +81,11 @@ private slots:
     void twoPointsMoveC()
     {
         typeFormula("1", "2", "0");
-        type("Edit2", "100");
-        type("Edit3", "110");
-        type("Edit4", "400");
-        type("Edit5", "410");
-        click("Button9");
+        type("ShownEdit", "100");
+        type("TrueEdit", "110");
+        type("SecondShownEdit", "400");
+        type("SecondTrueEdit", "410");
+        click("CalibrateButton");
         QCOMPARE(formula(), QStringLiteral("1 2 10"));
         QCOMPARE(result(), QStringLiteral("A=1, B=2, C=10; отклонение до 0,5"));
         QCOMPARE(panel(6), QStringLiteral("0A")); // cells 4, 5: C
@@ -152,9 +152,9 @@ private slots:
         QFETCH(QString, message);
         // A calibration first, so that there is a result line and cells to keep.
         click("Button2");
-        type("Edit2", "493");
-        type("Edit3", "500");
-        click("Button9");
+        type("ShownEdit", "493");
+        type("TrueEdit", "500");
+        click("CalibrateButton");
         QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07"));
 
         typeFormula(formula[0], formula[1], formula[2]);
@@ -164,7 +164,7 @@ private slots:
         const QString cells = panel(1) + panel(2) + panel(3) + panel(4) + panel(5) + panel(6);
         const QString memo = findNamed<TMemo>(form, "Memo1")->text();
         dialogs.clear();
-        click("Button9");
+        click("CalibrateButton");
         QCOMPARE(dialogs.messages, QStringList{message});
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(this->formula(), formula.join(QLatin1Char(' ')));
@@ -184,15 +184,15 @@ private slots:
         QTest::newRow("a digit typed into B") << "SpinEdit2";
         QTest::newRow("a digit typed into C") << "SpinEdit3";
         QTest::newRow("the preset button") << "Button2";
-        QTest::newRow("a refused calibration") << "Button9";
+        QTest::newRow("a refused calibration") << "CalibrateButton";
     }
     void resultLineGoesWithTheFormula()
     {
         QFETCH(QString, action);
         typeFormula("10", "20", "0");
-        type("Edit2", "493");
-        type("Edit3", "500");
-        click("Button9");
+        type("ShownEdit", "493");
+        type("TrueEdit", "500");
+        click("CalibrateButton");
         QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07"));
         const QByteArray name = action.toLatin1();
         if (action.startsWith(QLatin1String("SpinEdit"))) {
@@ -201,11 +201,11 @@ private slots:
             QTest::keyClick(field, Qt::Key_End);
             QTest::keyClick(field, Qt::Key_1);
         } else {
-            type("Edit3", ""); // refused as empty, when it comes to that
+            type("TrueEdit", ""); // refused as empty, when it comes to that
             click(name.constData());
         }
         QVERIFY2(result().isEmpty(), qPrintable(result()));
-        QCOMPARE(dialogs.messages, action == QLatin1String("Button9")
+        QCOMPARE(dialogs.messages, action == QLatin1String("CalibrateButton")
                                        ? QStringList{QStringLiteral("Не заполнено поле «Должно быть».")}
                                        : QStringList());
     }
@@ -256,19 +256,20 @@ private slots:
     void longestLinesAreNotClipped()
     {
         typeFormula("1", "1", "0");
-        for (const auto& [name, text] : {std::pair{"Edit2", "0"}, std::pair{"Edit3", "-32768"},
-                                         std::pair{"Edit4", "65535"}, std::pair{"Edit5", "-32737"}})
+        for (const auto& [name, text] :
+             {std::pair{"ShownEdit", "0"}, std::pair{"TrueEdit", "-32768"},
+              std::pair{"SecondShownEdit", "65535"}, std::pair{"SecondTrueEdit", "-32737"}})
             type(name, text);
-        click("Button9");
+        click("CalibrateButton");
         QCOMPARE(result(), QStringLiteral("A=31, B=65535, C=-32768; отклонение до 0,48"));
         typeFormula("65535", "1", "32767");
         QVERIFY(scaleText().endsWith(QStringLiteral("три цифры!")));
-        for (const char* name : {"Label45", "Label46"}) {
+        for (const char* name : {"CalibrationResultLabel", "ScaleLabel"}) {
             auto* label = findNamed<QLabel>(form, name);
             QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
             QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), name);
         }
-        QVERIFY(findNamed<QLabel>(form, "Label46")->geometry().bottom() <
+        QVERIFY(findNamed<QLabel>(form, "ScaleLabel")->geometry().bottom() <
                 findNamed<QWidget>(form, "TabSheet1")->height());
     }
 
@@ -299,11 +300,11 @@ private:
     {
         return findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(i).toLatin1().constData())->text();
     }
-    QString result() const { return findNamed<QLabel>(form, "Label45")->text(); }
-    QString scaleText() const { return findNamed<QLabel>(form, "Label46")->text(); }
+    QString result() const { return findNamed<QLabel>(form, "CalibrationResultLabel")->text(); }
+    QString scaleText() const { return findNamed<QLabel>(form, "ScaleLabel")->text(); }
     QColor scaleColour() const
     {
-        return findNamed<QLabel>(form, "Label46")->palette().color(QPalette::WindowText);
+        return findNamed<QLabel>(form, "ScaleLabel")->palette().color(QPalette::WindowText);
     }
 
     TForm1* form = nullptr;

@@ -48,7 +48,7 @@ private slots:
     void builtOnFirstUseShownThroughTheSeam()
     {
         QVERIFY(!form->findChild<TDisplayModelWindow*>());
-        ClickOnPage(form, "Button11");
+        ClickOnPage(form, "DisplayModelButton");
         auto* window = form->findChild<TDisplayModelWindow*>();
         QVERIFY(window);
         QCOMPARE(dialogs.shownWindows, QList<QWidget*>{window});
@@ -63,7 +63,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(form));
         ClickOnPage(form, "Button2");
         QCOMPARE(findNamed<QLabel>(window, "Settle")->text(), WorkedSettle);
-        ClickOnPage(form, "Button11");
+        ClickOnPage(form, "DisplayModelButton");
         QCOMPARE(form->findChildren<TDisplayModelWindow*>().size(), 1);
         QCOMPARE(dialogs.shownWindows.size(), 2);
     }
@@ -94,7 +94,7 @@ private slots:
         QFETCH(QString, field);
         QFETCH(QString, value);
         ClickOnPage(form, "Button2");
-        ClickOnPage(form, "Button11");
+        ClickOnPage(form, "DisplayModelButton");
         auto* window = form->DisplayModelWindow();
         auto* plot = findNamed<TDisplayModelPlot>(window, "Plot");
         auto* refusal = findNamed<QLabel>(window, "Refusal");
@@ -116,7 +116,7 @@ private slots:
     void followsTheFieldsAsTheUserTypes()
     {
         ClickOnPage(form, "Button2");
-        ClickOnPage(form, "Button11");
+        ClickOnPage(form, "DisplayModelButton");
         auto* window = form->DisplayModelWindow();
         auto* settle = findNamed<QLabel>(window, "Settle");
         QCOMPARE(settle->text(), WorkedSettle);
@@ -141,7 +141,7 @@ private slots:
     void ownFieldsSetTheSignal()
     {
         ClickOnPage(form, "Button2");
-        ClickOnPage(form, "Button11");
+        ClickOnPage(form, "DisplayModelButton");
         auto* window = form->DisplayModelWindow();
         auto* plot = findNamed<TDisplayModelPlot>(window, "Plot");
         findNamed<QSpinBox>(window, "Noise")->setValue(0);
@@ -160,7 +160,7 @@ private slots:
     void blinkingIsShaded()
     {
         ClickOnPage(form, "Button2");
-        ClickOnPage(form, "Button11");
+        ClickOnPage(form, "DisplayModelButton");
         auto* plot = findNamed<TDisplayModelPlot>(form->DisplayModelWindow(), "Plot");
         QVERIFY(QTest::qWaitForWindowExposed(plot->window()));
         const int key = ShadedPixels(plot); // the box of the key above the picture

@@ -64,7 +64,7 @@ private slots:
     // The new button takes free space beside the preset's caption; nothing there moves.
     void buttonSitsBesideThePresetsCaption()
     {
-        auto* button = findNamed<QPushButton>(form, "Button10");
+        auto* button = findNamed<QPushButton>(form, "DesignDividerButton");
         QCOMPARE(button->text(), QStringLiteral("Подобрать резисторы…"));
         QCOMPARE(button->parentWidget()->objectName(), QStringLiteral("TabSheet1"));
         QVERIFY(button->parentWidget()->rect().contains(button->geometry()));
@@ -88,7 +88,7 @@ private slots:
         QVERIFY(!form->findChild<TDividerDialog*>());
         auto* edit = findNamed<QLineEdit>(form, "Edit1");
         edit->setText(QStringLiteral("300"));
-        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QPushButton>(form, "DesignDividerButton"), Qt::LeftButton);
         QCOMPARE(dialogs.shownDialogs.size(), 1);
         auto* dialog = qobject_cast<TDividerDialog*>(dialogs.shownDialogs[0]);
         QVERIFY(dialog);
@@ -113,7 +113,7 @@ private slots:
         QTest::mouseClick(findNamed<QPushButton>(dialog, "CloseButton"), Qt::LeftButton);
         QVERIFY(!dialog->isVisible());
         edit->setText(QStringLiteral("12"));
-        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QPushButton>(form, "DesignDividerButton"), Qt::LeftButton);
         QCOMPARE(dialogs.shownDialogs.size(), 2);
         QCOMPARE(dialogs.shownDialogs[1], dialog);
         QCOMPARE(form->findChildren<TDividerDialog*>().size(), 1);
@@ -138,7 +138,7 @@ private slots:
         QFETCH(int, series);
         QFETCH(int, size);
         findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("1000"));
-        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QPushButton>(form, "DesignDividerButton"), Qt::LeftButton);
         TDividerDialog* dialog = form->DividerDialog();
         QVERIFY(findNamed<QRadioButton>(dialog, "E24Button")->isChecked());
         QVERIFY(findNamed<QRadioButton>(dialog, "QuarterWattButton")->isChecked());
@@ -159,7 +159,7 @@ private slots:
     void copyPutsTheWholeReportOnTheClipboard()
     {
         findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("230"));
-        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QPushButton>(form, "DesignDividerButton"), Qt::LeftButton);
         TDividerDialog* dialog = form->DividerDialog();
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(findNamed<QPushButton>(dialog, "CopyButton"), Qt::LeftButton);
@@ -174,7 +174,7 @@ private slots:
     // Enter presses the focused button, as in the main window: copying leaves the dialog open.
     void enterPressesTheFocusedButton()
     {
-        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QPushButton>(form, "DesignDividerButton"), Qt::LeftButton);
         TDividerDialog* dialog = form->DividerDialog();
         dialog->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(dialog));
@@ -199,7 +199,7 @@ private slots:
     {
         QFETCH(QString, typed);
         findNamed<QLineEdit>(form, "Edit1")->setText(typed);
-        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QPushButton>(form, "DesignDividerButton"), Qt::LeftButton);
         TDividerDialog* dialog = form->DividerDialog();
         QVERIFY(dialog->isVisible());
         const QString reason = FromStd(DesignDivider(typed.toInt()).Refusal());
@@ -215,7 +215,7 @@ private slots:
     void aVoltageThatIsNotANumber()
     {
         findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("12,5"));
-        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QPushButton>(form, "DesignDividerButton"), Qt::LeftButton);
         QCOMPARE(dialogs.errors, QStringList{QStringLiteral("'12,5' is not a valid integer value.")});
         QVERIFY(dialogs.shownDialogs.isEmpty());
     }
@@ -224,7 +224,7 @@ private slots:
     void valuesAreDrawnAtTheParts()
     {
         findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("1000"));
-        QTest::mouseClick(findNamed<QPushButton>(form, "Button10"), Qt::LeftButton);
+        QTest::mouseClick(findNamed<QPushButton>(form, "DesignDividerButton"), Qt::LeftButton);
         auto* schematic = findNamed<TDividerSchematic>(form->DividerDialog(), "Schematic");
         const QImage bare = schematic->grab().toImage();
         QVERIFY(!bare.isNull());

@@ -127,11 +127,11 @@ private slots:
 
     void buttonsSitBelowTheLinkAndShowTheirWholeText()
     {
-        auto* group = findNamed<QGroupBox>(form, "GroupBox8");
+        auto* group = findNamed<QGroupBox>(form, "FirmwareFileGroup");
         QCOMPARE(group->parentWidget()->objectName(), QStringLiteral("TabSheet4"));
         QCOMPARE(group->title(), QStringLiteral("Файл для программатора"));
         QVERIFY(group->geometry().top() > findNamed<QLabel>(form, "Label40")->geometry().bottom());
-        for (const char* name : {"Button6", "Button7", "Button8"}) {
+        for (const char* name : {"SaveEepromButton", "PatchFirmwareButton", "LoadBlockButton"}) {
             auto* button = findNamed<QPushButton>(form, name);
             QCOMPARE(button->parentWidget(), group);
             QVERIFY2(group->rect().contains(button->geometry()), name);
@@ -144,12 +144,12 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("block.hex"));
 
-        click("Button6");
+        click("SaveEepromButton");
         QCOMPARE(dialogs.messages, QStringList{NothingToSave});
         QCOMPARE(dialogs.saveRequests, 0);
 
-        click("Button2"); // the worked example
-        click("Button6"); // cancelled
+        click("Button2");          // the worked example
+        click("SaveEepromButton"); // cancelled
         QCOMPARE(dialogs.saveRequestsMade.size(), 1);
         QCOMPARE(dialogs.saveRequestsMade[0].filter, QStringLiteral("Intel HEX (*.hex)"));
         QCOMPARE(dialogs.saveRequestsMade[0].defaultSuffix, QStringLiteral("hex"));
@@ -157,7 +157,7 @@ private slots:
 
         // gpasm's own file for the same EEPROM data is the reference.
         dialogs.nextSaveFileName = path;
-        click("Button6");
+        click("SaveEepromButton");
         QCOMPARE(ReadAll(path), ReadAll(Fixture("eeprom_worked.hex")));
 
         // Panels kept in hex after a refused switch to INT: the file still holds what they show.
@@ -165,7 +165,7 @@ private slots:
         click("RadioButton1");
         QCOMPARE(panel(2)->text(), QStringLiteral("0A"));
         QFile::remove(path);
-        click("Button6");
+        click("SaveEepromButton");
         QCOMPARE(ReadAll(path), ReadAll(Fixture("eeprom_worked.hex")));
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"block.hex"});
@@ -179,26 +179,26 @@ private slots:
         QVERIFY(QFile::copy(Fixture("voltmeter688.hex"), firmware));
         const QByteArray original = ReadAll(firmware);
 
-        click("Button7");
+        click("PatchFirmwareButton");
         QCOMPARE(dialogs.messages, QStringList{NothingToInsert});
         QVERIFY(dialogs.openRequestsMade.isEmpty());
 
         findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("30"));
         click("Button2");
-        click("Button7"); // open cancelled
+        click("PatchFirmwareButton"); // open cancelled
         QCOMPARE(dialogs.openRequestsMade.size(), 1);
         QCOMPARE(dialogs.openRequestsMade[0].filter, QStringLiteral("Intel HEX (*.hex)"));
         QCOMPARE(dialogs.saveRequests, 0);
 
         dialogs.nextOpenFileName = firmware;
-        click("Button7"); // save cancelled
+        click("PatchFirmwareButton"); // save cancelled
         QCOMPARE(dialogs.saveRequestsMade.size(), 1);
         QCOMPARE(dialogs.saveRequestsMade[0].proposedPath, output);
         QCOMPARE(dialogs.saveRequestsMade[0].defaultSuffix, QStringLiteral("hex"));
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"volt.hex"});
 
         dialogs.nextSaveFileName = output;
-        click("Button7");
+        click("PatchFirmwareButton");
         QCOMPARE(ReadAll(firmware), original);
         const THexImage patched = ImageOf(output);
         QCOMPARE(BlockFromHex(patched).Cells, BlockFromText(memo().toStdString()).Cells);
@@ -207,7 +207,7 @@ private slots:
 
         // Chosen as the output, the firmware itself takes the block.
         dialogs.nextSaveFileName = firmware;
-        click("Button7");
+        click("PatchFirmwareButton");
         QCOMPARE(ReadAll(firmware), ReadAll(output));
         QVERIFY(dialogs.errors.isEmpty());
     }
@@ -234,7 +234,7 @@ private slots:
         click("Button2");
         dialogs.nextOpenFileName = path;
         dialogs.nextSaveFileName = dir.filePath(QStringLiteral("out.hex"));
-        click("Button7");
+        click("PatchFirmwareButton");
         QCOMPARE(dialogs.errors, QStringList{reason + QStringLiteral(": ") + path + QLatin1Char('.')});
         QCOMPARE(dialogs.saveRequests, 0);
         QVERIFY(!QFile::exists(dir.filePath(QStringLiteral("out.hex"))));
@@ -244,8 +244,8 @@ private slots:
     void aFailedWriteKeepsTheOldFile_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::newRow("save EEPROM") << "Button6";
-        QTest::newRow("insert into firmware") << "Button7";
+        QTest::newRow("save EEPROM") << "SaveEepromButton";
+        QTest::newRow("insert into firmware") << "PatchFirmwareButton";
     }
     void aFailedWriteKeepsTheOldFile()
     {
@@ -275,13 +275,13 @@ private slots:
 
     void loadFillsTheFieldsAndCalculates()
     {
-        click("Button8"); // cancelled
+        click("LoadBlockButton"); // cancelled
         QCOMPARE(dialogs.openRequestsMade.size(), 1);
         QVERIFY(dialogs.openRequestsMade[0].filter.contains(QStringLiteral("*.hex")));
         QCOMPARE(memo(), QString());
 
         dialogs.nextOpenFileName = Fixture("voltmeter688.hex");
-        click("Button8");
+        click("LoadBlockButton");
         QCOMPARE(memo(), WorkedHex);
         QCOMPARE(spin("SpinEdit1")->value(), 10);
         QCOMPARE(spin("SpinEdit2")->value(), 20);
@@ -325,7 +325,7 @@ private slots:
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         dialogs.nextOpenFileName = path;
-        click("Button8");
+        click("LoadBlockButton");
         QCOMPARE(fieldState(), fields);
         QCOMPARE(memo(), intBase ? BlockToHexText(saved) : saved); // the new window calculates in HEX
         QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
@@ -334,7 +334,7 @@ private slots:
     void erasedRoundingCellsAreExplained()
     {
         dialogs.nextOpenFileName = Fixture("voltmeter676.hex");
-        click("Button8");
+        click("LoadBlockButton");
         QCOMPARE(dialogs.messages, QStringList{ErasedNote});
         QCOMPARE(spin("SpinEdit1")->value(), 31);
         QCOMPARE(spin("SpinEdit3")->value(), -100);
@@ -385,7 +385,7 @@ private slots:
         click("Button2");
         const QStringList before = fieldState();
         dialogs.nextOpenFileName = path;
-        click("Button8");
+        click("LoadBlockButton");
         QCOMPARE(dialogs.errors, QStringList{error + QStringLiteral(": ") + path + QLatin1Char('.')});
         QCOMPARE(fieldState(), before);
         QCOMPARE(memo(), WorkedHex);
@@ -404,7 +404,7 @@ private slots:
             TFifoRescue rescue(path);
             timer.start();
             dialogs.nextOpenFileName = path;
-            click("Button8");
+            click("LoadBlockButton");
         }
         QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
         QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Файл пуст: ") + path + QLatin1Char('.')});
@@ -418,7 +418,7 @@ private slots:
         WriteAll(path, "00 28 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\n");
         click("Button2");
         dialogs.nextOpenFileName = path;
-        click("Button8");
+        click("LoadBlockButton");
         QCOMPARE(spin("SpinEdit1")->value(), 40);
         QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Слишком большое значение\n\rнапряжения")});
         QCOMPARE(memo(), WorkedHex);
@@ -461,33 +461,33 @@ private slots:
         QVERIFY(QFile::copy(Fixture("voltmeter688.hex"), firmware));
         QCOMPARE(hint(), FileHint);
 
-        click("Button6"); // nothing calculated yet
+        click("SaveEepromButton"); // nothing calculated yet
         QCOMPARE(hint(), FileHint);
         click("Button2");
         dialogs.nextSaveFileName = dir.filePath(QStringLiteral("eeprom.hex"));
-        click("Button6");
+        click("SaveEepromButton");
         QCOMPARE(hint(), QStringLiteral("Записано: eeprom.hex"));
-        QCOMPARE(findNamed<QLabel>(form, "Label47")->toolTip(),
+        QCOMPARE(findNamed<QLabel>(form, "FileHintLabel")->toolTip(),
                  QDir::toNativeSeparators(dialogs.nextSaveFileName));
 
         dialogs.nextOpenFileName = firmware;
         dialogs.nextSaveFileName = dir.filePath(QStringLiteral("voltmeter-params.hex"));
-        click("Button7");
+        click("PatchFirmwareButton");
         QCOMPARE(hint(), QStringLiteral("Записано: voltmeter-params.hex"));
         dialogs.nextSaveFileName.clear();
-        click("Button7"); // the save dialog cancelled
+        click("PatchFirmwareButton"); // the save dialog cancelled
         QCOMPARE(hint(), QStringLiteral("Записано: voltmeter-params.hex"));
 
         dialogs.nextOpenFileName = dir.filePath(QStringLiteral("voltmeter-params.hex"));
-        click("Button8");
+        click("LoadBlockButton");
         QCOMPARE(hint(), QStringLiteral("Загружено: voltmeter-params.hex"));
         dialogs.nextOpenFileName = dir.filePath(QStringLiteral("missing.hex"));
-        click("Button8");
+        click("LoadBlockButton");
         QCOMPARE(dialogs.errors.size(), 1);
         QCOMPARE(hint(), FileHint);
-        QCOMPARE(findNamed<QLabel>(form, "Label47")->toolTip(), QString());
+        QCOMPARE(findNamed<QLabel>(form, "FileHintLabel")->toolTip(), QString());
         dialogs.nextSaveFileName = dir.filePath(QStringLiteral("out.hex"));
-        click("Button7"); // the same missing file as firmware
+        click("PatchFirmwareButton"); // the same missing file as firmware
         QCOMPARE(dialogs.errors.size(), 2);
         QCOMPARE(hint(), FileHint);
 
@@ -496,7 +496,7 @@ private slots:
                                               QStringLiteral("-конец.hex"));
         QVERIFY(QFile::copy(firmware, longName));
         drop(longName);
-        auto* label = findNamed<QLabel>(form, "Label47");
+        auto* label = findNamed<QLabel>(form, "FileHintLabel");
         QVERIFY2(hint().startsWith(QStringLiteral("Загружено: вольтметр-x")) &&
                      hint().endsWith(QStringLiteral("x-конец.hex")) && hint().contains(QChar(0x2026)),
                  qPrintable(hint()));
@@ -506,7 +506,7 @@ private slots:
     }
 
 private:
-    QString hint() { return findNamed<QLabel>(form, "Label47")->text(); }
+    QString hint() { return findNamed<QLabel>(form, "FileHintLabel")->text(); }
     void drop(const QString& fileName)
     {
         QMimeData mime;

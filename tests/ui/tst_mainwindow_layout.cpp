@@ -196,15 +196,15 @@ private slots:
                               << "Скопировать в буфер" << false;
         QTest::newRow("about") << "Button5"
                                << "О программе" << false;
-        QTest::newRow("save EEPROM") << "Button6"
+        QTest::newRow("save EEPROM") << "SaveEepromButton"
                                      << "Сохранить EEPROM (.hex)…" << false;
-        QTest::newRow("insert into firmware") << "Button7"
+        QTest::newRow("insert into firmware") << "PatchFirmwareButton"
                                               << "Вставить в прошивку…" << false;
-        QTest::newRow("load from file") << "Button8"
+        QTest::newRow("load from file") << "LoadBlockButton"
                                         << "Загрузить из файла…" << false;
-        QTest::newRow("divider") << "Button10"
+        QTest::newRow("divider") << "DesignDividerButton"
                                  << "Подобрать резисторы…" << false;
-        QTest::newRow("display model") << "Button11"
+        QTest::newRow("display model") << "DisplayModelButton"
                                        << "Как будет показывать" << false;
         QTest::newRow("INT") << "RadioButton1"
                              << "INT" << false;
@@ -334,20 +334,25 @@ private slots:
         QTest::addColumn<QStringList>("expected");
         const QStringList head = {"RadioButton2", "Button3", "Button4", "Button1", "PageControl1"};
         QTest::newRow("voltage") << 0 << false
-                                 << head + QStringList{"Edit1",       "Button2",   "Button10", "SpinEdit1",
-                                                       "SpinEdit2",   "SpinEdit3", "Edit2",    "Edit3",
-                                                       "Edit4",       "Edit5",     "Button9",  "Button5",
-                                                       "RadioButton2"};
+                                 << head + QStringList{
+                                               "Edit1",          "Button2",         "DesignDividerButton",
+                                               "SpinEdit1",      "SpinEdit2",       "SpinEdit3",
+                                               "ShownEdit",      "TrueEdit",        "SecondShownEdit",
+                                               "SecondTrueEdit", "CalibrateButton", "Button5",
+                                               "RadioButton2"};
         QTest::newRow("update and blink")
             << 1 << false << head + QStringList{"SpinEdit4", "CheckBox1", "Button5", "RadioButton2"};
         QTest::newRow("rounding") << 2 << false
-                                  << head + QStringList{"MaskEdit1", "CheckBox2",   "MaskEdit2", "CheckBox3",
-                                                        "SpinEdit7", "CheckBox4",   "MaskEdit4", "Button11",
-                                                        "Button5",   "RadioButton2"};
+                                  << head + QStringList{"MaskEdit1",   "CheckBox2",          "MaskEdit2",
+                                                        "CheckBox3",   "SpinEdit7",          "CheckBox4",
+                                                        "MaskEdit4",   "DisplayModelButton", "Button5",
+                                                        "RadioButton2"};
         QStringList withInt = head;
         withInt[0] = QStringLiteral("RadioButton1");
         QTest::newRow("INT chosen, download tab")
-            << 3 << true << withInt + QStringList{"Button6", "Button7", "Button8", "Button5", "RadioButton1"};
+            << 3 << true
+            << withInt + QStringList{"SaveEepromButton", "PatchFirmwareButton", "LoadBlockButton", "Button5",
+                                     "RadioButton1"};
     }
     void keyboardOrder()
     {

@@ -37,12 +37,17 @@ quint32 EnvNumber(const char* name, quint32 fallback)
     return ok ? v : fallback;
 }
 
-const char* const Fields[] = {"Edit1",     "SpinEdit1", "SpinEdit2", "SpinEdit3", "SpinEdit4",
-                              "SpinEdit5", "SpinEdit6", "SpinEdit7", "MaskEdit1", "MaskEdit2",
-                              "MaskEdit4", "Edit2",     "Edit3",     "Edit4",     "Edit5"};
-const char* const Clickables[] = {"Button1",      "Button2",   "Button3",   "Button4",   "Button5",
-                                  "CheckBox1",    "CheckBox2", "CheckBox3", "CheckBox4", "RadioButton1",
-                                  "RadioButton2", "Label40",   "Button9",   "Button10",  "Button11"};
+const char* const Fields[] = {"Edit1",     "SpinEdit1", "SpinEdit2", "SpinEdit3",       "SpinEdit4",
+                              "SpinEdit5", "SpinEdit6", "SpinEdit7", "MaskEdit1",       "MaskEdit2",
+                              "MaskEdit4", "ShownEdit", "TrueEdit",  "SecondShownEdit", "SecondTrueEdit"};
+const char* const Clickables[] = {"Button1",           "Button2",
+                                  "Button3",           "Button4",
+                                  "Button5",           "CheckBox1",
+                                  "CheckBox2",         "CheckBox3",
+                                  "CheckBox4",         "RadioButton1",
+                                  "RadioButton2",      "Label40",
+                                  "CalibrateButton",   "DesignDividerButton",
+                                  "DisplayModelButton"};
 const Qt::Key Keys[] = {Qt::Key_Backspace, Qt::Key_Delete, Qt::Key_Left, Qt::Key_Right,  Qt::Key_Home,
                         Qt::Key_End,       Qt::Key_Up,     Qt::Key_Down, Qt::Key_Escape, Qt::Key_Return};
 const QString Typed = QStringLiteral("0123456789,,,.-+ aЖ_");
@@ -241,7 +246,7 @@ private slots:
                 ++loads;
                 if (rng.bounded(2) == 0) {
                     action = QStringLiteral("load a file, ") + kind;
-                    auto* button = findNamed<QWidget>(&form, "Button8");
+                    auto* button = findNamed<QWidget>(&form, "LoadBlockButton");
                     showPageOf(pages, button);
                     dialogs.nextOpenFileName = path;
                     // Leaving a field brings its number into range; that is the press's doing.
