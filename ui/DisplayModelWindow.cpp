@@ -5,6 +5,7 @@
 #include "DisplayModel.h"
 #include "DisplayModelPlot.h"
 #include "ModelSignal.h"
+#include "StdText.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -13,11 +14,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QString FromStd(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QSpinBox* AddSpin(QHBoxLayout* row, const char* name, const QString& caption, int maximum, int value)
 {

@@ -6,6 +6,7 @@
 #include "DividerSchematic.h"
 #include "EnterPressesButtons.h"
 #include "GroupBox.h"
+#include "StdText.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
@@ -26,11 +27,6 @@ constexpr int ReportTop = 252;
 constexpr int ReportHeight = 134;
 constexpr int WarningsTop = ReportTop + ReportHeight + 6;
 constexpr int ButtonsTop = DialogHeight - 8 - 25;
-
-QString FromStd(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // One radio button a line in a group box; the first is chosen unless `chosen` says otherwise.
 QButtonGroup* PlaceChoices(QWidget* group, const QList<std::pair<const char*, QString>>& choices, int chosen)

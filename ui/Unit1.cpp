@@ -15,6 +15,7 @@
 #include "ParseNumbers.h"
 #include "SaveText.h"
 #include "SpinEdit.h"
+#include "StdText.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -28,15 +29,6 @@
 #include <QTabWidget>
 
 namespace {
-
-std::string ToStd(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-QString FromStd(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // A conversion or system error ends the handler where it happened and goes to the error report.
 template <typename F> void Reported(F&& handler)

@@ -7,6 +7,7 @@
 #include "FormulaScale.h"
 #include "GroupBox.h"
 #include "SpinEdit.h"
+#include "StdText.h"
 #include "Unit1.h"
 
 #include <QLabel>
@@ -22,15 +23,6 @@ constexpr int ColumnLeft = 304;
 constexpr int ColumnWidth = 225;
 constexpr int ScaleTop = 185;
 constexpr int ResultWidth = ColumnWidth - 16; // the group's inner width
-
-std::string ToStd(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-QString FromStd(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 QLineEdit* PlaceReading(QWidget* parent, const char* name, int left, int top)
 {

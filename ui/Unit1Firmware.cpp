@@ -8,6 +8,7 @@
 #include "Memo.h"
 #include "PicImage.h"
 #include "SpinEdit.h"
+#include "StdText.h"
 #include "Unit1.h"
 
 #include <QCheckBox>
@@ -26,15 +27,6 @@
 namespace {
 
 const QString HexFilter = QStringLiteral("Intel HEX (*.hex)");
-
-std::string ToStd(const QString& text)
-{
-    return text.toUtf8().toStdString();
-}
-QString FromStd(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 std::filesystem::path ToPath(const QString& fileName)
 {

@@ -6,6 +6,7 @@
 #include "DividerSchematic.h"
 #include "RecordingDialogs.h"
 #include "SpinEdit.h"
+#include "StdText.h"
 #include "Unit1.h"
 
 #include <QClipboard>
@@ -19,11 +20,6 @@
 namespace {
 
 const QColor Maroon(0x80, 0x00, 0x00);
-
-QString FromStd(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
 
 // What the dialog should show for a voltage the designer serves.
 struct TExpected
