@@ -3,6 +3,8 @@
 // The calculation core: fields -> TCalcInput -> CheckInput -> BuildParamBlock -> cell texts
 // -> BuildResultText. Plain C++, no window toolkit; texts are UTF-8.
 
+#include "RefusalOr.h"
+
 #include <array>
 #include <cstdint>
 #include <exception>
@@ -41,23 +43,7 @@ struct TCheckedValues
 };
 
 // Either the first refusal found or the validated words; never both.
-class TCheckResult
-{
-public:
-    static TCheckResult Refused(std::string message) { return TCheckResult(std::move(message)); }
-    static TCheckResult Accepted(TCheckedValues values) { return TCheckResult(values); }
-
-    bool IsAccepted() const { return std::holds_alternative<TCheckedValues>(m_result); }
-    // Only valid on a refusal; throws std::bad_variant_access otherwise.
-    const std::string& Refusal() const { return std::get<std::string>(m_result); }
-    // Only valid on an acceptance; throws std::bad_variant_access otherwise.
-    const TCheckedValues& Values() const { return std::get<TCheckedValues>(m_result); }
-
-private:
-    explicit TCheckResult(std::string message) : m_result(std::move(message)) {}
-    explicit TCheckResult(TCheckedValues values) : m_result(values) {}
-    std::variant<std::string, TCheckedValues> m_result;
-};
+using TCheckResult = TRefusalOr<TCheckedValues>;
 
 constexpr std::size_t CellCount = 24;
 constexpr std::size_t FirstFillCell = 12;

@@ -9,6 +9,7 @@
 // give back the formula they came from.
 
 #include "Formula.h"
+#include "RefusalOr.h"
 
 #include <optional>
 #include <string>
@@ -32,23 +33,7 @@ struct TCalibration
 };
 
 // Either a refusal in words or the new formula; never both.
-class TCalibrationResult
-{
-public:
-    static TCalibrationResult Refused(std::string message) { return TCalibrationResult(std::move(message)); }
-    static TCalibrationResult Accepted(TCalibration value) { return TCalibrationResult(value); }
-
-    bool IsAccepted() const { return std::holds_alternative<TCalibration>(m_result); }
-    // Only valid on a refusal; throws std::bad_variant_access otherwise.
-    const std::string& Refusal() const { return std::get<std::string>(m_result); }
-    // Only valid on an acceptance; throws std::bad_variant_access otherwise.
-    const TCalibration& Value() const { return std::get<TCalibration>(m_result); }
-
-private:
-    explicit TCalibrationResult(std::string message) : m_result(std::move(message)) {}
-    explicit TCalibrationResult(TCalibration value) : m_result(value) {}
-    std::variant<std::string, TCalibration> m_result;
-};
+using TCalibrationResult = TRefusalOr<TCalibration>;
 
 // One point keeps C and scales the slope; two points give slope and C. Refusals name the cause.
 TCalibrationResult Calibrate(const TFormula& current, const TReading& first,

@@ -7,6 +7,7 @@
 
 #include "CalcTypes.h"
 #include "Formula.h"
+#include "RefusalOr.h"
 
 #include <cstdint>
 #include <optional>
@@ -41,23 +42,7 @@ struct TModelUpdate
 };
 
 // Either a refusal in words or the settings of a model; never both.
-class TModelCheck
-{
-public:
-    static TModelCheck Refused(std::string message) { return TModelCheck(std::move(message)); }
-    static TModelCheck Accepted(TModelSettings settings) { return TModelCheck(settings); }
-
-    bool IsAccepted() const { return std::holds_alternative<TModelSettings>(m_result); }
-    // Only valid on a refusal; throws std::bad_variant_access otherwise.
-    const std::string& Refusal() const { return std::get<std::string>(m_result); }
-    // Only valid on an acceptance; throws std::bad_variant_access otherwise.
-    const TModelSettings& Settings() const { return std::get<TModelSettings>(m_result); }
-
-private:
-    explicit TModelCheck(std::string message) : m_result(std::move(message)) {}
-    explicit TModelCheck(TModelSettings settings) : m_result(settings) {}
-    std::variant<std::string, TModelSettings> m_result;
-};
+using TModelCheck = TRefusalOr<TModelSettings>;
 
 // CheckInput's refusal, or B = 0, which the firmware would divide by. Conversion errors throw
 // TConvertError, as CheckInput's do.

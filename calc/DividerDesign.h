@@ -5,6 +5,7 @@
 // is the 5 V supply; with the preset's A and B the display shows the maximum voltage V when the
 // node stands at the supply, so R2 plus R3's setting must come to R1 * 5 / (V - 5).
 
+#include "RefusalOr.h"
 #include "ResistorSeries.h"
 
 #include <string>
@@ -42,23 +43,7 @@ struct TDivider
 };
 
 // Either the reason a voltage cannot be served or the divider; never both.
-class TDividerResult
-{
-public:
-    static TDividerResult Refused(std::string reason) { return TDividerResult(std::move(reason)); }
-    static TDividerResult Accepted(TDivider divider) { return TDividerResult(std::move(divider)); }
-
-    bool IsAccepted() const { return std::holds_alternative<TDivider>(m_result); }
-    // Only valid on a refusal; throws std::bad_variant_access otherwise.
-    const std::string& Refusal() const { return std::get<std::string>(m_result); }
-    // Only valid on an acceptance; throws std::bad_variant_access otherwise.
-    const TDivider& Value() const { return std::get<TDivider>(m_result); }
-
-private:
-    explicit TDividerResult(std::string reason) : m_result(std::move(reason)) {}
-    explicit TDividerResult(TDivider divider) : m_result(std::move(divider)) {}
-    std::variant<std::string, TDivider> m_result;
-};
+using TDividerResult = TRefusalOr<TDivider>;
 
 constexpr double DividerSupply = 5;              // volts, the ADC's full scale
 constexpr double DividerSupplyTolerance = 0.05;  // of the supply

@@ -164,7 +164,7 @@ void TForm1::Button1Click()
             ShowMessageBox(FromStd(checked.Refusal()));
             return;
         }
-        const TCellTexts cells = RenderBlock(BuildParamBlock(in, checked.Values()), in.Base);
+        const TCellTexts cells = RenderBlock(BuildParamBlock(in, checked.Value()), in.Base);
         for (std::size_t i = 0; i < Panels.size(); ++i)
             Panels[i]->setText(FromStd(cells[CellOfPanel(i)]));
 
