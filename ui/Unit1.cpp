@@ -138,7 +138,7 @@ void TForm1::ConnectHandlers()
     ConnectModel();
 }
 
-TCalcInput TForm1::ReadInput() const
+TCalcInput TForm1::ReadFields() const
 {
     TCalcInput in;
     in.Multiplier = SpinEdits[1]->value();
@@ -158,7 +158,7 @@ TCalcInput TForm1::ReadInput() const
 void TForm1::Button1Click()
 {
     Reported([this] {
-        const TCalcInput in = ReadInput();
+        const TCalcInput in = ReadFields();
         const TCheckResult checked = CheckInput(in);
         if (!checked.IsAccepted()) {
             ShowMessageBox(FromStd(checked.Refusal()));

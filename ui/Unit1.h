@@ -88,7 +88,7 @@ private:
     void ConnectCalibration();
     void BuildModelButton(QWidget* tab);
     void ConnectModel();
-    TCalcInput ReadInput() const;
+    TCalcInput ReadFields() const;
     void ShowFields(const TBlockFields& fields);
     void AcceptFileDrops();
     // The firmware group's hint line: what the last file action did, or the hint after a refusal.

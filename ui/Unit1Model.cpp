@@ -37,12 +37,12 @@ TDisplayModelWindow* TForm1::DisplayModelWindow()
 
 void TForm1::DisplayModelButtonClick()
 {
-    DisplayModelWindow()->SetValues(ReadInput());
+    DisplayModelWindow()->SetValues(ReadFields());
     AppDialogs().ShowWindow(DisplayModelWindow());
 }
 
 void TForm1::SendModelValues()
 {
     if (m_modelWindow)
-        m_modelWindow->SetValues(ReadInput());
+        m_modelWindow->SetValues(ReadFields());
 }
