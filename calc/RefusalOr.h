@@ -3,7 +3,6 @@
 // What a check gives: the first refusal found, as the message the user reads, or the value it
 // accepted; never both.
 
-#include <concepts>
 #include <string>
 #include <utility>
 #include <variant>
@@ -11,7 +10,20 @@
 struct TCheckedValues;
 struct TModelSettings;
 
-template <typename T> class TRefusalOr
+// The names the input checks' callers have always read their values by.
+template <typename Self, typename T> struct TRefusalOrNames
+{
+};
+template <typename Self> struct TRefusalOrNames<Self, TCheckedValues>
+{
+    const TCheckedValues& Values() const { return static_cast<const Self*>(this)->Value(); }
+};
+template <typename Self> struct TRefusalOrNames<Self, TModelSettings>
+{
+    const TModelSettings& Settings() const { return static_cast<const Self*>(this)->Value(); }
+};
+
+template <typename T> class TRefusalOr : public TRefusalOrNames<TRefusalOr<T>, T>
 {
 public:
     static TRefusalOr Refused(std::string message)
@@ -25,10 +37,6 @@ public:
     const std::string& Refusal() const { return std::get<0>(m_result); }
     // Only valid on an acceptance; throws std::bad_variant_access otherwise.
     const T& Value() const { return std::get<1>(m_result); }
-
-    // The names the input checks' callers have always read their values by.
-    const T& Values() const requires std::same_as<T, TCheckedValues> { return Value(); }
-    const T& Settings() const requires std::same_as<T, TModelSettings> { return Value(); }
 
 private:
     template <std::size_t I, typename V>

@@ -64,9 +64,16 @@ private slots:
     {
         QStringList names = {"PageControl1", "Memo1",     "Image1",    "RadioButton1",
                              "RadioButton2", "MaskEdit1", "MaskEdit2", "MaskEdit4"};
+        // The controls added to the original window, named for what they are.
+        names << QStringList{
+            "CalibrationGroup",  "ShownCaptionLabel",      "TrueCaptionLabel",    "ShownEdit",
+            "TrueEdit",          "SecondShownEdit",        "SecondTrueEdit",      "CalibrateButton",
+            "SecondPointLabel",  "CalibrationResultLabel", "ScaleLabel",          "DesignDividerButton",
+            "FirmwareFileGroup", "SaveEepromButton",       "PatchFirmwareButton", "LoadBlockButton",
+            "FileHintLabel",     "DisplayModelButton"};
         const std::pair<const char*, int> numbered[] = {{"TabSheet", 4}, {"SpinEdit", 7}, {"Panel", 21},
-                                                        {"Label", 47},   {"Button", 10},  {"CheckBox", 4},
-                                                        {"GroupBox", 9}, {"Edit", 5}};
+                                                        {"Label", 41},   {"Button", 5},   {"CheckBox", 4},
+                                                        {"GroupBox", 7}, {"Edit", 1}};
         for (const auto& [kind, count] : numbered)
             for (int i = 1; i <= count; ++i)
                 names << QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(i);
