@@ -46,6 +46,15 @@ QLabel* PlaceWrappedLabel(QWidget* parent, const char* name, const QString& text
     return label;
 }
 
+QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                         int height)
+{
+    auto* button = Place<QPushButton>(parent, name, left, top, width, height);
+    button->setText(text);
+    button->setAutoDefault(false);
+    return button;
+}
+
 QLabel* WithFont(QLabel* label, const QFont& font)
 {
     label->setFont(font);

@@ -5,6 +5,7 @@
 
 #include <QFont>
 #include <QLabel>
+#include <QPushButton>
 #include <QString>
 #include <QWidget>
 
@@ -25,6 +26,10 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int l
 // A word-wrapped label: fixed width, as tall as its text needs.
 QLabel* PlaceWrappedLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                           int width, int height);
+
+// A push button that Enter presses only when it has the focus.
+QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+                         int height);
 
 // Gives a label its own font and grows it to fit.
 QLabel* WithFont(QLabel* label, const QFont& font);

@@ -2,18 +2,23 @@
 
 #include "About.h"
 #include "AppDialogs.h"
+#include "CalibrationGroup.h"
 #include "CellPanel.h"
 #include "CheckInput.h"
 #include "Controls.h"
+#include "DisplayModelButton.h"
 #include "DividerDialog.h"
 #include "DividerPreset.h"
 #include "EnterPressesButtons.h"
+#include "FirmwareFileGroup.h"
+#include "Formula.h"
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "ParamBlock.h"
 #include "ParseNumbers.h"
 #include "SaveText.h"
+#include "ScaleLabel.h"
 #include "SpinEdit.h"
 #include "StdText.h"
 
@@ -71,6 +76,14 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 TForm1::~TForm1() = default;
 
+void TForm1::SetTabOrderAfter(QWidget* first, const QList<QWidget*>& rest)
+{
+    for (QWidget* next : rest) {
+        setTabOrder(first, next);
+        first = next;
+    }
+}
+
 void TForm1::SetKeyboardOrder()
 {
     const QList<QWidget*> order = {
@@ -79,23 +92,17 @@ void TForm1::SetKeyboardOrder()
         CheckBox1,    SpinEdits[5], SpinEdits[6], MaskEdit1,    CheckBox2,    MaskEdit2,
         CheckBox3,    SpinEdits[7], CheckBox4,    MaskEdit4,    Button5,
     };
-    for (qsizetype i = 1; i < order.size(); ++i)
-        setTabOrder(order[i - 1], order[i]);
+    SetTabOrderAfter(order.front(), order.mid(1));
     // The divider dialog's button follows the preset's.
     setTabOrder(Button2, DesignDividerButton);
     // The calibration fields follow the formula on its tab.
-    setTabOrder(SpinEdits[3], ShownEdit);
-    setTabOrder(ShownEdit, TrueEdit);
-    setTabOrder(TrueEdit, SecondShownEdit);
-    setTabOrder(SecondShownEdit, SecondTrueEdit);
-    setTabOrder(SecondTrueEdit, CalibrateButton);
+    SetTabOrderAfter(SpinEdits[3], CalibrationGroup->KeyboardOrder());
     // The firmware file buttons on the last tab come before "О программе".
-    setTabOrder(MaskEdit4, SaveEepromButton);
-    setTabOrder(SaveEepromButton, PatchFirmwareButton);
-    setTabOrder(PatchFirmwareButton, LoadBlockButton);
+    const QList<QWidget*> fileButtons = FirmwareFileGroup->KeyboardOrder();
+    SetTabOrderAfter(MaskEdit4, fileButtons);
     // The display model's button follows the rounding fields.
     setTabOrder(MaskEdit4, DisplayModelButton);
-    setTabOrder(DisplayModelButton, SaveEepromButton);
+    setTabOrder(DisplayModelButton, fileButtons.front());
 }
 
 // Tab reaches only the chosen one of the two base buttons, as it does in a radio group.
@@ -131,11 +138,30 @@ void TForm1::ConnectHandlers()
     connect(Button4, &QPushButton::clicked, this, &TForm1::Button4Click);
     connect(Label40, &TLinkLabel::clicked, this, &TForm1::Label40Click);
     connect(Button5, &QPushButton::clicked, this, &TForm1::Button5Click);
-    ConnectCalibration();
-    connect(SaveEepromButton, &QPushButton::clicked, this, &TForm1::SaveEepromButtonClick);
-    connect(PatchFirmwareButton, &QPushButton::clicked, this, &TForm1::PatchFirmwareButtonClick);
-    connect(LoadBlockButton, &QPushButton::clicked, this, &TForm1::LoadBlockButtonClick);
-    ConnectModel();
+    ConnectGroups();
+}
+
+void TForm1::ConnectGroups()
+{
+    for (int i = 1; i <= 3; ++i)
+        connect(SpinEdits[i], &TSpinEdit::textChanged, this, &TForm1::SpinEdit1Change);
+    connect(CalibrationGroup, &TCalibrationGroup::Calibrated, this, [this](const TFormula& formula) {
+        SpinEdits[1]->setValue(formula.Multiplier);
+        SpinEdits[2]->setValue(formula.Divisor);
+        SpinEdits[3]->setValue(formula.Offset);
+    });
+    connect(CalibrationGroup, &TCalibrationGroup::Applied, this, &TForm1::Button1Click);
+    connect(FirmwareFileGroup, &TFirmwareFileGroup::LoadRequested, this, &TForm1::LoadBlockFile);
+    connect(DisplayModelButton, &QPushButton::clicked, this, &TForm1::DisplayModelButtonClick);
+    for (int i = 1; i < int(SpinEdits.size()); ++i)
+        connect(SpinEdits[i], &TSpinEdit::textChanged, this, &TForm1::SendModelValues);
+    for (TMaskEdit* edit : {MaskEdit1, MaskEdit2, MaskEdit4})
+        connect(edit, &QLineEdit::textChanged, this, &TForm1::SendModelValues);
+}
+
+TFormula TForm1::ReadFormula() const
+{
+    return {SpinEdits[1]->value(), SpinEdits[2]->value(), SpinEdits[3]->value()};
 }
 
 TCalcInput TForm1::ReadFields() const
@@ -175,6 +201,7 @@ void TForm1::Button1Click()
         for (std::size_t i = 0; i < Panels.size(); ++i)
             shown[CellOfPanel(i)] = ToStd(Panels[i]->text());
         Memo1->setText(FromStd(BuildResultText(shown)));
+        FirmwareFileGroup->SetResultText(Memo1->text());
     });
 }
 
@@ -290,4 +317,28 @@ void TForm1::DesignDividerButtonClick()
         DividerDialog()->SetVoltage(maxVoltage);
         AppDialogs().ShowDialog(*DividerDialog());
     });
+}
+
+// The calibration holds for the formula it gave, no other; the scale line follows the formula.
+void TForm1::SpinEdit1Change()
+{
+    const TFormula formula = ReadFormula();
+    CalibrationGroup->SetFormula(formula);
+    ScaleLabel->ShowFormula(formula);
+}
+
+TDisplayModelWindow* TForm1::DisplayModelWindow()
+{
+    return DisplayModelButton->Window();
+}
+
+void TForm1::DisplayModelButtonClick()
+{
+    DisplayModelButton->Open(ReadFields());
+}
+
+void TForm1::SendModelValues()
+{
+    if (DisplayModelButton->IsOpened())
+        DisplayModelButton->Follow(ReadFields());
 }

@@ -3,6 +3,17 @@
 // The main window. Data flows one way: fields -> TCalcInput -> CheckInput -> BuildParamBlock
 // -> cell texts in Panel1..Panel20 -> ResultText (built from the panels' own texts) in Memo1.
 // Clipboard, file and links only read what the panels and Memo1 hold.
+//
+// TForm1 keeps the original window's controls and places the groups added to it, each a class
+// of its own that talks to the window through a few calls and signals:
+// - TCalibrationGroup is told the formula A, B, C on every change; an accepted calibration
+//   comes back as Calibrated(formula), which the window puts into its fields, then Applied(),
+//   on which it calculates.
+// - TScaleLabel shows the scale of the same formula.
+// - TFirmwareFileGroup is handed ResultText after each calculation as the block to write; a
+//   file it is asked to load comes back as LoadRequested, and LoadBlockFile fills the fields
+//   from what the group reads and calculates.
+// - TDisplayModelButton opens the model window with ReadFields() and hands it every change.
 
 #include <QWidget>
 
@@ -17,15 +28,20 @@ class QPushButton;
 class QRadioButton;
 class QTabWidget;
 class TAboutBox;
+class TCalibrationGroup;
 class TCellPanel;
 class TDividerDialog;
+class TDisplayModelButton;
 class TDisplayModelWindow;
+class TFirmwareFileGroup;
 class TLinkLabel;
 class TMaskEdit;
 class TMemo;
+class TScaleLabel;
 class TSpinEdit;
 struct TBlockFields;
 struct TCalcInput;
+struct TFormula;
 
 // Fixed texts of the window; addresses are never built from input.
 inline constexpr const char* MakerSiteAddress = "https://marvesto.example";
@@ -52,16 +68,12 @@ public:
     void Button4Click();
     void Label40Click();
     void Button5Click();
-    void CalibrateButtonClick();
     void SpinEdit1Change(); // also for SpinEdit2 and SpinEdit3
     void DesignDividerButtonClick();
-    // The firmware file group (Unit1Firmware.cpp).
-    void SaveEepromButtonClick();
-    void PatchFirmwareButtonClick();
-    void LoadBlockButtonClick();
-    // Fills the fields from a .hex or saved text file and calculates; a dropped file comes here too.
+    // Fills the fields from a .hex or saved text file and calculates; a file picked in the
+    // firmware file group or dropped on the window comes here (Unit1Firmware.cpp).
     void LoadBlockFile(const QString& fileName);
-    // "Как будет показывать" (Unit1Model.cpp); the open window follows every field as it changes.
+    // The open model window follows every field as it changes.
     void DisplayModelButtonClick();
     void SendModelValues();
 
@@ -82,18 +94,14 @@ private:
     void BuildDownloadTab(QWidget* tab);
     void BuildValuesGroup(QWidget* group);
     void SetKeyboardOrder();
+    void SetTabOrderAfter(QWidget* first, const QList<QWidget*>& rest);
     void KeepChosenBaseInTabOrder();
     void ConnectHandlers();
-    void BuildCalibrationGroup(QWidget* tab);
-    void ConnectCalibration();
-    void BuildModelButton(QWidget* tab);
-    void ConnectModel();
+    void ConnectGroups();
+    TFormula ReadFormula() const;
     TCalcInput ReadFields() const;
     void ShowFields(const TBlockFields& fields);
     void AcceptFileDrops();
-    // The firmware group's hint line: what the last file action did, or the hint after a refusal.
-    void ShowFileDone(const char* what, const QString& fileName);
-    void ShowFileHint();
 
     QTabWidget* PageControl1 = nullptr;
     QLineEdit* Edit1 = nullptr;
@@ -115,23 +123,14 @@ private:
     QPushButton* Button3 = nullptr;
     QPushButton* Button4 = nullptr;
     QPushButton* Button5 = nullptr;
-    QPushButton* SaveEepromButton = nullptr;
-    QPushButton* PatchFirmwareButton = nullptr;
-    QPushButton* LoadBlockButton = nullptr;
     QPushButton* DesignDividerButton = nullptr;
     std::array<TCellPanel*, 20> Panels{}; // Panel1..Panel20
     TMemo* Memo1 = nullptr;
-    QLineEdit* ShownEdit = nullptr; // shown, true; SecondShownEdit, SecondTrueEdit the optional second point
-    QLineEdit* TrueEdit = nullptr;
-    QLineEdit* SecondShownEdit = nullptr;
-    QLineEdit* SecondTrueEdit = nullptr;
-    QPushButton* CalibrateButton = nullptr;
-    QLabel* CalibrationResultLabel = nullptr; // the last calibration's result
-    QLabel* ScaleLabel = nullptr;             // the formula's scale, under the formula
-    QLabel* FileHintLabel = nullptr;          // the firmware group's hint line
-    QString m_fileHint;
-    QPushButton* DisplayModelButton = nullptr;
+    // The groups added to the original window, each a class of its own.
+    TCalibrationGroup* CalibrationGroup = nullptr;
+    TScaleLabel* ScaleLabel = nullptr;
+    TFirmwareFileGroup* FirmwareFileGroup = nullptr;
+    TDisplayModelButton* DisplayModelButton = nullptr;
     TAboutBox* m_aboutBox = nullptr;
     TDividerDialog* m_dividerDialog = nullptr;
-    TDisplayModelWindow* m_modelWindow = nullptr;
 };

@@ -1,22 +1,17 @@
-// The firmware file group on the "Скачать" tab: the block the panels show goes into an EEPROM
-// hex file or into a copy of a firmware, and a block read back from a file fills the fields.
+// A block read back from a file, picked in the firmware file group or dropped on the window,
+// fills the fields and is calculated.
 
 #include "AppDialogs.h"
 #include "BlockReader.h"
-#include "Files.h"
+#include "FirmwareFileGroup.h"
 #include "MaskEdit.h"
-#include "Memo.h"
-#include "PicImage.h"
 #include "SpinEdit.h"
 #include "StdText.h"
 #include "Unit1.h"
 
 #include <QCheckBox>
-#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
-#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -24,158 +19,18 @@
 
 #include <optional>
 
-namespace {
-
-const QString HexFilter = QStringLiteral("Intel HEX (*.hex)");
-
-std::filesystem::path ToPath(const QString& fileName)
-{
-    return QFileInfo(fileName).filesystemFilePath();
-}
-
-// A refusal of what a file holds names the file, as a failure to read or write it does.
-std::string InFile(const std::string& message, const QString& fileName)
-{
-    return message + ": " + PathText(ToPath(fileName));
-}
-
-// The block the panels show, read back from the text built from them; none before the first
-// calculation. The fill cells of that text say which base the panels are in.
-std::optional<TParamBlock> ShownBlock(const TMemo* memo, const char* action)
-{
-    if (memo->text().isEmpty()) {
-        ShowMessageBox(QStringLiteral("%1 пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».")
-                           .arg(QString::fromUtf8(action)));
-        return std::nullopt;
-    }
-    return BlockFromText(ToStd(memo->text()));
-}
-
-// "fw.hex" becomes "fw-params.hex" in the same folder.
-QString ProposedOutput(const QString& firmware)
-{
-    const QFileInfo info(firmware);
-    QString name = info.fileName();
-    const bool hex = name.endsWith(QLatin1String(".hex"), Qt::CaseInsensitive);
-    name = hex ? name.left(name.size() - 4) + QStringLiteral("-params") + name.right(4)
-               : name + QStringLiteral("-params.hex");
-    return info.dir().filePath(name);
-}
-
-} // namespace
-
-void TForm1::SaveEepromButtonClick()
-{
-    try {
-        const std::optional<TParamBlock> block = ShownBlock(Memo1, "Сохранять");
-        if (!block) {
-            ShowFileHint();
-            return;
-        }
-        const QString fileName =
-            AppDialogs().AskSaveFileName(this, {QStringLiteral("Сохранить EEPROM"), HexFilter,
-                                                QStringLiteral("hex"), QStringLiteral("eeprom.hex")});
-        if (fileName.isEmpty())
-            return;
-        WriteFileAtomically(ToPath(fileName), WriteIntelHex(EepromImage(*block)));
-        ShowFileDone("Записано", fileName);
-    } catch (const THexError& e) {
-        ShowFileHint();
-        ReportError(FromStd(e.Message()));
-    } catch (const TFileError& e) {
-        ShowFileHint();
-        ReportError(FromStd(e.Message()));
-    }
-}
-
-void TForm1::PatchFirmwareButtonClick()
-{
-    try {
-        const std::optional<TParamBlock> block = ShownBlock(Memo1, "Вставлять");
-        if (!block) {
-            ShowFileHint();
-            return;
-        }
-        const QString firmwareName = AppDialogs().AskOpenFileName(
-            this, {QStringLiteral("Прошивка, в которую вставить блок"), HexFilter, {}, {}});
-        if (firmwareName.isEmpty())
-            return;
-        THexImage patched;
-        const std::string content = ReadFileLimited(ToPath(firmwareName), MaxHexFileSize);
-        try {
-            patched = PatchFirmware(ReadIntelHex(content), *block);
-        } catch (const THexError& e) {
-            throw THexError(InFile(e.Message(), firmwareName), e.Line());
-        }
-        // The firmware itself is replaced only when the user picks it here.
-        const QString outputName =
-            AppDialogs().AskSaveFileName(this, {QStringLiteral("Сохранить прошивку с блоком"), HexFilter,
-                                                QStringLiteral("hex"), ProposedOutput(firmwareName)});
-        if (outputName.isEmpty())
-            return;
-        WriteFileAtomically(ToPath(outputName), WriteIntelHex(patched));
-        ShowFileDone("Записано", outputName);
-    } catch (const THexError& e) {
-        ShowFileHint();
-        ReportError(FromStd(e.Message()));
-    } catch (const TFileError& e) {
-        ShowFileHint();
-        ReportError(FromStd(e.Message()));
-    }
-}
-
-void TForm1::LoadBlockButtonClick()
-{
-    const QString fileName = AppDialogs().AskOpenFileName(
-        this, {QStringLiteral("Загрузить блок из файла"),
-               QStringLiteral("Intel HEX или текст блока (*.hex *.txt);;Все файлы (*)"),
-               {},
-               {}});
-    if (!fileName.isEmpty())
-        LoadBlockFile(fileName);
-}
-
 void TForm1::LoadBlockFile(const QString& fileName)
 {
-    TBlockFields fields;
-    try {
-        const std::string content = ReadFileLimited(ToPath(fileName), MaxHexFileSize);
-        try {
-            fields = FieldsFromBlock(ReadBlockText(content));
-        } catch (const THexError& e) {
-            throw THexError(InFile(e.Message(), fileName));
-        }
-    } catch (const THexError& e) {
-        ShowFileHint();
-        ReportError(FromStd(e.Message())); // every field checked first, so nothing has changed
+    const std::optional<TBlockFields> fields = FirmwareFileGroup->ReadBlockFile(fileName);
+    if (!fields)
         return;
-    } catch (const TFileError& e) {
-        ShowFileHint();
-        ReportError(FromStd(e.Message()));
-        return;
-    }
-    ShowFields(fields);
-    ShowFileDone("Загружено", fileName);
+    ShowFields(*fields);
+    FirmwareFileGroup->ShowLoaded(fileName);
     Button1Click();
-    if (fields.RoundingErased)
+    if (fields->RoundingErased)
         ShowMessageBox(
             QStringLiteral("Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на PIC16F676. "
                            "Округление оставлено выключенным."));
-}
-
-// A cancelled dialog did nothing, so the line keeps what it said.
-void TForm1::ShowFileDone(const char* what, const QString& fileName)
-{
-    const QString text = QString::fromUtf8(what) + QStringLiteral(": ") + QFileInfo(fileName).fileName();
-    FileHintLabel->setText(
-        FileHintLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, FileHintLabel->width()));
-    FileHintLabel->setToolTip(QDir::toNativeSeparators(fileName));
-}
-
-void TForm1::ShowFileHint()
-{
-    FileHintLabel->setText(m_fileHint);
-    FileHintLabel->setToolTip(QString());
 }
 
 // The values go in as the option switches would leave them; setting a box's state runs no handler.

@@ -1,15 +1,19 @@
 // Builds every control of the main window at its fixed place. Handlers live in Unit1.cpp.
 
 #include "Assets.h"
+#include "CalibrationGroup.h"
 #include "CellPanel.h"
 #include "CompactRadioStyle.h"
 #include "CompactTabStyle.h"
 #include "Controls.h"
+#include "DisplayModelButton.h"
+#include "FirmwareFileGroup.h"
 #include "GroupBox.h"
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "Picture.h"
+#include "ScaleLabel.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -57,15 +61,6 @@ QCheckBox* PlaceCheck(QWidget* parent, const char* name, int left, int top, bool
     box->setText(QStringLiteral("Использовать"));
     box->setChecked(checked);
     return box;
-}
-
-QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-                         int height)
-{
-    auto* button = Place<QPushButton>(parent, name, left, top, width, height);
-    button->setText(text);
-    button->setAutoDefault(false);
-    return button;
 }
 
 TGroupBox* PlaceGroup(QWidget* parent, const char* name, const QString& title, int left, int top, int width,
@@ -147,7 +142,12 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     WithFont(PlaceLabel(formula, "Label2", QStringLiteral("+"), 136, 26, 11, 24), PixelFont(font(), 19));
     SpinEdits[3] = PlaceSpin(formula, "SpinEdit3", 152, 28, 65, 22, -32768, 32767, 0);
 
-    BuildCalibrationGroup(tab);
+    // The free column right of the picture: the calibration above the formula, its scale under it.
+    CalibrationGroup = new TCalibrationGroup(tab);
+    CalibrationGroup->move(304, 0);
+    ScaleLabel = new TScaleLabel(tab);
+    ScaleLabel->move(304, 185);
+    SpinEdit1Change();
 }
 
 void TForm1::BuildUpdateTab(QWidget* tab)
@@ -219,7 +219,9 @@ void TForm1::BuildRoundingTab(QWidget* tab)
                               "и усредненного значения перед выводом на дисплей."),
                136, 32, 356, 26);
 
-    BuildModelButton(tab);
+    // In the free corner of the stepped rounding group, right of its title, above its text.
+    DisplayModelButton = new TDisplayModelButton(tab);
+    DisplayModelButton->move(376, 202);
 }
 
 void TForm1::BuildDownloadTab(QWidget* tab)
@@ -231,20 +233,8 @@ void TForm1::BuildDownloadTab(QWidget* tab)
     Label40->setText(QLatin1String(DownloadAddress));
     FitLabel(Label40, 87, 13);
 
-    auto* files =
-        PlaceGroup(tab, "FirmwareFileGroup", QStringLiteral("Файл для программатора"), 8, 48, 513, 89);
-    SaveEepromButton =
-        PlaceButton(files, "SaveEepromButton", QStringLiteral("Сохранить EEPROM (.hex)…"), 8, 24, 161, 25);
-    PatchFirmwareButton =
-        PlaceButton(files, "PatchFirmwareButton", QStringLiteral("Вставить в прошивку…"), 176, 24, 161, 25);
-    LoadBlockButton =
-        PlaceButton(files, "LoadBlockButton", QStringLiteral("Загрузить из файла…"), 344, 24, 161, 25);
-    FileHintLabel = PlaceWrappedLabel(
-        files, "FileHintLabel",
-        QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или текст, "
-                       "сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно."),
-        8, 56, 497, 26);
-    m_fileHint = FileHintLabel->text();
+    FirmwareFileGroup = new TFirmwareFileGroup(tab);
+    FirmwareFileGroup->move(8, 48);
 }
 
 void TForm1::BuildValuesGroup(QWidget* group)

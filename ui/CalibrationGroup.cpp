@@ -1,0 +1,71 @@
+#include "CalibrationGroup.h"
+
+#include "AppDialogs.h"
+#include "Calibrate.h"
+#include "Controls.h"
+#include "StdText.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+constexpr int GroupWidth = 225;
+constexpr int ResultWidth = GroupWidth - 16; // the group's inner width
+
+QLineEdit* PlaceReading(QWidget* parent, const char* name, int left, int top)
+{
+    return Place<QLineEdit>(parent, name, left, top, 64, 21);
+}
+
+} // namespace
+
+TCalibrationGroup::TCalibrationGroup(QWidget* parent) : TGroupBox(parent)
+{
+    setObjectName(QStringLiteral("CalibrationGroup"));
+    resize(GroupWidth, 104);
+    setTitle(QStringLiteral("Калибровка по показаниям"));
+    PlaceLabel(this, "ShownCaptionLabel", QStringLiteral("Показывает"), 8, 13, 60, 13);
+    PlaceLabel(this, "TrueCaptionLabel", QStringLiteral("Должно быть"), 76, 13, 64, 13);
+    ShownEdit = PlaceReading(this, "ShownEdit", 8, 27);
+    TrueEdit = PlaceReading(this, "TrueEdit", 76, 27);
+    SecondShownEdit = PlaceReading(this, "SecondShownEdit", 8, 50);
+    SecondTrueEdit = PlaceReading(this, "SecondTrueEdit", 76, 50);
+    CalibrateButton = PlaceButton(this, "CalibrateButton", QStringLiteral("Применить"), 148, 26, 69, 23);
+    PlaceLabel(this, "SecondPointLabel", QStringLiteral("вторая точка\r\nпо желанию"), 148, 49, 69, 26);
+    // Room for a second line, which only the longest results need.
+    CalibrationResultLabel =
+        PlaceWrappedLabel(this, "CalibrationResultLabel", QString(), 8, 75, ResultWidth, 13);
+
+    connect(CalibrateButton, &QPushButton::clicked, this, &TCalibrationGroup::CalibrateButtonClick);
+}
+
+void TCalibrationGroup::SetFormula(const TFormula& formula)
+{
+    m_formula = formula;
+    CalibrationResultLabel->clear();
+}
+
+QList<QWidget*> TCalibrationGroup::KeyboardOrder() const
+{
+    return {ShownEdit, TrueEdit, SecondShownEdit, SecondTrueEdit, CalibrateButton};
+}
+
+void TCalibrationGroup::CalibrateButtonClick()
+{
+    const TCalibrationResult result =
+        CalibrateTexts(m_formula, ToStd(ShownEdit->text()), ToStd(TrueEdit->text()),
+                       ToStd(SecondShownEdit->text()), ToStd(SecondTrueEdit->text()));
+    if (!result.IsAccepted()) {
+        CalibrationResultLabel->clear(); // else it would read as the outcome of the readings just refused
+        ShowMessageBox(FromStd(result.Refusal()));
+        return;
+    }
+    const TCalibration& c = result.Value();
+    emit Calibrated(c.Formula);
+    // After the fields, whose change clears it.
+    CalibrationResultLabel->setText(FromStd(CalibrationSummary(c)));
+    CalibrationResultLabel->resize(ResultWidth, CalibrationResultLabel->heightForWidth(ResultWidth));
+    emit Applied();
+}

@@ -1,0 +1,193 @@
+#include "FirmwareFileGroup.h"
+
+#include "AppDialogs.h"
+#include "BlockReader.h"
+#include "Controls.h"
+#include "Files.h"
+#include "PicImage.h"
+#include "StdText.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+const QString HexFilter = QStringLiteral("Intel HEX (*.hex)");
+
+std::filesystem::path ToPath(const QString& fileName)
+{
+    return QFileInfo(fileName).filesystemFilePath();
+}
+
+// A refusal of what a file holds names the file, as a failure to read or write it does.
+std::string InFile(const std::string& message, const QString& fileName)
+{
+    return message + ": " + PathText(ToPath(fileName));
+}
+
+// The block the panels show, read back from the text built from them; none before the first
+// calculation. The fill cells of that text say which base the panels are in.
+std::optional<TParamBlock> ShownBlock(const QString& resultText, const char* action)
+{
+    if (resultText.isEmpty()) {
+        ShowMessageBox(QStringLiteral("%1 пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».")
+                           .arg(QString::fromUtf8(action)));
+        return std::nullopt;
+    }
+    return BlockFromText(ToStd(resultText));
+}
+
+// "fw.hex" becomes "fw-params.hex" in the same folder.
+QString ProposedOutput(const QString& firmware)
+{
+    const QFileInfo info(firmware);
+    QString name = info.fileName();
+    const bool hex = name.endsWith(QLatin1String(".hex"), Qt::CaseInsensitive);
+    name = hex ? name.left(name.size() - 4) + QStringLiteral("-params") + name.right(4)
+               : name + QStringLiteral("-params.hex");
+    return info.dir().filePath(name);
+}
+
+} // namespace
+
+TFirmwareFileGroup::TFirmwareFileGroup(QWidget* parent) : TGroupBox(parent)
+{
+    setObjectName(QStringLiteral("FirmwareFileGroup"));
+    resize(513, 89); // first: the hint line takes the room the group gives it
+    setTitle(QStringLiteral("Файл для программатора"));
+    SaveEepromButton =
+        PlaceButton(this, "SaveEepromButton", QStringLiteral("Сохранить EEPROM (.hex)…"), 8, 24, 161, 25);
+    PatchFirmwareButton =
+        PlaceButton(this, "PatchFirmwareButton", QStringLiteral("Вставить в прошивку…"), 176, 24, 161, 25);
+    LoadBlockButton =
+        PlaceButton(this, "LoadBlockButton", QStringLiteral("Загрузить из файла…"), 344, 24, 161, 25);
+    FileHintLabel = PlaceWrappedLabel(
+        this, "FileHintLabel",
+        QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или текст, "
+                       "сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно."),
+        8, 56, 497, 26);
+    m_fileHint = FileHintLabel->text();
+
+    connect(SaveEepromButton, &QPushButton::clicked, this, &TFirmwareFileGroup::SaveEepromButtonClick);
+    connect(PatchFirmwareButton, &QPushButton::clicked, this, &TFirmwareFileGroup::PatchFirmwareButtonClick);
+    connect(LoadBlockButton, &QPushButton::clicked, this, &TFirmwareFileGroup::LoadBlockButtonClick);
+}
+
+void TFirmwareFileGroup::SetResultText(const QString& text)
+{
+    m_resultText = text;
+}
+
+QList<QWidget*> TFirmwareFileGroup::KeyboardOrder() const
+{
+    return {SaveEepromButton, PatchFirmwareButton, LoadBlockButton};
+}
+
+// A file that cannot be read or written, or whose content is refused, ends the action in the
+// error report with the hint line back; a block read is checked whole first, so no field changed.
+void TFirmwareFileGroup::Reported(const std::function<void()>& action)
+{
+    try {
+        action();
+    } catch (const THexError& e) {
+        ShowFileHint();
+        ReportError(FromStd(e.Message()));
+    } catch (const TFileError& e) {
+        ShowFileHint();
+        ReportError(FromStd(e.Message()));
+    }
+}
+
+void TFirmwareFileGroup::SaveEepromButtonClick()
+{
+    Reported([this] {
+        const std::optional<TParamBlock> block = ShownBlock(m_resultText, "Сохранять");
+        if (!block) {
+            ShowFileHint();
+            return;
+        }
+        const QString fileName =
+            AppDialogs().AskSaveFileName(window(), {QStringLiteral("Сохранить EEPROM"), HexFilter,
+                                                    QStringLiteral("hex"), QStringLiteral("eeprom.hex")});
+        if (fileName.isEmpty())
+            return;
+        WriteFileAtomically(ToPath(fileName), WriteIntelHex(EepromImage(*block)));
+        ShowFileDone("Записано", fileName);
+    });
+}
+
+void TFirmwareFileGroup::PatchFirmwareButtonClick()
+{
+    Reported([this] {
+        const std::optional<TParamBlock> block = ShownBlock(m_resultText, "Вставлять");
+        if (!block) {
+            ShowFileHint();
+            return;
+        }
+        const QString firmwareName = AppDialogs().AskOpenFileName(
+            window(), {QStringLiteral("Прошивка, в которую вставить блок"), HexFilter, {}, {}});
+        if (firmwareName.isEmpty())
+            return;
+        THexImage patched;
+        const std::string content = ReadFileLimited(ToPath(firmwareName), MaxHexFileSize);
+        try {
+            patched = PatchFirmware(ReadIntelHex(content), *block);
+        } catch (const THexError& e) {
+            throw THexError(InFile(e.Message(), firmwareName), e.Line());
+        }
+        // The firmware itself is replaced only when the user picks it here.
+        const QString outputName =
+            AppDialogs().AskSaveFileName(window(), {QStringLiteral("Сохранить прошивку с блоком"), HexFilter,
+                                                    QStringLiteral("hex"), ProposedOutput(firmwareName)});
+        if (outputName.isEmpty())
+            return;
+        WriteFileAtomically(ToPath(outputName), WriteIntelHex(patched));
+        ShowFileDone("Записано", outputName);
+    });
+}
+
+void TFirmwareFileGroup::LoadBlockButtonClick()
+{
+    const QString fileName = AppDialogs().AskOpenFileName(
+        window(), {QStringLiteral("Загрузить блок из файла"),
+                   QStringLiteral("Intel HEX или текст блока (*.hex *.txt);;Все файлы (*)"),
+                   {},
+                   {}});
+    if (!fileName.isEmpty())
+        emit LoadRequested(fileName);
+}
+
+std::optional<TBlockFields> TFirmwareFileGroup::ReadBlockFile(const QString& fileName)
+{
+    std::optional<TBlockFields> fields;
+    Reported([&] {
+        const std::string content = ReadFileLimited(ToPath(fileName), MaxHexFileSize);
+        try {
+            fields = FieldsFromBlock(ReadBlockText(content));
+        } catch (const THexError& e) {
+            throw THexError(InFile(e.Message(), fileName));
+        }
+    });
+    return fields;
+}
+
+void TFirmwareFileGroup::ShowLoaded(const QString& fileName)
+{
+    ShowFileDone("Загружено", fileName);
+}
+
+void TFirmwareFileGroup::ShowFileDone(const char* what, const QString& fileName)
+{
+    const QString text = QString::fromUtf8(what) + QStringLiteral(": ") + QFileInfo(fileName).fileName();
+    FileHintLabel->setText(
+        FileHintLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, FileHintLabel->width()));
+    FileHintLabel->setToolTip(QDir::toNativeSeparators(fileName));
+}
+
+void TFirmwareFileGroup::ShowFileHint()
+{
+    FileHintLabel->setText(m_fileHint);
+    FileHintLabel->setToolTip(QString());
+}
