@@ -2,8 +2,8 @@
 // typed into the fields, the button clicked, A, B and C typed into the formula.
 
 #include "CellPanel.h"
+#include "MainWindowFixture.h"
 #include "Memo.h"
-#include "RecordingDialogs.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -21,19 +21,13 @@ const char* const ReadingFields[] = {"ShownEdit", "TrueEdit", "SecondShownEdit",
 
 } // namespace
 
-class TestCalibration : public QObject
+class TestCalibration : public QObject, public TMainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dialogs.clear();
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-    }
-    void cleanup() { delete form; }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void groupSitsInTheFreeSpace()
     {
@@ -306,9 +300,6 @@ private:
     {
         return findNamed<QLabel>(form, "ScaleLabel")->palette().color(QPalette::WindowText);
     }
-
-    TForm1* form = nullptr;
-    TRecordingDialogs dialogs;
 };
 
 QTEST_MAIN(TestCalibration)

@@ -1,8 +1,8 @@
 // The text marvesto-cli prints is byte for byte the file the window saves for the same values.
 
 #include "ClickOnPage.h"
+#include "MainWindowFixture.h"
 #include "MaskEdit.h"
-#include "RecordingDialogs.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -12,19 +12,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestCliMatchesWindow : public QObject
+class TestCliMatchesWindow : public QObject, public TMainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dialogs.clear();
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-    }
-    void cleanup() { delete form; }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     // Window: "Name=value" sets a field as typed, "click:Name" clicks a control. Both bases each.
     void sameBytes_data()
@@ -102,9 +96,6 @@ private:
     }
 
     void click(const QByteArray& name) { ClickOnPage(form, name.constData()); }
-
-    TForm1* form = nullptr;
-    TRecordingDialogs dialogs;
 };
 
 QTEST_MAIN(TestCliMatchesWindow)

@@ -4,9 +4,9 @@
 #include "ClickOnPage.h"
 #include "DisplayModelPlot.h"
 #include "DisplayModelWindow.h"
+#include "MainWindowFixture.h"
 #include "MaskEdit.h"
 #include "ModelSignal.h"
-#include "RecordingDialogs.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -31,19 +31,13 @@ int ShadedPixels(QWidget* plot)
 
 } // namespace
 
-class TestDisplayModel : public QObject
+class TestDisplayModel : public QObject, public TMainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dialogs.clear();
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-    }
-    void cleanup() { delete form; }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void builtOnFirstUseShownThroughTheSeam()
     {
@@ -175,10 +169,6 @@ private slots:
         QCOMPARE(blinking, qsizetype(plot->run().size()) - 5); // every update after the step
         QVERIFY(ShadedPixels(plot) > key + plot->width() * plot->height() / 4);
     }
-
-private:
-    TForm1* form = nullptr;
-    TRecordingDialogs dialogs;
 };
 
 QTEST_MAIN(TestDisplayModel)

@@ -4,7 +4,7 @@
 #include "DividerDesign.h"
 #include "DividerDialog.h"
 #include "DividerSchematic.h"
-#include "RecordingDialogs.h"
+#include "MainWindowFixture.h"
 #include "SpinEdit.h"
 #include "StdText.h"
 #include "Unit1.h"
@@ -43,19 +43,13 @@ TExpected Expected(int volts, TDividerOptions options)
 
 } // namespace
 
-class TestDividerDialog : public QObject
+class TestDividerDialog : public QObject, public TMainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dialogs.clear();
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-    }
-    void cleanup() { delete form; }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     // The new button takes free space beside the preset's caption; nothing there moves.
     void buttonSitsBesideThePresetsCaption()
@@ -245,10 +239,6 @@ private slots:
         QVERIFY(inkBetween(182, 196)); // R3: 160..192
         form->DividerDialog()->close();
     }
-
-private:
-    TRecordingDialogs dialogs;
-    TForm1* form = nullptr;
 };
 
 QTEST_MAIN(TestDividerDialog)

@@ -2,9 +2,9 @@
 // elsewhere Enter keeps its own meaning.
 
 #include "About.h"
+#include "MainWindowFixture.h"
 #include "MaskEdit.h"
 #include "Memo.h"
-#include "RecordingDialogs.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -14,24 +14,13 @@
 #include <QTabWidget>
 #include <QtTest>
 
-class TestEnterPressesButtons : public QObject
+class TestEnterPressesButtons : public QObject, public TMainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dialogs.clear();
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-    }
-    void cleanup()
-    {
-        const bool modalLeftOpen = QApplication::activeModalWidget() != nullptr;
-        delete form;
-        QVERIFY2(!modalLeftOpen, "a test left a modal box open");
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void everyButtonOfTheMainWindow_data()
     {
@@ -139,9 +128,6 @@ private:
             if (pages->widget(i)->isAncestorOf(w))
                 pages->setCurrentIndex(i);
     }
-
-    TForm1* form = nullptr;
-    TRecordingDialogs dialogs;
 };
 
 QTEST_MAIN(TestEnterPressesButtons)

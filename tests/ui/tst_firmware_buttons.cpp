@@ -5,11 +5,11 @@
 #include "CellPanel.h"
 #include "ClickOnPage.h"
 #include "FileBytes.h"
+#include "MainWindowFixture.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "ParamBlock.h"
 #include "PicImage.h"
-#include "RecordingDialogs.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 #include "UnwritableDir.h"
@@ -106,24 +106,13 @@ private:
 
 } // namespace
 
-class TestFirmwareButtons : public QObject
+class TestFirmwareButtons : public QObject, public TMainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        dialogs.clear();
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
-    }
-    void cleanup()
-    {
-        const bool modalLeftOpen = QApplication::activeModalWidget() != nullptr;
-        delete form;
-        QVERIFY2(!modalLeftOpen, "a test left a modal box open");
-    }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void buttonsSitBelowTheLinkAndShowTheirWholeText()
     {
@@ -559,9 +548,6 @@ private:
         return QString::fromStdString(BuildResultText(RenderBlock(block, nbHex)));
     }
     void click(const char* name) { ClickOnPage(form, name); }
-
-    TForm1* form = nullptr;
-    TRecordingDialogs dialogs;
 };
 
 QTEST_MAIN(TestFirmwareButtons)

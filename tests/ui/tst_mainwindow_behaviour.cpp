@@ -5,9 +5,9 @@
 #include "CellPanel.h"
 #include "ClickOnPage.h"
 #include "FileBytes.h"
+#include "MainWindowFixture.h"
 #include "MaskEdit.h"
 #include "Memo.h"
-#include "RecordingDialogs.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 #include "UnwritableDir.h"
@@ -33,25 +33,17 @@ const QString VoltageRefusal = QStringLiteral("Слишком большое з�
 
 } // namespace
 
-class TestMainWindowBehaviour : public QObject
+class TestMainWindowBehaviour : public QObject, public TMainWindowFixture
 {
     Q_OBJECT
 
 private slots:
     void init()
     {
-        dialogs.clear();
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form));
+        OpenWindow();
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     }
-    void cleanup()
-    {
-        const bool modalLeftOpen = QApplication::activeModalWidget() != nullptr;
-        delete form;
-        QVERIFY2(!modalLeftOpen, "a test left a modal box open");
-    }
+    void cleanup() { CloseWindow(); }
 
     void presetThenWorkedExampleInBothBases()
     {
@@ -382,9 +374,6 @@ private:
         return qobject_cast<TMaskEdit*>(w)->text();
     }
     void click(const char* name) { ClickOnPage(form, name); }
-
-    TForm1* form = nullptr;
-    TRecordingDialogs dialogs;
 };
 
 QTEST_MAIN(TestMainWindowBehaviour)

@@ -2,9 +2,9 @@
 
 #include "About.h"
 #include "CellPanel.h"
+#include "MainWindowFixture.h"
 #include "MaskEdit.h"
 #include "Memo.h"
-#include "RecordingDialogs.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -36,18 +36,13 @@ QList<int> InkColumns(const QImage& image)
 
 } // namespace
 
-class TestMainWindowLayout : public QObject
+class TestMainWindowLayout : public QObject, public TMainWindowFixture
 {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-    }
-    void cleanup() { delete form; }
+    void init() { OpenWindow(); }
+    void cleanup() { CloseWindow(); }
 
     void windowIsFixedAndCaptioned()
     {
@@ -392,10 +387,6 @@ private slots:
         QTest::keyClick(hex, Qt::Key_Left);
         QVERIFY(findNamed<QRadioButton>(form, "RadioButton1")->isChecked());
     }
-
-private:
-    TForm1* form = nullptr;
-    TRecordingDialogs dialogs;
 };
 
 QTEST_MAIN(TestMainWindowLayout)
