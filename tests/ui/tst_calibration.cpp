@@ -2,7 +2,7 @@
 // typed into the fields, the button clicked, A, B and C typed into the formula.
 
 #include "CellPanel.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 #include "Memo.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
@@ -21,14 +21,11 @@ const char* const ReadingFields[] = {"ShownEdit", "TrueEdit", "SecondShownEdit",
 
 } // namespace
 
-class TestCalibration : public QObject, public TMainWindowFixture
+class TestCalibration : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { OpenWindow(); }
-    void cleanup() { CloseWindow(); }
-
     void groupSitsInTheFreeSpace()
     {
         auto* group = findNamed<QGroupBox>(form, "CalibrationGroup");

@@ -1,7 +1,7 @@
 // The text marvesto-cli prints is byte for byte the file the window saves for the same values.
 
 #include "ClickOnPage.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
@@ -12,14 +12,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-class TestCliMatchesWindow : public QObject, public TMainWindowFixture
+class TestCliMatchesWindow : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { OpenWindow(); }
-    void cleanup() { CloseWindow(); }
-
     // Window: "Name=value" sets a field as typed, "click:Name" clicks a control. Both bases each.
     void sameBytes_data()
     {

@@ -4,7 +4,7 @@
 #include "ClickOnPage.h"
 #include "DisplayModelPlot.h"
 #include "DisplayModelWindow.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "ModelSignal.h"
 #include "SpinEdit.h"
@@ -31,14 +31,11 @@ int ShadedPixels(QWidget* plot)
 
 } // namespace
 
-class TestDisplayModel : public QObject, public TMainWindowFixture
+class TestDisplayModel : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { OpenWindow(); }
-    void cleanup() { CloseWindow(); }
-
     void builtOnFirstUseShownThroughTheSeam()
     {
         QVERIFY(!form->findChild<TDisplayModelWindow*>());

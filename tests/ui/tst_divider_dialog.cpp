@@ -4,7 +4,7 @@
 #include "DividerDesign.h"
 #include "DividerDialog.h"
 #include "DividerSchematic.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 #include "SpinEdit.h"
 #include "StdText.h"
 #include "Unit1.h"
@@ -43,14 +43,11 @@ TExpected Expected(int volts, TDividerOptions options)
 
 } // namespace
 
-class TestDividerDialog : public QObject, public TMainWindowFixture
+class TestDividerDialog : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { OpenWindow(); }
-    void cleanup() { CloseWindow(); }
-
     // The new button takes free space beside the preset's caption; nothing there moves.
     void buttonSitsBesideThePresetsCaption()
     {

@@ -2,7 +2,7 @@
 // elsewhere Enter keeps its own meaning.
 
 #include "About.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "SpinEdit.h"
@@ -14,14 +14,11 @@
 #include <QTabWidget>
 #include <QtTest>
 
-class TestEnterPressesButtons : public QObject, public TMainWindowFixture
+class TestEnterPressesButtons : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { OpenWindow(); }
-    void cleanup() { CloseWindow(); }
-
     void everyButtonOfTheMainWindow_data()
     {
         QTest::addColumn<int>("key");

@@ -5,7 +5,7 @@
 #include "CellPanel.h"
 #include "ClickOnPage.h"
 #include "FileBytes.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "ParamBlock.h"
@@ -106,14 +106,11 @@ private:
 
 } // namespace
 
-class TestFirmwareButtons : public QObject, public TMainWindowFixture
+class TestFirmwareButtons : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { OpenWindow(); }
-    void cleanup() { CloseWindow(); }
-
     void buttonsSitBelowTheLinkAndShowTheirWholeText()
     {
         auto* group = findNamed<QGroupBox>(form, "FirmwareFileGroup");

@@ -5,7 +5,7 @@
 #include "CellPanel.h"
 #include "ClickOnPage.h"
 #include "FileBytes.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "SpinEdit.h"
@@ -33,7 +33,7 @@ const QString VoltageRefusal = QStringLiteral("Слишком большое з�
 
 } // namespace
 
-class TestMainWindowBehaviour : public QObject, public TMainWindowFixture
+class TestMainWindowBehaviour : public TMainWindowTest
 {
     Q_OBJECT
 
@@ -43,7 +43,6 @@ private slots:
         OpenWindow();
         QGuiApplication::clipboard()->setText(QStringLiteral("untouched"));
     }
-    void cleanup() { CloseWindow(); }
 
     void presetThenWorkedExampleInBothBases()
     {

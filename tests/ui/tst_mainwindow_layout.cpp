@@ -2,7 +2,7 @@
 
 #include "About.h"
 #include "CellPanel.h"
-#include "MainWindowFixture.h"
+#include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "SpinEdit.h"
@@ -36,14 +36,11 @@ QList<int> InkColumns(const QImage& image)
 
 } // namespace
 
-class TestMainWindowLayout : public QObject, public TMainWindowFixture
+class TestMainWindowLayout : public TMainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init() { OpenWindow(); }
-    void cleanup() { CloseWindow(); }
-
     void windowIsFixedAndCaptioned()
     {
         QCOMPARE(form->size(), QSize(554, 447));
