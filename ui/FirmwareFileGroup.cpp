@@ -27,18 +27,6 @@ std::string InFile(const std::string& message, const QString& fileName)
     return message + ": " + PathText(ToPath(fileName));
 }
 
-// The block the panels show, read back from the text built from them; none before the first
-// calculation. The fill cells of that text say which base the panels are in.
-std::optional<TParamBlock> ShownBlock(const QString& resultText, const char* action)
-{
-    if (resultText.isEmpty()) {
-        ShowMessageBox(QStringLiteral("%1 пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».")
-                           .arg(QString::fromUtf8(action)));
-        return std::nullopt;
-    }
-    return BlockFromText(ToStd(resultText));
-}
-
 // "fw.hex" becomes "fw-params.hex" in the same folder.
 QString ProposedOutput(const QString& firmware)
 {
@@ -100,14 +88,25 @@ void TFirmwareFileGroup::Reported(const std::function<void()>& action)
     }
 }
 
+// The block the panels show, read back from the text built from them; none before the first
+// calculation. The fill cells of that text say which base the panels are in.
+std::optional<TParamBlock> TFirmwareFileGroup::ShownBlock(const char* action)
+{
+    if (m_resultText.isEmpty()) {
+        ShowMessageBox(QStringLiteral("%1 пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».")
+                           .arg(QString::fromUtf8(action)));
+        ShowFileHint();
+        return std::nullopt;
+    }
+    return BlockFromText(ToStd(m_resultText));
+}
+
 void TFirmwareFileGroup::SaveEepromButtonClick()
 {
     Reported([this] {
-        const std::optional<TParamBlock> block = ShownBlock(m_resultText, "Сохранять");
-        if (!block) {
-            ShowFileHint();
+        const std::optional<TParamBlock> block = ShownBlock("Сохранять");
+        if (!block)
             return;
-        }
         const QString fileName =
             AppDialogs().AskSaveFileName(window(), {QStringLiteral("Сохранить EEPROM"), HexFilter,
                                                     QStringLiteral("hex"), QStringLiteral("eeprom.hex")});
@@ -121,11 +120,9 @@ void TFirmwareFileGroup::SaveEepromButtonClick()
 void TFirmwareFileGroup::PatchFirmwareButtonClick()
 {
     Reported([this] {
-        const std::optional<TParamBlock> block = ShownBlock(m_resultText, "Вставлять");
-        if (!block) {
-            ShowFileHint();
+        const std::optional<TParamBlock> block = ShownBlock("Вставлять");
+        if (!block)
             return;
-        }
         const QString firmwareName = AppDialogs().AskOpenFileName(
             window(), {QStringLiteral("Прошивка, в которую вставить блок"), HexFilter, {}, {}});
         if (firmwareName.isEmpty())

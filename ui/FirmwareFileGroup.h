@@ -16,6 +16,7 @@
 class QLabel;
 class QPushButton;
 struct TBlockFields;
+struct TParamBlock;
 
 class TFirmwareFileGroup : public TGroupBox
 {
@@ -37,6 +38,7 @@ signals:
 
 private:
     void Reported(const std::function<void()>& action);
+    std::optional<TParamBlock> ShownBlock(const char* action);
     void SaveEepromButtonClick();
     void PatchFirmwareButtonClick();
     void LoadBlockButtonClick();
