@@ -61,6 +61,7 @@ public:
     QString AskSaveFileName(QWidget*, const TFileRequest&) override { return m_saveAs; }
     QString AskOpenFileName(QWidget*, const TFileRequest&) override { return {}; }
     void OpenUrl(const QString&) override {}
+    void ShowDialog(QDialog& dialog) override { dialog.show(); }
 
 private:
     QString m_saveAs;
