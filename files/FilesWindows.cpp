@@ -490,6 +490,12 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     if (GetFileType(file.Get()) != FILE_TYPE_DISK)
         return WriteInPlace(file, bytes, name);
     file.Close();
+    // Replacing removes the old file: a program that holds it and forbids that refuses it now.
+    if (THandle removable(CreateFileW(Win32Path(target).c_str(), DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr));
+        !removable)
+        FailWrite(name, Reason(GetLastError()));
     ReplaceFile(target, known ? attributes : 0, bytes, name);
 }
 
