@@ -3,6 +3,7 @@
 // runs in a child process.
 
 #include "Files.h"
+#include "TemporaryName.h"
 
 #include <gtest/gtest.h>
 
@@ -583,6 +584,39 @@ TEST_F(Files, OwnerKeptAndSetUserIdNeverCarriedToAnother)
               (setuidMode | fs::perms::others_write) & ~fs::perms::set_uid);
 }
 #endif
+
+// The temporary's name keeps within 255 bytes, cutting the target's name only between whole
+// characters, and is new each time.
+TEST(TemporaryName, KeepsWithinTheLimitCuttingAtAWholeCharacter)
+{
+    const auto times = [](int count, const std::string& letter) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += letter;
+        return text;
+    };
+    const struct
+    {
+        const char* Row;
+        std::string Name;
+        std::size_t Kept; // bytes of the name the temporary keeps
+    } rows[] = {
+        {"short", "out.hex", 7},
+        {"the longest kept whole", std::string(241, 'a'), 241},
+        {"255 Latin letters", std::string(255, 'a'), 241},
+        {"a two-byte letter across the cut", times(127, "ж"), 240},
+        {"a three-byte letter across the cut", times(85, "€"), 240},
+        {"a four-byte letter across the cut", times(63, "😀"), 240},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Row);
+        const std::string name = TemporaryName(row.Name);
+        EXPECT_EQ(name.substr(0, row.Kept + 2), "." + row.Name.substr(0, row.Kept) + ".");
+        EXPECT_EQ(name.size(), row.Kept + std::string("..xxxxxxxx.tmp").size());
+        EXPECT_EQ(name.substr(name.size() - 4), ".tmp");
+        EXPECT_NE(TemporaryName(row.Name), name) << "the same name twice";
+    }
+}
 
 // The temporary's name must not pass the system's limit when the target's is near it.
 TEST_F(Files, ANameOfTheLongestLengthIsWritten)
