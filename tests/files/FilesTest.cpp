@@ -114,7 +114,6 @@ std::string ReadOutcome(const fs::path& path, std::uintmax_t maxSize)
 }
 
 #ifndef _WIN32
-
 // Runs action in a child process and gives the text it returned, "hung" when it had not finished
 // within the limit (it is then killed), or "killed by signal N".
 std::string InChild(std::chrono::seconds limit, const std::function<std::string()>& action)
@@ -332,7 +331,10 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
     const auto read = [](std::uintmax_t maxSize) {
         return [maxSize](const fs::path& path) { return ReadOutcome(path, maxSize); };
     };
-    const auto write = [&](const fs::path& path) { return Refusal([=] { WriteFileAtomically(path, big); }); };
+    // Each row's action is its own: a thread left hung keeps what it uses.
+    const auto write = [big](const fs::path& path) {
+        return Refusal([&] { WriteFileAtomically(path, big); });
+    };
     const std::string slowRead = "Не удалось прочитать файл (не кончился за 10 с): ";
     const std::string slowWrite = "Не удалось записать файл (не кончился за 10 с): ";
     const struct
