@@ -3,13 +3,12 @@
 
 #include "FileErrors.h"
 #include "Files.h"
+#include "TemporaryName.h"
 
 #include <cerrno>
 #include <charconv>
-#include <climits>
 #include <cstdio>
 #include <optional>
-#include <random>
 #include <utility>
 
 #include <fcntl.h>
@@ -205,31 +204,6 @@ TTarget FindTarget(const fs::path& path, const TFileName& name)
     FailWrite(name, Reason(ELOOP));
 }
 
-std::string RandomSuffix()
-{
-    thread_local std::mt19937 engine{std::random_device{}()};
-    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-    std::string suffix(8, ' ');
-    for (char& c : suffix)
-        c = Letters[engine() % (sizeof Letters - 1)];
-    return suffix;
-}
-
-// ".name.xxxxxxxx.tmp", the name cut short (at a whole UTF-8 character) where the whole would
-// pass the system's limit.
-std::string TemporaryName(const fs::path& target)
-{
-    constexpr std::size_t Decoration = std::char_traits<char>::length("..xxxxxxxx.tmp");
-    std::string base = target.filename().string();
-    if (base.size() > NAME_MAX - Decoration) {
-        std::size_t cut = NAME_MAX - Decoration;
-        while (cut > 0 && (static_cast<unsigned char>(base[cut]) & 0xC0) == 0x80)
-            --cut;
-        base.resize(cut);
-    }
-    return "." + base + "." + RandomSuffix() + ".tmp";
-}
-
 // The file that replaces the target once complete. Where the system allows, it has no name
 // while it is written (O_TMPFILE), so that a process killed meanwhile leaves nothing behind;
 // otherwise it is a hidden temporary beside the target. A temporary is removed on every failure.
@@ -250,7 +224,7 @@ public:
                 Fail(errno);
         }
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const fs::path temporary = m_folder / TemporaryName(m_target);
+            const fs::path temporary = m_folder / TemporaryName(m_target.filename().native());
             m_fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
             if (m_fd >= 0) {
                 m_temporary = temporary;
@@ -300,7 +274,7 @@ private:
     void NameTemporary()
     {
         for (int attempt = 0; attempt < 100; ++attempt) {
-            const fs::path temporary = m_folder / TemporaryName(m_target);
+            const fs::path temporary = m_folder / TemporaryName(m_target.filename().native());
             if (Link(temporary) == 0) {
                 m_temporary = temporary;
                 return;

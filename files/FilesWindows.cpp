@@ -1,20 +1,25 @@
-// Windows: wide paths from end to end; a file is replaced with MoveFileExW, a console, device or
-// pipe written into, a file with the read-only attribute refused. Bytes go through unchanged:
-// no text mode anywhere.
+// Windows: wide paths from end to end; a file is replaced with ReplaceFileW (a new one moved into
+// place), a console, device or pipe written into, a file this process may not write refused.
+// Bytes go through unchanged: no text mode anywhere.
 
 #include "FileErrors.h"
 #include "Files.h"
+#include "TemporaryName.h"
 
 #include <algorithm>
 #include <cstdio>
-#include <random>
+#include <cstring>
+#include <optional>
+#include <tuple>
 #include <utility>
+#include <vector>
 
 #ifndef NOMINMAX
 #define NOMINMAX
 #endif
 #define WIN32_LEAN_AND_MEAN
 #include <windows.h>
+#include <winioctl.h>
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
@@ -46,6 +51,12 @@ std::string Reason(DWORD error)
     case ERROR_NO_DATA:
     case ERROR_BROKEN_PIPE:
         return "другая сторона закрыла канал";
+    case ERROR_CANT_RESOLVE_FILENAME:
+        return "слишком много символьных ссылок";
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+        return "старый файл нельзя заменить";
+    case WAIT_TIMEOUT: // a stream that missed its deadline
+        return TooSlowReason();
     default:
         return "системная ошибка " + std::to_string(error);
     }
@@ -129,9 +140,41 @@ DWORD WriteToConsoleOr(HANDLE handle, std::string_view bytes)
     return 0;
 }
 
-// A pipe is read only as far as it holds data, so that a silent writer cannot stall the read
-// past the deadline; a console waits for the person at it.
-void ReadBounded(HANDLE handle, const TFileName& name, std::uintmax_t maxSize, const TTakePiece& take)
+bool IsConsole(HANDLE handle)
+{
+    DWORD mode = 0;
+    return GetConsoleMode(handle, &mode) != 0;
+}
+
+// One overlapped read or write (started by start), cancelled when the deadline passes first.
+// Returns 0 or the error (WAIT_TIMEOUT for the deadline), and the bytes moved.
+template <typename TStart>
+std::pair<DWORD, DWORD> TransferBy(HANDLE handle, Clock::time_point deadline, const TStart& start)
+{
+    const THandle event(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+    if (!event)
+        return {GetLastError(), 0};
+    OVERLAPPED overlapped{};
+    overlapped.hEvent = event.Get();
+    if (!start(&overlapped) && GetLastError() != ERROR_IO_PENDING)
+        return {GetLastError(), 0};
+    const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
+    const DWORD wait = static_cast<DWORD>(std::clamp<decltype(left)>(left, 0, MaxStreamWait.count() * 1000));
+    const bool late = WaitForSingleObject(event.Get(), wait) == WAIT_TIMEOUT;
+    if (late)
+        CancelIoEx(handle, &overlapped);
+    DWORD moved = 0;
+    if (!GetOverlappedResult(handle, &overlapped, &moved, TRUE))
+        return {late && GetLastError() == ERROR_OPERATION_ABORTED ? DWORD(WAIT_TIMEOUT) : GetLastError(),
+                moved};
+    return {0, moved};
+}
+
+// A pipe or a device has the deadline to deliver its whole content; a console waits for the
+// person at it. A pipe is read only as far as it holds data and a device opened for overlapped
+// reading is cancelled at the deadline, so that a silent writer cannot stall the read past it.
+void ReadBounded(HANDLE handle, bool overlapped, const TFileName& name, std::uintmax_t maxSize,
+                 const TTakePiece& take)
 {
     const DWORD type = GetFileType(handle);
     LARGE_INTEGER size{};
@@ -142,7 +185,7 @@ void ReadBounded(HANDLE handle, const TFileName& name, std::uintmax_t maxSize, c
     std::uintmax_t total = 0;
     char buffer[65536];
     while (true) {
-        if (type == FILE_TYPE_PIPE) {
+        if (type == FILE_TYPE_PIPE && !overlapped) {
             DWORD available = 0;
             if (!PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr)) {
                 if (GetLastError() == ERROR_BROKEN_PIPE)
@@ -157,11 +200,17 @@ void ReadBounded(HANDLE handle, const TFileName& name, std::uintmax_t maxSize, c
             }
         }
         DWORD got = 0;
-        if (!ReadFile(handle, buffer, sizeof buffer, &got, nullptr)) {
-            if (GetLastError() == ERROR_BROKEN_PIPE)
-                return;
-            FailRead(name, Reason(GetLastError()));
-        }
+        DWORD error = 0;
+        if (overlapped)
+            std::tie(error, got) = TransferBy(handle, deadline, [&](OVERLAPPED* at) {
+                return ReadFile(handle, buffer, sizeof buffer, nullptr, at);
+            });
+        else if (!ReadFile(handle, buffer, sizeof buffer, &got, nullptr))
+            error = GetLastError();
+        if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
+            return;
+        if (error != 0)
+            FailRead(name, Reason(error));
         if (got == 0)
             return;
         total += got;
@@ -171,105 +220,215 @@ void ReadBounded(HANDLE handle, const TFileName& name, std::uintmax_t maxSize, c
     }
 }
 
-// The file a symbolic link leads to, so that the file is replaced and the link stays; the path
-// itself for anything else.
-fs::path FollowLink(const fs::path& path)
+// What a symbolic link names, as written in it; nothing for another kind of reparse point (a
+// junction, a file kept in the cloud).
+std::optional<fs::path> LinkText(const fs::path& link)
 {
-    const DWORD attributes = GetFileAttributesW(Win32Path(path).c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
-        return path;
-    const THandle file(CreateFileW(Win32Path(path).c_str(), 0,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (!file)
-        return path;
-    std::wstring target(MAX_PATH, L'\0');
-    DWORD length = GetFinalPathNameByHandleW(file.Get(), target.data(), static_cast<DWORD>(target.size()), 0);
-    if (length >= target.size()) {
-        target.resize(length);
-        length = GetFinalPathNameByHandleW(file.Get(), target.data(), static_cast<DWORD>(target.size()), 0);
-    }
-    if (length == 0 || length >= target.size())
-        return path;
-    target.resize(length);
-    return target;
+    const THandle file(CreateFileW(
+        Win32Path(link).c_str(), FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+        nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    std::vector<char> data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD size = 0;
+    if (!file || !DeviceIoControl(file.Get(), FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(),
+                                  static_cast<DWORD>(data.size()), &size, nullptr))
+        return std::nullopt;
+    // REPARSE_DATA_BUFFER of a symbolic link, which only the driver kit's headers declare.
+    struct
+    {
+        ULONG Tag;
+        USHORT DataLength;
+        USHORT Reserved;
+        USHORT SubstituteOffset;
+        USHORT SubstituteLength;
+        USHORT PrintOffset;
+        USHORT PrintLength;
+        ULONG Flags;
+    } head;
+    if (size < sizeof head)
+        return std::nullopt;
+    std::memcpy(&head, data.data(), sizeof head);
+    if (head.Tag != IO_REPARSE_TAG_SYMLINK ||
+        sizeof head + head.SubstituteOffset + head.SubstituteLength > size)
+        return std::nullopt;
+    std::wstring text(head.SubstituteLength / sizeof(wchar_t), L'\0');
+    std::memcpy(text.data(), data.data() + sizeof head + head.SubstituteOffset,
+                text.size() * sizeof(wchar_t));
+    if (head.Flags & SYMLINK_FLAG_RELATIVE)
+        return fs::path(text);
+    // A whole path in the system's own form: "\??\C:\folder\file" or "\??\UNC\server\share\file".
+    if (text.rfind(LR"(\??\UNC\)", 0) == 0)
+        return fs::path(LR"(\\)" + text.substr(8));
+    if (text.rfind(LR"(\??\)", 0) == 0)
+        return fs::path(text.substr(4));
+    return fs::path(text);
 }
 
-// A console, NUL, a serial port or a pipe is written into; only a file on disk is replaced.
-bool WriteIntoDevice(const fs::path& path, std::string_view bytes, const TFileName& name)
+// Links are followed one at a time, as Linux does, so that a dangling one leads to the file it
+// names and stays a link.
+fs::path FindTarget(const fs::path& path, const TFileName& name)
 {
-    THandle device(CreateFileW(Win32Path(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                               nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (!device || GetFileType(device.Get()) == FILE_TYPE_DISK)
-        return false;
-    DWORD error = WriteAll(device.Get(), bytes);
+    fs::path at = path;
+    for (int hop = 0; hop < 63; ++hop) { // the system's own limit
+        const DWORD attributes = GetFileAttributesW(Win32Path(at).c_str());
+        if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+            return at;
+        const std::optional<fs::path> next = LinkText(at);
+        if (!next)
+            return at;
+        at = next->is_absolute() ? *next : at.parent_path() / *next;
+    }
+    FailWrite(name, Reason(ERROR_CANT_RESOLVE_FILENAME));
+}
+
+// A console is given text; any other device or a pipe has the deadline to take the whole.
+void WriteInPlace(THandle& device, std::string_view bytes, const TFileName& name)
+{
+    DWORD error = 0;
+    if (IsConsole(device.Get())) {
+        error = WriteToConsoleOr(device.Get(), bytes);
+    } else {
+        const Clock::time_point deadline = Clock::now() + MaxStreamWait;
+        while (!bytes.empty() && error == 0) {
+            const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+            const auto [failure, put] = TransferBy(device.Get(), deadline, [&](OVERLAPPED* at) {
+                return WriteFile(device.Get(), bytes.data(), chunk, nullptr, at);
+            });
+            error = failure != 0 ? failure : put == 0 ? DWORD(ERROR_WRITE_FAULT) : 0;
+            bytes.remove_prefix(put);
+        }
+    }
     if (const DWORD closing = device.Close(); error == 0)
         error = closing;
     if (error != 0)
         FailWrite(name, Reason(error));
-    return true;
 }
 
-std::wstring RandomSuffix()
+std::string Utf8(std::wstring_view text)
 {
-    thread_local std::mt19937 engine{std::random_device{}()};
-    static constexpr wchar_t Letters[] = L"abcdefghijklmnopqrstuvwxyz0123456789";
-    std::wstring suffix(8, L' ');
-    for (wchar_t& c : suffix)
-        c = Letters[engine() % (std::size(Letters) - 1)];
-    return suffix;
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(std::size_t(std::max(size, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr, nullptr);
+    return bytes;
 }
 
-// ".name.xxxxxxxx.tmp", the name cut short (never inside a surrogate pair) where the whole would
-// pass the 255 characters a name may have, or 255 bytes of UTF-8, which is what a share or Wine
-// keeps on a Linux file system.
-std::wstring TemporaryName(const fs::path& target)
+std::wstring Wide(std::string_view bytes)
 {
-    constexpr std::size_t Room = 255 - std::char_traits<wchar_t>::length(L"..xxxxxxxx.tmp");
-    const std::wstring name = target.filename().wstring();
-    std::size_t cut = 0, bytes = 0;
-    while (cut < name.size()) {
-        const wchar_t c = name[cut];
-        const bool pair = c >= 0xD800 && c <= 0xDBFF && cut + 1 < name.size();
-        const std::size_t units = pair ? 2 : 1;
-        const std::size_t more = pair ? 4 : c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
-        if (cut + units > Room || bytes + more > Room)
-            break;
-        cut += units;
-        bytes += more;
-    }
-    return L"." + name.substr(0, cut) + L"." + RandomSuffix() + L".tmp";
+    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    std::wstring text(std::size_t(std::max(size, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), text.data(), size);
+    return text;
 }
 
-// Written beside the target, flushed to disk and moved over it; the temporary goes on every
-// failure.
-void ReplaceFile(const fs::path& target, std::string_view bytes, const TFileName& name)
+// The file a target is written as before it replaces it: beside it, hidden while it exists and
+// removed on every failure.
+class TTemporary
 {
-    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
-    fs::path temporary;
-    HANDLE created = INVALID_HANDLE_VALUE;
-    for (int attempt = 0; attempt < 100 && created == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = folder / TemporaryName(target);
-        created = CreateFileW(Win32Path(temporary).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-        if (created == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS)
-            FailWrite(name, Reason(GetLastError()));
-    }
-    THandle file(created);
-    if (!file)
+public:
+    TTemporary(const fs::path& target, const TFileName& name)
+    {
+        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
+        const std::string base = Utf8(target.filename().wstring());
+        for (int attempt = 0; attempt < 100; ++attempt) {
+            const fs::path path = folder / Wide(TemporaryName(base));
+            m_file = CreateFileW(Win32Path(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                 FILE_ATTRIBUTE_HIDDEN, nullptr);
+            if (m_file != INVALID_HANDLE_VALUE) {
+                m_path = path;
+                return;
+            }
+            if (GetLastError() != ERROR_FILE_EXISTS)
+                FailWrite(name, Reason(GetLastError()));
+        }
         FailWrite(name, Reason(ERROR_FILE_EXISTS));
-    DWORD error = WriteAll(file.Get(), bytes);
-    if (error == 0 && !FlushFileBuffers(file.Get()))
-        error = GetLastError();
-    if (const DWORD closing = file.Close(); error == 0)
-        error = closing;
-    if (error == 0 && !MoveFileExW(Win32Path(temporary).c_str(), Win32Path(target).c_str(),
-                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        error = GetLastError();
-    if (error != 0) {
-        DeleteFileW(Win32Path(temporary).c_str());
-        FailWrite(name, Reason(error));
     }
+    ~TTemporary()
+    {
+        Close();
+        if (!m_path.empty())
+            DeleteFileW(Win32Path(m_path).c_str());
+    }
+    TTemporary(const TTemporary&) = delete;
+    TTemporary& operator=(const TTemporary&) = delete;
+
+    HANDLE File() const { return m_file; }
+    const fs::path& Path() const { return m_path; }
+    // Returns 0 or the error of a write the system could only report now.
+    DWORD Close()
+    {
+        if (m_file == INVALID_HANDLE_VALUE)
+            return 0;
+        return CloseHandle(std::exchange(m_file, INVALID_HANDLE_VALUE)) ? 0 : GetLastError();
+    }
+    // It has become the target: nothing to remove.
+    void Published() { m_path.clear(); }
+
+private:
+    HANDLE m_file = INVALID_HANDLE_VALUE;
+    fs::path m_path;
+};
+
+// The attributes a replaced file keeps; the rest are the system's to set.
+constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                 FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+DWORD SetAttributes(HANDLE file, DWORD attributes)
+{
+    FILE_BASIC_INFO info{}; // times of 0 stay as they are
+    info.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
+    return SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info) ? 0 : GetLastError();
+}
+
+// The file's access list, or nothing where it has none.
+std::vector<char> AccessList(const fs::path& path)
+{
+    DWORD size = 0;
+    GetFileSecurityW(Win32Path(path).c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    std::vector<char> descriptor(size);
+    if (size == 0 ||
+        !GetFileSecurityW(Win32Path(path).c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size))
+        descriptor.clear();
+    return descriptor;
+}
+
+// Written beside the target, flushed to disk and put in its place: an existing file is replaced
+// with ReplaceFileW, which keeps its access list and attributes, a new one moved there.
+// oldAttributes are those of the file replaced, none for a new one.
+void ReplaceFile(const fs::path& target, std::optional<DWORD> oldAttributes, std::string_view bytes,
+                 const TFileName& name)
+{
+    TTemporary temporary(target, name);
+    DWORD error = WriteAll(temporary.File(), bytes);
+    // Shown once complete, and with the old file's attributes: Wine's ReplaceFileW gives the
+    // target those of the file that replaces it.
+    if (error == 0)
+        error = SetAttributes(temporary.File(), oldAttributes.value_or(0) & KeptAttributes);
+    if (error == 0 && !FlushFileBuffers(temporary.File()))
+        error = GetLastError();
+    if (const DWORD closing = temporary.Close(); error == 0)
+        error = closing;
+    if (error != 0)
+        FailWrite(name, Reason(error));
+
+    const std::wstring from = Win32Path(temporary.Path());
+    const std::wstring to = Win32Path(target);
+    if (!oldAttributes) {
+        if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            FailWrite(name, Reason(GetLastError()));
+        return temporary.Published();
+    }
+    const std::vector<char> accessList = AccessList(target);
+    if (!ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
+        error = GetLastError();
+        // The old file is gone and the new one still has its temporary name.
+        if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
+            !MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+            FailWrite(name, Reason(error));
+    }
+    temporary.Published();
+    // Where the replacement could not keep the access list (Wine's does not), it is given back.
+    if (!accessList.empty() && AccessList(target) != accessList)
+        SetFileSecurityW(to.c_str(), DACL_SECURITY_INFORMATION, const_cast<char*>(accessList.data()));
 }
 
 } // namespace
@@ -280,12 +439,23 @@ void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakeP
     const DWORD attributes = GetFileAttributesW(Win32Path(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
         FailRead(name, IsFolderReason);
-    const THandle file(CreateFileW(Win32Path(path).c_str(), GENERIC_READ,
-                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                   OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    const auto open = [&](DWORD flags) {
+        return CreateFileW(Win32Path(path).c_str(), GENERIC_READ,
+                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                           flags, nullptr);
+    };
+    THandle file(open(FILE_ATTRIBUTE_NORMAL));
     if (!file)
         FailRead(name, Reason(GetLastError()));
-    ReadBounded(file.Get(), name, maxSize, take);
+    if (GetFileType(file.Get()) != FILE_TYPE_CHAR || IsConsole(file.Get()))
+        return ReadBounded(file.Get(), false, name, maxSize, take);
+    // A device is opened again for reading that the deadline can cancel; a serial port may be
+    // open only once at a time.
+    file.Close();
+    const THandle device(open(FILE_FLAG_OVERLAPPED));
+    if (!device)
+        FailRead(name, Reason(GetLastError()));
+    ReadBounded(device.Get(), true, name, maxSize, take);
 }
 
 void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take)
@@ -293,22 +463,40 @@ void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take)
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     if (input == INVALID_HANDLE_VALUE || input == nullptr)
         FailRead(StreamNameOf(StandardInputName), Reason(ERROR_INVALID_HANDLE));
-    ReadBounded(input, StreamNameOf(StandardInputName), maxSize, take);
+    ReadBounded(input, false, StreamNameOf(StandardInputName), maxSize, take);
 }
 
 void WriteFileAtomically(const fs::path& path, std::string_view bytes)
 {
     const TFileName name = FileNameOf(path);
-    const fs::path target = FollowLink(path);
+    const fs::path target = FindTarget(path, name);
     const DWORD attributes = GetFileAttributesW(Win32Path(target).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES) {
-        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
-            FailWrite(name, IsFolderReason);
-        if (attributes & FILE_ATTRIBUTE_READONLY)
-            FailWrite(name, WriteProtectedReason);
+    const bool known = attributes != INVALID_FILE_ATTRIBUTES;
+    if (known && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        FailWrite(name, IsFolderReason);
+    if (known && (attributes & FILE_ATTRIBUTE_READONLY))
+        FailWrite(name, WriteProtectedReason);
+    // Opened for writing and not truncated: the system checks here the file's access list and
+    // whether another program holds it, before anything is written. A device or a pipe is
+    // written through this handle.
+    THandle file(CreateFileW(Win32Path(target).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                             nullptr, OPEN_EXISTING, FILE_FLAG_OVERLAPPED, nullptr));
+    if (!file) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND)
+            return ReplaceFile(target, std::nullopt, bytes, name);
+        FailWrite(name, known && error == ERROR_ACCESS_DENIED ? WriteProtectedReason : Reason(error));
     }
-    if (!WriteIntoDevice(target, bytes, name))
-        ReplaceFile(target, bytes, name);
+    if (GetFileType(file.Get()) != FILE_TYPE_DISK)
+        return WriteInPlace(file, bytes, name);
+    file.Close();
+    // Replacing removes the old file: a program that holds it and forbids that refuses it now.
+    if (THandle removable(CreateFileW(Win32Path(target).c_str(), DELETE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                      OPEN_EXISTING, 0, nullptr));
+        !removable)
+        FailWrite(name, Reason(GetLastError()));
+    ReplaceFile(target, known ? attributes : 0, bytes, name);
 }
 
 void WriteStandardOutput(std::string_view bytes)

@@ -3,6 +3,7 @@
 // runs in a child process.
 
 #include "Files.h"
+#include "TemporaryName.h"
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,8 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <future>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <thread>
@@ -23,6 +26,13 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#else
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+
+#include <sddl.h> // needs windows.h first
 #endif
 
 namespace fs = std::filesystem;
@@ -93,7 +103,6 @@ std::string Refusal(const std::function<void()>& action)
     return "done";
 }
 
-#ifndef _WIN32
 // What a read gave: the content, or the message of its refusal.
 std::string ReadOutcome(const fs::path& path, std::uintmax_t maxSize)
 {
@@ -104,6 +113,7 @@ std::string ReadOutcome(const fs::path& path, std::uintmax_t maxSize)
     }
 }
 
+#ifndef _WIN32
 // Runs action in a child process and gives the text it returned, "hung" when it had not finished
 // within the limit (it is then killed), or "killed by signal N".
 std::string InChild(std::chrono::seconds limit, const std::function<std::string()>& action)
@@ -154,6 +164,56 @@ bool BecomeNobody()
 {
     const auto nobody = Nobody();
     return nobody && setgroups(0, nullptr) == 0 && setgid(nobody->second) == 0 && setuid(nobody->first) == 0;
+}
+#else
+// Runs action in a thread of its own and gives the text it returned, or "hung" when it had not
+// finished within the limit (the thread is then left blocked until the process ends).
+std::string InThread(std::chrono::seconds limit, std::function<std::string()> action)
+{
+    auto task = std::make_shared<std::packaged_task<std::string()>>(std::move(action));
+    std::future<std::string> outcome = task->get_future();
+    std::thread([task] { (*task)(); }).detach();
+    if (outcome.wait_for(limit) == std::future_status::timeout)
+        return "hung";
+    return outcome.get();
+}
+
+DWORD Attributes(const fs::path& path)
+{
+    return GetFileAttributesW(path.c_str());
+}
+
+bool IsLink(const fs::path& path)
+{
+    const DWORD attributes = Attributes(path);
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_REPARSE_POINT);
+}
+
+bool SetAccessList(const fs::path& path, const wchar_t* text)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (!ConvertStringSecurityDescriptorToSecurityDescriptorW(text, SDDL_REVISION_1, &descriptor, nullptr))
+        return false;
+    const bool set = SetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor);
+    LocalFree(descriptor);
+    return set;
+}
+
+// The access list as text, to compare.
+std::wstring AccessList(const fs::path& path)
+{
+    DWORD size = 0;
+    GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, nullptr, 0, &size);
+    std::vector<char> descriptor(size);
+    wchar_t* text = nullptr;
+    if (size == 0 ||
+        !GetFileSecurityW(path.c_str(), DACL_SECURITY_INFORMATION, descriptor.data(), size, &size) ||
+        !ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor.data(), SDDL_REVISION_1,
+                                                              DACL_SECURITY_INFORMATION, &text, nullptr))
+        return L"none";
+    std::wstring list(text);
+    LocalFree(text);
+    return list;
 }
 #endif
 
@@ -250,6 +310,66 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
     EXPECT_EQ(InChild(std::chrono::seconds(20), [&] { return ReadOutcome("/dev/zero", FourMiB); }),
               "Файл больше 4 МиБ: /dev/zero");
 }
+#else
+// A device or a pipe is read and written only as far as the limits allow: a device that is empty,
+// silent or endless, and a pipe no one reads, each end the read or the write.
+TEST_F(Files, AStreamIsReadWithinItsLimits)
+{
+    // Wine shows the Linux file system on Z:, and its devices there as Windows devices.
+    const fs::path silent = L"Z:\\dev\\ptmx"; // a new terminal's master end: no one writes to it
+    const fs::path endless = L"Z:\\dev\\zero";
+    // A pipe with room for less than what is written, whose reading end no one reads. Spare
+    // instances: looking at a pipe's attributes takes one.
+    const fs::path pipe = L"\\\\.\\pipe\\marvesto-files-" + std::to_wstring(GetCurrentProcessId());
+    std::vector<HANDLE> instances;
+    for (int i = 0; i < 3; ++i)
+        instances.push_back(CreateNamedPipeW(pipe.c_str(), PIPE_ACCESS_INBOUND, PIPE_TYPE_BYTE | PIPE_WAIT, 3,
+                                             0, 4096, 0, nullptr));
+    ASSERT_NE(instances.front(), INVALID_HANDLE_VALUE);
+
+    const std::string big(1 << 20, 'x');
+    const auto read = [](std::uintmax_t maxSize) {
+        return [maxSize](const fs::path& path) { return ReadOutcome(path, maxSize); };
+    };
+    // Each row's action is its own: a thread left hung keeps what it uses.
+    const auto write = [big](const fs::path& path) {
+        return Refusal([&] { WriteFileAtomically(path, big); });
+    };
+    const std::string slowRead = "Не удалось прочитать файл (не кончился за 10 с): ";
+    const std::string slowWrite = "Не удалось записать файл (не кончился за 10 с): ";
+    const struct
+    {
+        const char* Row;
+        fs::path Stream;
+        std::function<std::string(const fs::path&)> Action;
+        std::string Expected;
+    } rows[] = {
+        {"NUL is empty", L"NUL", read(100), "content «»"},
+        {"a device that never delivers", silent, read(100), slowRead + PathText(silent)},
+        {"a device that takes no more", silent, write, slowWrite + PathText(silent)},
+        {"an endless device", endless, read(FourMiB), "Файл больше 4 МиБ: " + PathText(endless)},
+        {"a pipe no one reads", pipe, write, slowWrite + PathText(pipe)},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Row);
+        if (row.Stream.root_name() == L"Z:") {
+            const HANDLE device = CreateFileW(row.Stream.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                              nullptr, OPEN_EXISTING, 0, nullptr);
+            if (device == INVALID_HANDLE_VALUE) {
+                std::cout << "[ SKIPPED  ] " << row.Row << ": no " << PathText(row.Stream)
+                          << " here; Wine shows Linux's devices there\n";
+                continue;
+            }
+            CloseHandle(device);
+        }
+        const fs::path stream = row.Stream;
+        const auto action = row.Action;
+        EXPECT_EQ(InThread(MaxStreamWait + std::chrono::seconds(10), [=] { return action(stream); }),
+                  row.Expected);
+    }
+    for (const HANDLE instance : instances)
+        CloseHandle(instance);
+}
 #endif
 
 TEST_F(Files, WritesAndReplacesLeavingNothingElse)
@@ -267,6 +387,28 @@ TEST_F(Files, WritesAndReplacesLeavingNothingElse)
         WriteFileAtomically(Path("out.hex"), "second");
         EXPECT_EQ(Get(Path("out.hex")), "second");
         EXPECT_EQ(fs::status(Path("out.hex")).permissions(), mode);
+    }
+#else
+    // The temporary is hidden and the file it becomes is not; a replaced file keeps its own
+    // attributes and access list.
+    EXPECT_EQ(Attributes(Path("out.hex")) & FILE_ATTRIBUTE_HIDDEN, 0u);
+    const DWORD kept = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    const struct
+    {
+        DWORD Attributes;
+        const wchar_t* AccessList; // everyone may do anything, unlike a new file
+    } olds[] = {{kept, nullptr}, {FILE_ATTRIBUTE_NORMAL, L"D:P(A;;FA;;;WD)"}};
+    for (const auto& old : olds) {
+        ASSERT_TRUE(SetFileAttributesW(Path("out.hex").c_str(), old.Attributes));
+        if (old.AccessList) {
+            ASSERT_TRUE(SetAccessList(Path("out.hex"), old.AccessList));
+        }
+        const DWORD attributes = Attributes(Path("out.hex")) & kept;
+        const std::wstring accessList = AccessList(Path("out.hex"));
+        WriteFileAtomically(Path("out.hex"), "second");
+        EXPECT_EQ(Get(Path("out.hex")), "second");
+        EXPECT_EQ(Attributes(Path("out.hex")) & kept, attributes);
+        EXPECT_EQ(AccessList(Path("out.hex")), accessList);
     }
 #endif
     EXPECT_EQ(Entries(), std::vector<std::string>{"out.hex"});
@@ -290,6 +432,33 @@ TEST_F(Files, ALinkIsFollowedAndStays)
     EXPECT_TRUE(fs::is_symlink(Path("twice.hex")));
     EXPECT_EQ(Get(Path("sub/made.hex")), "made");
 }
+#else
+TEST_F(Files, ALinkIsFollowedAndStays)
+{
+    // A link, relative and through a second link, dangling or not; Windows makes one for a user in
+    // Developer Mode.
+    const auto link = [&](const wchar_t* target, const char* name) {
+        return CreateSymbolicLinkW(Path(name).c_str(), target,
+                                   SYMBOLIC_LINK_FLAG_ALLOW_UNPRIVILEGED_CREATE) &&
+               IsLink(Path(name));
+    };
+    Put(Path("real.hex"), "old");
+    if (!link(L"real.hex", "link.hex"))
+        GTEST_SKIP() << "this system made no symbolic link (Wine's CreateSymbolicLinkW does nothing; Windows "
+                        "needs Developer Mode or the privilege)";
+    WriteFileAtomically(Path("link.hex"), "new");
+    EXPECT_TRUE(IsLink(Path("link.hex")));
+    EXPECT_EQ(Get(Path("real.hex")), "new");
+
+    // A dangling link is not replaced by a file: the file it names is created.
+    fs::create_directory(Path("sub"));
+    ASSERT_TRUE(link(L"sub\\made.hex", "dangling.hex"));
+    ASSERT_TRUE(link(L"dangling.hex", "twice.hex"));
+    WriteFileAtomically(Path("twice.hex"), "made");
+    EXPECT_TRUE(IsLink(Path("dangling.hex")));
+    EXPECT_TRUE(IsLink(Path("twice.hex")));
+    EXPECT_EQ(Get(Path("sub/made.hex")), "made");
+}
 #endif
 
 TEST_F(Files, AFailedWriteNamesTheFileAndLeavesNoTrace)
@@ -301,6 +470,19 @@ TEST_F(Files, AFailedWriteNamesTheFileAndLeavesNoTrace)
     EXPECT_EQ(Refusal([&] { WriteFileAtomically(Path("folder"), "x"); }),
               "Не удалось записать файл (это папка): " + PathText(Path("folder")));
     EXPECT_TRUE(fs::is_directory(Path("folder")));
+#ifdef _WIN32
+    // Held open by another program that lets others write it but not remove it: refused before
+    // anything is written, as replacing it would fail.
+    Put(Path("held.hex"), "old");
+    const HANDLE holder = CreateFileW(Path("held.hex").c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
+    ASSERT_NE(holder, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(Refusal([&] { WriteFileAtomically(Path("held.hex"), "new"); }),
+              "Не удалось записать файл (файл занят другой программой): " + PathText(Path("held.hex")));
+    CloseHandle(holder);
+    EXPECT_EQ(Get(Path("held.hex")), "old");
+    fs::remove(Path("held.hex"));
+#endif
     EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
 }
 
@@ -309,10 +491,41 @@ TEST_F(Files, AReadOnlyFileIsRefused)
 {
     Put(Path("ro.hex"), "old");
     fs::permissions(m_dir, fs::perms::all);
-    fs::permissions(Path("ro.hex"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-#ifdef _WIN32 // the read-only attribute
-    const std::string outcome = Refusal([&] { WriteFileAtomically(Path("ro.hex"), "new"); });
+    const auto expectRefused = [&](const std::string& outcome) {
+        EXPECT_EQ(outcome, "Не удалось записать файл (файл защищён от записи): " + PathText(Path("ro.hex")));
+        EXPECT_EQ(Get(Path("ro.hex")), "old");
+        EXPECT_EQ(Entries(), std::vector<std::string>{"ro.hex"});
+    };
+#ifdef _WIN32
+    // Each way Windows forbids writing: gives why it cannot be checked here, or nothing.
+    const std::pair<const char*, std::function<std::string()>> ways[] = {
+        {"the read-only attribute",
+         [&] {
+             fs::permissions(Path("ro.hex"),
+                             fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+             return std::string();
+         }},
+        {"an access list that lets everyone read and no more",
+         [&] {
+             if (!SetAccessList(Path("ro.hex"), L"D:P(A;;FR;;;WD)"))
+                 return std::string("the access list could not be set");
+             if (Attributes(Path("ro.hex")) & FILE_ATTRIBUTE_READONLY)
+                 return std::string("Wine keeps an access list only as a Unix mode and shows one without "
+                                    "writing as the read-only attribute, the row before");
+             return std::string();
+         }},
+    };
+    for (const auto& [way, forbid] : ways) {
+        SCOPED_TRACE(way);
+        if (const std::string skip = forbid(); !skip.empty())
+            std::cout << "[ SKIPPED  ] " << way << ": " << skip << '\n';
+        else
+            expectRefused(Refusal([&] { WriteFileAtomically(Path("ro.hex"), "new"); }));
+        ASSERT_TRUE(SetAccessList(Path("ro.hex"), L"D:(A;;FA;;;WD)"));
+        fs::permissions(Path("ro.hex"), fs::perms::owner_write, fs::perm_options::add);
+    }
 #else
+    fs::permissions(Path("ro.hex"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     if (geteuid() == 0) {
         const auto nobody = Nobody();
         if (!nobody)
@@ -324,10 +537,8 @@ TEST_F(Files, AReadOnlyFileIsRefused)
             return std::string("cannot switch user");
         return Refusal([&] { WriteFileAtomically(Path("ro.hex"), "new"); });
     });
+    expectRefused(outcome);
 #endif
-    EXPECT_EQ(outcome, "Не удалось записать файл (файл защищён от записи): " + PathText(Path("ro.hex")));
-    EXPECT_EQ(Get(Path("ro.hex")), "old");
-    EXPECT_EQ(Entries(), std::vector<std::string>{"ro.hex"});
 }
 
 #ifndef _WIN32 // owners and set-user-ID are POSIX's own
@@ -375,6 +586,39 @@ TEST_F(Files, OwnerKeptAndSetUserIdNeverCarriedToAnother)
               (setuidMode | fs::perms::others_write) & ~fs::perms::set_uid);
 }
 #endif
+
+// The temporary's name keeps within 255 bytes, cutting the target's name only between whole
+// characters, and is new each time.
+TEST(TemporaryName, KeepsWithinTheLimitCuttingAtAWholeCharacter)
+{
+    const auto times = [](int count, const std::string& letter) {
+        std::string text;
+        for (int i = 0; i < count; ++i)
+            text += letter;
+        return text;
+    };
+    const struct
+    {
+        const char* Row;
+        std::string Name;
+        std::size_t Kept; // bytes of the name the temporary keeps
+    } rows[] = {
+        {"short", "out.hex", 7},
+        {"the longest kept whole", std::string(241, 'a'), 241},
+        {"255 Latin letters", std::string(255, 'a'), 241},
+        {"a two-byte letter across the cut", times(127, "ж"), 240},
+        {"a three-byte letter across the cut", times(85, "€"), 240},
+        {"a four-byte letter across the cut", times(63, "😀"), 240},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Row);
+        const std::string name = TemporaryName(row.Name);
+        EXPECT_EQ(name.substr(0, row.Kept + 2), "." + row.Name.substr(0, row.Kept) + ".");
+        EXPECT_EQ(name.size(), row.Kept + std::string("..xxxxxxxx.tmp").size());
+        EXPECT_EQ(name.substr(name.size() - 4), ".tmp");
+        EXPECT_NE(TemporaryName(row.Name), name) << "the same name twice";
+    }
+}
 
 // The temporary's name must not pass the system's limit when the target's is near it.
 TEST_F(Files, ANameOfTheLongestLengthIsWritten)
