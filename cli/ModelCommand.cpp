@@ -26,6 +26,7 @@ struct TModelOptions
     int Noise = 0;
     int Seed = 1;
     std::optional<int> Updates;
+    int Firmware = 5;
     std::string OutputPath;
 };
 
@@ -56,6 +57,17 @@ CLI::Validator StepRange()
             if (SplitStep(text))
                 return {};
             return "«" + text + "»: нужны два значения X0:X1, целые от 0 до 1023";
+        },
+        "");
+}
+
+CLI::Validator FirmwareVersion()
+{
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            if (text == "4" || text == "5")
+                return {};
+            return "«" + text + "»: нужна прошивка 4 или 5";
         },
         "");
 }
@@ -96,7 +108,7 @@ std::vector<int> ReadReadings(const std::string& path, std::optional<int> limit)
     return readings;
 }
 
-TModelSettings Settings(const TCalcInput& input)
+TModelSettings Settings(const TCalcInput& input, int firmware)
 {
     const TModelCheck check = CheckModelInput(input);
     if (!check.IsAccepted()) {
@@ -104,7 +116,9 @@ TModelSettings Settings(const TCalcInput& input)
         std::erase(text, '\r'); // the window's messages break lines with LF CR
         throw TRefusal(text);
     }
-    return check.Settings();
+    TModelSettings settings = check.Settings();
+    settings.Firmware = firmware == 4 ? fw4 : fw5;
+    return settings;
 }
 
 } // namespace
@@ -113,7 +127,7 @@ TCommand AddModelCommand(CLI::App& app)
 {
     auto options = std::make_shared<TModelOptions>();
     CLI::App* sub = AddSubcommand(app, "model",
-                                  "как будет показывать прошивка 5 версии: CSV по обновлениям для "
+                                  "как будет показывать прошивка: CSV по обновлениям для "
                                   "--readings или --x-step, итоги в stderr");
     auto* readings = sub->add_option("--readings", options->Readings,
                                      "значения X по одному в строке (- - стандартный ввод)")
@@ -137,6 +151,10 @@ TCommand AddModelCommand(CLI::App& app)
                         "); с --readings - не больше N первых значений")
         ->option_text("N")
         ->check(WholeNumberIn(StepAfter + 1, 100000));
+    sub->add_option("--firmware", options->Firmware,
+                    "прошивка 4 (PIC16F676, без скругления) или 5 (PIC16F688, по умолчанию)")
+        ->option_text("4|5")
+        ->check(FirmwareVersion());
     AddValuesOptions(*sub, options->Values);
     AddOutputOption(*sub, options->OutputPath);
     sub->callback([readings, step] {
@@ -146,18 +164,19 @@ TCommand AddModelCommand(CLI::App& app)
 
     return {sub, [options] {
                 const TCalcInput input = InputFromOptions(options->Values, nbHex);
-                const TModelSettings settings = Settings(input);
+                const TModelSettings settings = Settings(input, options->Firmware);
                 std::vector<TModelUpdate> run;
-                TModelSummary summary;
+                TModelSummaries summary;
                 if (!options->Step.empty()) {
                     const auto [x0, x1] = *SplitStep(options->Step);
-                    const TStepSignal signal{x0, x1, options->Noise, std::uint32_t(options->Seed),
-                                             options->Updates.value_or(DefaultModelUpdates)};
-                    run = RunDisplayModel(settings, StepInputs(signal));
-                    summary = SummarizeStep(settings, signal);
+                    const TModelSignal signal{x0, x1, options->Noise, std::uint32_t(options->Seed),
+                                              options->Updates.value_or(DefaultModelUpdates)};
+                    run = RunDisplayModel(settings, SignalInputs(signal));
+                    summary = SummarizeSignal(settings, signal);
                 } else {
-                    run = RunDisplayModel(settings, ReadReadings(options->Readings, options->Updates));
-                    summary = SummarizeReadings(run);
+                    const std::vector<int> readings = ReadReadings(options->Readings, options->Updates);
+                    run = RunDisplayModel(settings, readings);
+                    summary = SummarizeReadings(settings, readings);
                 }
                 WriteOutput(options->OutputPath, Csv(run));
                 std::cerr << SettleText(summary, input.UpdateCycles, run.size()) << '\n'

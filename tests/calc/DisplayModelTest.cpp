@@ -168,7 +168,7 @@ TEST(DisplayModel, SettlingCountsFromTheStep)
     {
         const char* name;
         TModelSettings settings;
-        TStepSignal signal;
+        TModelSignal signal;
         std::optional<int> settle;
     };
     const SettleCase cases[] = {
@@ -181,35 +181,35 @@ TEST(DisplayModel, SettlingCountsFromTheStep)
     };
     for (const SettleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SummarizeStep(c.settings, c.signal).SettleUpdates, c.settle);
+        EXPECT_EQ(SummarizeSignal(c.settings, c.signal).Rounded.SettleUpdates, c.settle);
     }
 }
 
 TEST(DisplayModel, SpreadIsThatOfTheNoisySignalOnceSettled)
 {
     // With every option off Shown is X, so the spread is that of the input after the step.
-    const TStepSignal signal{200, 800, 3, 7, 60};
-    const std::vector<int> inputs = StepInputs(signal);
+    const TModelSignal signal{200, 800, 3, 7, 60};
+    const std::vector<int> inputs = SignalInputs(signal);
     const auto [lo, hi] = std::minmax_element(inputs.begin() + StepAfter, inputs.end());
-    const TModelSummary neutral = SummarizeStep(Neutral(), signal);
+    const TModelSummary neutral = SummarizeSignal(Neutral(), signal).Rounded;
     EXPECT_EQ(neutral.Target, 800);
     EXPECT_EQ(neutral.Lowest, *lo);
     EXPECT_EQ(neutral.Highest, *hi);
     EXPECT_GT(*hi - *lo, 0);
 
     // A slow K smooths it away: the same noise, a smaller spread.
-    const TModelSummary slow = SummarizeStep(With(Neutral(), 100, 1000, 999, 5), {200, 800, 3, 7, 400});
+    const TModelSummary slow = SummarizeSignal(With(Neutral(), 100, 1000, 999, 5), {200, 800, 3, 7, 400}).Rounded;
     ASSERT_TRUE(slow.SettleUpdates);
     EXPECT_LT(slow.Highest - slow.Lowest, *hi - *lo);
 }
 
 TEST(DisplayModel, NoiseIsSeededAndBounded)
 {
-    const TStepSignal signal{2, 1021, 5, 42, 500};
-    const std::vector<int> noisy = StepInputs(signal);
-    EXPECT_EQ(noisy, StepInputs(signal));
-    EXPECT_NE(noisy, StepInputs({2, 1021, 5, 43, 500}));
-    const std::vector<int> clean = StepInputs(signal, false);
+    const TModelSignal signal{2, 1021, 5, 42, 500};
+    const std::vector<int> noisy = SignalInputs(signal);
+    EXPECT_EQ(noisy, SignalInputs(signal));
+    EXPECT_NE(noisy, SignalInputs({2, 1021, 5, 43, 500}));
+    const std::vector<int> clean = SignalInputs(signal, false);
     EXPECT_EQ(clean.size(), 500u);
     EXPECT_EQ(std::count(clean.begin(), clean.end(), 2), StepAfter);
     std::vector<int> seen;
@@ -232,27 +232,48 @@ TEST(DisplayModel, SummaryTexts)
     };
     struct TextCase
     {
-        TModelSummary summary;
+        TModelSummaries summaries;
         int cycles;
         const char* settle;
         const char* spread;
     };
     const TextCase cases[] = {
-        {summary(1, 400, 400), 200, "Установление: 1 обновление (200 циклов) до 400 ± 1.",
+        {{summary(1, 400, 400), {}, false}, 200, "Установление: 1 обновление (200 циклов) до 400 ± 1.",
          "Разброс после установления: 0 (всё время 400)."},
-        {summary(3, 398, 401), 1, "Установление: 3 обновления (3 цикла) до 400 ± 1.",
+        {{summary(3, 398, 401), {}, false}, 1, "Установление: 3 обновления (3 цикла) до 400 ± 1.",
          "Разброс после установления: 3 (от 398 до 401)."},
-        {summary(11, 399, 400), 0, "Установление: 11 обновлений до 400 ± 1.",
+        {{summary(11, 399, 400), {}, false}, 0, "Установление: 11 обновлений до 400 ± 1.",
          "Разброс после установления: 1 (от 399 до 400)."},
-        {summary(21, 400, 400), 7, "Установление: 21 обновление (147 циклов) до 400 ± 1.",
+        {{summary(21, 400, 400), {}, false}, 7, "Установление: 21 обновление (147 циклов) до 400 ± 1.",
          "Разброс после установления: 0 (всё время 400)."},
-        {summary({}, 0, 0), 200, "Установление: за 80 обновлений показание не установилось у 400 ± 1.",
+        {{summary({}, 0, 0), {}, false}, 200, "Установление: за 80 обновлений показание не установилось у 400 ± 1.",
          "Разброс после установления: показание не установилось."},
+        // Beside the run without rounding; the settling says when the noise was left out of it.
+        {{summary(14, 399, 400), summary(1, 398, 402), true},
+         200,
+         "Установление без шума: 14 обновлений (2800 циклов) до 400 ± 1; без скругления — 1 обновление (200 "
+         "циклов).",
+         "Разброс после установления: 1 (от 399 до 400); без скругления — 4 (от 398 до 402)."},
+        {{summary({}, 0, 0), summary(2, 400, 400), true},
+         0,
+         "Установление без шума: за 80 обновлений показание не установилось у 400 ± 1; без скругления — 2 "
+         "обновления.",
+         "Разброс после установления: показание не установилось; без скругления — 0 (всё время 400)."},
+        {{summary(5, 400, 400), summary({}, 0, 0), false},
+         1000,
+         "Установление: 5 обновлений (5000 циклов) до 400 ± 1; без скругления — не установилось.",
+         "Разброс после установления: 0 (всё время 400); без скругления — не установилось."},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(SettleText(c.summary, c.cycles, 80), c.settle);
-        EXPECT_EQ(SpreadText(c.summary), c.spread);
+        EXPECT_EQ(SettleText(c.summaries, c.cycles, 80), c.settle);
+        EXPECT_EQ(SpreadText(c.summaries), c.spread);
     }
+    // The noise in the window's words agrees with its number.
+    const std::pair<int, const char*> counts[] = {{1, "1 отсчёт"},   {3, "3 отсчёта"},  {5, "5 отсчётов"},
+                                                  {11, "11 отсчётов"}, {21, "21 отсчёт"}, {112, "112 отсчётов"},
+                                                  {0, "0 отсчётов"}};
+    for (const auto& [n, text] : counts)
+        EXPECT_EQ(Counted(n, "отсчёт", "отсчёта", "отсчётов"), text);
 }
 
 TEST(DisplayModel, ReadsOneXPerLine)
