@@ -171,7 +171,7 @@ void TDisplayModelPlot::clear()
 QSize TDisplayModelPlot::sizeHint() const
 {
     const int line = fontMetrics().height();
-    return {line * 46, std::max(LeastPlotHeight + 6 * line, line * 26)};
+    return {line * 46, LeastPlotHeight}; // the window sets the height it opens with
 }
 
 QSize TDisplayModelPlot::minimumSizeHint() const

@@ -229,6 +229,8 @@ void TDisplayModelWindow::Recalculate()
             m_settle->setText(FromStd(SettleText(summaries, m_values.UpdateCycles, DefaultModelUpdates)));
             m_spread->setText(FromStd(SpreadText(summaries)));
             m_pages->setCurrentWidget(m_plot);
+            if (m_placed)
+                KeepThePlotReadable(); // other texts, other lines
             return;
         }
         refusal = FromStd(check.Refusal());
@@ -240,6 +242,8 @@ void TDisplayModelWindow::Recalculate()
     m_spread->clear();
     m_plot->clear();
     m_pages->setCurrentWidget(m_refusal);
+    if (m_placed)
+        KeepThePlotReadable();
 }
 
 void TDisplayModelWindow::showEvent(QShowEvent* event)
@@ -265,17 +269,28 @@ void TDisplayModelWindow::Place()
     const QRect available = screen->availableGeometry();
     // This window has no frame yet; the main window's tells how large it will be.
     const QSize margins = main ? main->frameGeometry().size() - main->size() : QSize();
+    KeepThePlotReadable();
     const auto settings = AppDialogs().OpenSettings();
     QSize size = settings->value(SizeKey).toSize();
-    if (!size.isValid())
-        size = sizeHint();
-    size = size.expandedTo(minimumSizeHint()).boundedTo(available.size() - margins);
+    if (!size.isValid()) {
+        const int width = sizeHint().width();
+        size = QSize(width, heightForWidth(width) + LeastPlotHeight / 2);
+    }
+    size = size.expandedTo(minimumSize()).boundedTo(available.size() - margins);
     resize(size);
     const QRect remembered(settings->value(PlaceKey).toPoint(), size + margins);
     if (settings->contains(PlaceKey) && available.contains(remembered))
         move(remembered.topLeft());
     else if (main)
         move(PlaceBeside(main->frameGeometry(), size + margins, available));
+}
+
+// The texts wrap, and a narrower window takes more lines: the least height is the one that
+// leaves the plot its least height at the least width. The plot's hint is that least height.
+void TDisplayModelWindow::KeepThePlotReadable()
+{
+    const int width = minimumSizeHint().width();
+    setMinimumSize(width, heightForWidth(width));
 }
 
 void TDisplayModelWindow::Remember()

@@ -39,6 +39,7 @@ private:
     void Recalculate();
     void ShowFirmware();
     void Place();
+    void KeepThePlotReadable();
     void Remember();
 
     TCalcInput m_values;
