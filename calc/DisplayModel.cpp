@@ -157,8 +157,9 @@ std::string SettleText(const TModelSummaries& all, int updateCycles, std::size_t
     else
         text += "за " + Updates(std::int64_t(updates)) + " показание не установилось у " + level;
     if (all.Plain)
-        text += PlainHead + (all.Plain->SettleUpdates ? UpdatesAndCycles(*all.Plain->SettleUpdates, updateCycles)
-                                                      : std::string(NotSettled));
+        text +=
+            PlainHead + (all.Plain->SettleUpdates ? UpdatesAndCycles(*all.Plain->SettleUpdates, updateCycles)
+                                                  : std::string(NotSettled));
     return text + ".";
 }
 

@@ -77,10 +77,13 @@ std::vector<TKeyEntry> KeyEntries(const TModelSettings& s, bool plain)
     if (s.Firmware == fw5) {
         key.push_back({mkAveraged, QStringLiteral("усреднённое")});
         if (s.StepTenths > 0)
-            key.push_back({mkBand, QStringLiteral("полоса шага ± ") + FromStd(FormatDecimal(s.StepTenths / 10.0, 1))});
+            key.push_back(
+                {mkBand, QStringLiteral("полоса шага ± ") + FromStd(FormatDecimal(s.StepTenths / 10.0, 1))});
         if (plain)
             key.push_back({mkPlain, QStringLiteral("без скругления")});
-        key.push_back({mkJump, QStringLiteral("перепад больше %1: K %2").arg(s.JumpThreshold).arg(Thousandths(s.JumpK))});
+        key.push_back(
+            {mkJump,
+             QStringLiteral("перепад больше %1: K %2").arg(s.JumpThreshold).arg(Thousandths(s.JumpK))});
     }
     key.push_back({mkBlink, QStringLiteral("мигает")});
     return key;
@@ -89,7 +92,8 @@ std::vector<TKeyEntry> KeyEntries(const TModelSettings& s, bool plain)
 // Triangle standing on `base`, its tip up.
 void DrawJumpMark(QPainter& p, QPointF base, double size)
 {
-    const QPointF tip[] = {base + QPointF(-size / 2, 0), base + QPointF(size / 2, 0), base + QPointF(0, -size)};
+    const QPointF tip[] = {base + QPointF(-size / 2, 0), base + QPointF(size / 2, 0),
+                           base + QPointF(0, -size)};
     p.setPen(Qt::NoPen);
     p.setBrush(JumpColor);
     p.drawPolygon(tip, 3);
@@ -171,7 +175,7 @@ void TDisplayModelPlot::clear()
 QSize TDisplayModelPlot::sizeHint() const
 {
     const int line = fontMetrics().height();
-    return {line * 46, LeastPlotHeight}; // the window sets the height it opens with
+    return {line * 54, LeastPlotHeight}; // the window sets the height it opens with
 }
 
 QSize TDisplayModelPlot::minimumSizeHint() const
@@ -237,7 +241,9 @@ void TDisplayModelPlot::paintEvent(QPaintEvent*)
     const QRectF area(QPointF(labelWidth + 2 * gap, top), QPointF(width() - 2 * gap - line, bottom));
     const double n = double(m_run.size());
     const double column = area.width() / n;
-    const std::function<double(std::size_t)> xLeft = [&](std::size_t i) { return area.left() + double(i) * column; };
+    const std::function<double(std::size_t)> xLeft = [&](std::size_t i) {
+        return area.left() + double(i) * column;
+    };
     const std::function<double(double)> y = [&](double v) {
         return area.bottom() - (v - lo) / (hi - lo) * area.height();
     };
@@ -249,23 +255,26 @@ void TDisplayModelPlot::paintEvent(QPaintEvent*)
     if (band > 0)
         for (std::size_t i = 0; i < m_run.size(); ++i) {
             const double shown = double(m_run[i].Shown);
-            p.fillRect(QRectF(QPointF(xLeft(i), y(shown + band)), QPointF(xLeft(i + 1), y(shown - band))), BandColor);
+            p.fillRect(QRectF(QPointF(xLeft(i), y(shown + band)), QPointF(xLeft(i + 1), y(shown - band))),
+                       BandColor);
         }
     p.setPen(QPen(GridColor, 0));
     for (double v = lo; v <= hi + valueStep / 2; v += valueStep)
         p.drawLine(QPointF(area.left(), y(v)), QPointF(area.right(), y(v)));
-    const double updateStep = TickStep(n, area.width() / (fm.horizontalAdvance(QStringLiteral("0000")) + line), 1);
+    const double updateStep =
+        TickStep(n, area.width() / (fm.horizontalAdvance(QStringLiteral("0000")) + line), 1);
 
     p.setPen(InkColor);
     p.drawRect(area);
     for (double v = lo; v <= hi + valueStep / 2; v += valueStep)
-        p.drawText(QRectF(0, y(v) - line / 2, labelWidth + gap, line), Qt::AlignRight | Qt::AlignVCenter, Number(v));
+        p.drawText(QRectF(0, y(v) - line / 2, labelWidth + gap, line), Qt::AlignRight | Qt::AlignVCenter,
+                   Number(v));
     // Updates are counted from 1; the ticks stand at the middle of their column.
     for (double u = updateStep; u <= n; u += updateStep) {
         const double cx = xLeft(std::size_t(u) - 1) + column / 2;
         p.drawLine(QPointF(cx, area.bottom()), QPointF(cx, area.bottom() + gap));
-        p.drawText(QRectF(cx - 2 * line, area.bottom() + gap, 4 * line, line), Qt::AlignHCenter | Qt::AlignTop,
-                   Number(u));
+        p.drawText(QRectF(cx - 2 * line, area.bottom() + gap, 4 * line, line),
+                   Qt::AlignHCenter | Qt::AlignTop, Number(u));
     }
     p.drawText(QRectF(area.left(), area.bottom() + gap + line, area.width(), line + gap),
                Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("обновления"));

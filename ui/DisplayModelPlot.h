@@ -19,7 +19,8 @@ public:
     explicit TDisplayModelPlot(QWidget* parent = nullptr);
 
     // plain: the same inputs with every option neutral; empty for firmware 4, which has none.
-    void setRuns(std::vector<TModelUpdate> run, std::vector<TModelUpdate> plain, const TModelSettings& settings);
+    void setRuns(std::vector<TModelUpdate> run, std::vector<TModelUpdate> plain,
+                 const TModelSettings& settings);
     void clear();
     const std::vector<TModelUpdate>& run() const { return m_run; }
     const std::vector<TModelUpdate>& plain() const { return m_plain; }

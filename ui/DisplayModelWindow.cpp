@@ -69,7 +69,8 @@ QString Trimmed(const std::string& text)
 
 QPoint PlaceBeside(const QRect& mainFrame, const QSize& frame, const QRect& available)
 {
-    const int y = std::clamp(mainFrame.top(), available.top(), std::max(available.top(), available.bottom() + 1 - frame.height()));
+    const int y = std::clamp(mainFrame.top(), available.top(),
+                             std::max(available.top(), available.bottom() + 1 - frame.height()));
     const int right = mainFrame.right() + 1;
     const int left = mainFrame.left() - frame.width();
     int x = 0;
@@ -110,7 +111,8 @@ TDisplayModelWindow::TDisplayModelWindow(QWidget* parent) : QWidget(parent, Qt::
     m_signal = new QComboBox;
     m_signal->setObjectName(QStringLiteral("Signal"));
     m_signal->addItem(QStringLiteral("большой скачок от X0 к X1"), int(skLargeStep));
-    m_signal->addItem(QStringLiteral("малый скачок к X1 (%1 отсчётов, 2 % шкалы)").arg(SmallStep), int(skSmallStep));
+    m_signal->addItem(QStringLiteral("малый скачок к X1 (%1 отсчётов, 2 % шкалы)").arg(SmallStep),
+                      int(skSmallStep));
     m_signal->addItem(QStringLiteral("медленное изменение от X0 к X1 за %1 обновлений").arg(RampUpdates),
                       int(skRamp));
     m_signal->addItem(QStringLiteral("только шум у X1"), int(skNoise));
@@ -140,6 +142,7 @@ TDisplayModelWindow::TDisplayModelWindow(QWidget* parent) : QWidget(parent, Qt::
     m_step = AddText(optionsRow, "Step");
     for (QLabel* label : {m_smooth, m_jump, m_step})
         label->setWordWrap(false);
+    optionsRow->setSpacing(2 * fontMetrics().height());
     optionsRow->addStretch();
     column->addWidget(m_options);
     m_optionsReason = AddText(column, "OptionsReason");
@@ -205,8 +208,8 @@ void TDisplayModelWindow::ShowFirmware()
 
     const auto kind = TSignalKind(m_signal->currentData().toInt());
     m_start->setEnabled(kind == skLargeStep || kind == skRamp);
-    m_noiseWord->setText(
-        QString::fromUtf8(CountedWord(m_noise->value(), "отсчёт", "отсчёта", "отсчётов")) + QStringLiteral(" X"));
+    m_noiseWord->setText(QString::fromUtf8(CountedWord(m_noise->value(), "отсчёт", "отсчёта", "отсчётов")) +
+                         QStringLiteral(" X"));
 }
 
 void TDisplayModelWindow::Recalculate()
@@ -218,8 +221,9 @@ void TDisplayModelWindow::Recalculate()
         if (check.IsAccepted()) {
             TModelSettings settings = check.Settings();
             settings.Firmware = Firmware();
-            const TModelSignal signal{m_start->value(), m_end->value(), m_noise->value(), 1, DefaultModelUpdates,
-                                      TSignalKind(m_signal->currentData().toInt())};
+            const TModelSignal signal{m_start->value(),    m_end->value(),
+                                      m_noise->value(),    1,
+                                      DefaultModelUpdates, TSignalKind(m_signal->currentData().toInt())};
             const std::vector<int> inputs = SignalInputs(signal);
             m_plot->setRuns(RunDisplayModel(settings, inputs),
                             settings.Firmware == fw5 ? RunDisplayModel(WithoutRounding(settings), inputs)

@@ -177,13 +177,19 @@ TEST(DisplayModel, EachSignalMovesAsItsNameSays)
         return TModelSignal{x0, x1, 0, 1, updates, kind};
     };
     const SignalCase cases[] = {
-        {"large step", signal(200, 800, skLargeStep), {200, 200, 200, 200, 200, 800, 800, 800, 800, 800, 800, 800}},
+        {"large step",
+         signal(200, 800, skLargeStep),
+         {200, 200, 200, 200, 200, 800, 800, 800, 800, 800, 800, 800}},
         {"large step down", signal(800, 200, skLargeStep, 7), {800, 800, 800, 800, 800, 200, 200}},
-        {"small step: 20 counts up to X1, X0 aside", signal(200, 800, skSmallStep, 7), {780, 780, 780, 780, 780, 800, 800}},
+        {"small step: 20 counts up to X1, X0 aside",
+         signal(200, 800, skSmallStep, 7),
+         {780, 780, 780, 780, 780, 800, 800}},
         {"small step near 0 comes down to X1", signal(900, 10, skSmallStep, 7), {30, 30, 30, 30, 30, 10, 10}},
         {"ramp: one count an update", signal(0, 40, skRamp), {0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7}},
         {"ramp down", signal(40, 0, skRamp), {40, 40, 40, 40, 40, 39, 38, 37, 36, 35, 34, 33}},
-        {"ramp: half counts rounded away from X0", signal(0, 20, skRamp), {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4}},
+        {"ramp: half counts rounded away from X0",
+         signal(0, 20, skRamp),
+         {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4}},
         {"noise alone stands at X1", signal(200, 800, skNoise, 7), {800, 800, 800, 800, 800, 800, 800}},
     };
     for (const SignalCase& c : cases) {
@@ -234,11 +240,13 @@ TEST(DisplayModel, ComparesWithTheSameSignalWithoutRounding)
         {"large step: the jump K brings it most of the way", worked, skLargeStep, 3, 14, 1, true},
         // 390 to 400: one jump to 397,5 (398 shown), then K: 397,75 ... 398,52 leaves the step's band.
         {"small step: K alone after one jump", worked, skSmallStep, 0, 6, 1, false},
-        {"small step with K 0,500: 398, then 398,75", With(worked, 500, 750, 5, 5), skSmallStep, 3, 2, 1, true},
+        {"small step with K 0,500: 398, then 398,75", With(worked, 500, 750, 5, 5), skSmallStep, 3, 2, 1,
+         true},
         // 7,5 a update: the large-jump K lags 2,5 behind, which K then closes as after the small step.
         {"ramp: settles after the ramp's end", worked, skRamp, 0, 46, 40, false},
         {"noise alone: at its level from the start", worked, skNoise, 5, 1, 1, true},
-        {"firmware 4: no rounding, nothing beside it", Firmware4(worked), skSmallStep, 3, 1, std::nullopt, true},
+        {"firmware 4: no rounding, nothing beside it", Firmware4(worked), skSmallStep, 3, 1, std::nullopt,
+         true},
     };
     for (const CompareCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -331,7 +339,8 @@ TEST(DisplayModel, SpreadIsThatOfTheNoisySignalOnceSettled)
     EXPECT_GT(*hi - *lo, 0);
 
     // A slow K smooths it away: the same noise, a smaller spread.
-    const TModelSummary slow = SummarizeSignal(With(Neutral(), 100, 1000, 999, 5), {200, 800, 3, 7, 400}).Rounded;
+    const TModelSummary slow =
+        SummarizeSignal(With(Neutral(), 100, 1000, 999, 5), {200, 800, 3, 7, 400}).Rounded;
     ASSERT_TRUE(slow.SettleUpdates);
     EXPECT_LT(slow.Highest - slow.Lowest, *hi - *lo);
 }
@@ -371,15 +380,25 @@ TEST(DisplayModel, SummaryTexts)
         const char* spread;
     };
     const TextCase cases[] = {
-        {{summary(1, 400, 400), {}, false}, 200, "Установление: 1 обновление (200 циклов) до 400 ± 1.",
+        {{summary(1, 400, 400), {}, false},
+         200,
+         "Установление: 1 обновление (200 циклов) до 400 ± 1.",
          "Разброс после установления: 0 (всё время 400)."},
-        {{summary(3, 398, 401), {}, false}, 1, "Установление: 3 обновления (3 цикла) до 400 ± 1.",
+        {{summary(3, 398, 401), {}, false},
+         1,
+         "Установление: 3 обновления (3 цикла) до 400 ± 1.",
          "Разброс после установления: 3 (от 398 до 401)."},
-        {{summary(11, 399, 400), {}, false}, 0, "Установление: 11 обновлений до 400 ± 1.",
+        {{summary(11, 399, 400), {}, false},
+         0,
+         "Установление: 11 обновлений до 400 ± 1.",
          "Разброс после установления: 1 (от 399 до 400)."},
-        {{summary(21, 400, 400), {}, false}, 7, "Установление: 21 обновление (147 циклов) до 400 ± 1.",
+        {{summary(21, 400, 400), {}, false},
+         7,
+         "Установление: 21 обновление (147 циклов) до 400 ± 1.",
          "Разброс после установления: 0 (всё время 400)."},
-        {{summary({}, 0, 0), {}, false}, 200, "Установление: за 80 обновлений показание не установилось у 400 ± 1.",
+        {{summary({}, 0, 0), {}, false},
+         200,
+         "Установление: за 80 обновлений показание не установилось у 400 ± 1.",
          "Разброс после установления: показание не установилось."},
         // Beside the run without rounding; the settling says when the noise was left out of it.
         {{summary(14, 399, 400), summary(1, 398, 402), true},
@@ -402,9 +421,9 @@ TEST(DisplayModel, SummaryTexts)
         EXPECT_EQ(SpreadText(c.summaries), c.spread);
     }
     // The noise in the window's words agrees with its number.
-    const std::pair<int, const char*> counts[] = {{1, "1 отсчёт"},   {3, "3 отсчёта"},  {5, "5 отсчётов"},
-                                                  {11, "11 отсчётов"}, {21, "21 отсчёт"}, {112, "112 отсчётов"},
-                                                  {0, "0 отсчётов"}};
+    const std::pair<int, const char*> counts[] = {
+        {1, "1 отсчёт"},   {3, "3 отсчёта"},      {5, "5 отсчётов"}, {11, "11 отсчётов"},
+        {21, "21 отсчёт"}, {112, "112 отсчётов"}, {0, "0 отсчётов"}};
     for (const auto& [n, text] : counts)
         EXPECT_EQ(Counted(n, "отсчёт", "отсчёта", "отсчётов"), text);
 }

@@ -694,7 +694,8 @@ TEST(Cli, ModelOfTheWorkedExample)
         // display is the new column, settled on the first update after the step.
         const auto spread = [](const std::vector<int>& column, std::size_t from) {
             const auto [lo, hi] = std::minmax_element(column.begin() + std::ptrdiff_t(from), column.end());
-            return std::to_string(*hi - *lo) + " (от " + std::to_string(*lo) + " до " + std::to_string(*hi) + ")";
+            return std::to_string(*hi - *lo) + " (от " + std::to_string(*lo) + " до " + std::to_string(*hi) +
+                   ")";
         };
         EXPECT_TRUE(run.Err.ends_with("Установление без шума: " + std::to_string(settle) + " обновлений (" +
                                       std::to_string(settle * 200) +
@@ -704,8 +705,8 @@ TEST(Cli, ModelOfTheWorkedExample)
             << run.Err;
 
         // Firmware 4 takes the same inputs and shows New on each of them, without rounding.
-        const TProgramRun four =
-            Cli_({"model", "--voltage", "50", "--k", k, "--x-step", "200:800", "--noise", "3", "--firmware", "4"});
+        const TProgramRun four = Cli_(
+            {"model", "--voltage", "50", "--k", k, "--x-step", "200:800", "--noise", "3", "--firmware", "4"});
         ASSERT_EQ(four.Code, 0) << four.Err;
         const auto fourRows = CsvRows(four.Out);
         ASSERT_EQ(fourRows.size(), rows.size());

@@ -25,8 +25,8 @@
 namespace {
 
 // The default signal is the small step, 780 to 800 with a noise of 3: K shows there.
-const QString WorkedSettle = QStringLiteral(
-    "Установление без шума: 6 обновлений (1200 циклов) до 400 ± 1; без скругления — 1 обновление (200 циклов).");
+const QString WorkedSettle = QStringLiteral("Установление без шума: 6 обновлений (1200 циклов) до 400 ± 1; "
+                                            "без скругления — 1 обновление (200 циклов).");
 
 // Pixels of the plot in the blink shade.
 int ShadedPixels(QWidget* plot)
@@ -146,8 +146,9 @@ private slots:
         QCOMPARE(settle->text(), WorkedSettle);
         ChooseSignal(window, skLargeStep);
         QCOMPARE(settle->text(),
-                 QStringLiteral("Установление без шума: 14 обновлений (2800 циклов) до 400 ± 1; без скругления — 1 "
-                                "обновление (200 циклов)."));
+                 QStringLiteral(
+                     "Установление без шума: 14 обновлений (2800 циклов) до 400 ± 1; без скругления — 1 "
+                     "обновление (200 циклов)."));
 
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -155,18 +156,21 @@ private slots:
         auto* k = findNamed<QWidget>(form, "MaskEdit1");
         QTest::keyClick(k, Qt::Key_Home);
         QTest::keyClicks(k, QStringLiteral("05"));
-        QCOMPARE(settle->text(), QStringLiteral("Установление без шума: 5 обновлений (1000 циклов) до 400 ± 1; без "
-                                                "скругления — 1 обновление (200 циклов)."));
+        QCOMPARE(settle->text(),
+                 QStringLiteral("Установление без шума: 5 обновлений (1000 циклов) до 400 ± 1; без "
+                                "скругления — 1 обновление (200 циклов)."));
 
         // The update period counts the cycles; switching the large jumps off slows the settling.
         ClickOnPage(form, "SpinEdit4");
         QTest::keyClick(findNamed<QWidget>(form, "SpinEdit4"), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(findNamed<QWidget>(form, "SpinEdit4"), QStringLiteral("20"));
-        QCOMPARE(settle->text(), QStringLiteral("Установление без шума: 5 обновлений (100 циклов) до 400 ± 1; без "
-                                                "скругления — 1 обновление (20 циклов)."));
+        QCOMPARE(settle->text(),
+                 QStringLiteral("Установление без шума: 5 обновлений (100 циклов) до 400 ± 1; без "
+                                "скругления — 1 обновление (20 циклов)."));
         ClickOnPage(form, "CheckBox3");
-        QCOMPARE(settle->text(), QStringLiteral("Установление без шума: 8 обновлений (160 циклов) до 400 ± 1; без "
-                                                "скругления — 1 обновление (20 циклов)."));
+        QCOMPARE(settle->text(),
+                 QStringLiteral("Установление без шума: 8 обновлений (160 циклов) до 400 ± 1; без "
+                                "скругления — 1 обновление (20 циклов)."));
     }
 
     void ownFieldsSetTheSignal()
@@ -180,10 +184,12 @@ private slots:
         findNamed<QSpinBox>(window, "StartX")->setValue(100);
         findNamed<QSpinBox>(window, "EndX")->setValue(600);
         QCOMPARE(findNamed<QLabel>(window, "Settle")->text(),
-                 QStringLiteral("Установление: 13 обновлений (2600 циклов) до 300 ± 1; без скругления — 1 обновление "
-                                "(200 циклов)."));
+                 QStringLiteral(
+                     "Установление: 13 обновлений (2600 циклов) до 300 ± 1; без скругления — 1 обновление "
+                     "(200 циклов)."));
         QCOMPARE(findNamed<QLabel>(window, "Spread")->text(),
-                 QStringLiteral("Разброс после установления: 1 (от 299 до 300); без скругления — 0 (всё время 300)."));
+                 QStringLiteral(
+                     "Разброс после установления: 1 (от 299 до 300); без скругления — 0 (всё время 300)."));
         QCOMPARE(plot->run().size(), std::size_t(DefaultModelUpdates));
         QCOMPARE(plot->run().front().X, 100);
         QCOMPARE(plot->run().back().X, 600);
@@ -267,20 +273,26 @@ private slots:
         QCOMPARE(findNamed<QLabel>(window, "Step")->text(), QStringLiteral("шаг: 00,5"));
         auto* reason = findNamed<QLabel>(window, "OptionsReason");
         QCOMPARE(reason->isVisible(), four);
-        QCOMPARE(reason->text(), QStringLiteral("Прошивка 4 (PIC16F676) не скругляет: ячейки 16–23 блока она не читает."));
-        QVERIFY(findNamed<QLabel>(window, "Note")->text().startsWith(four ? QStringLiteral("Прошивка 4 показывает")
-                                                                          : QStringLiteral("Толстая линия")));
+        QCOMPARE(reason->text(),
+                 QStringLiteral("Прошивка 4 (PIC16F676) не скругляет: ячейки 16–23 блока она не читает."));
+        QVERIFY(findNamed<QLabel>(window, "Note")
+                    ->text()
+                    .startsWith(four ? QStringLiteral("Прошивка 4 показывает")
+                                     : QStringLiteral("Толстая линия")));
 
         const auto equalsNew = [](const std::vector<TModelUpdate>& run) {
-            return std::all_of(run.begin(), run.end(), [](const TModelUpdate& u) { return u.Shown == u.New; });
+            return std::all_of(run.begin(), run.end(),
+                               [](const TModelUpdate& u) { return u.Shown == u.New; });
         };
         QCOMPARE(equalsNew(plot->run()), four);
         QCOMPARE(plot->plain().empty(), four);
         if (!four)
             QVERIFY(equalsNew(plot->plain()));
         QCOMPARE(findNamed<QLabel>(window, "Settle")->text(),
-                 four ? QStringLiteral("Установление без шума: 1 обновление (200 циклов) до 400 ± 1.") : WorkedSettle);
-        QCOMPARE(findNamed<QLabel>(window, "Spread")->text().contains(QStringLiteral("без скругления")), !four);
+                 four ? QStringLiteral("Установление без шума: 1 обновление (200 циклов) до 400 ± 1.")
+                      : WorkedSettle);
+        QCOMPARE(findNamed<QLabel>(window, "Spread")->text().contains(QStringLiteral("без скругления")),
+                 !four);
     }
 
     void signalsAndTheirFields_data()
@@ -357,16 +369,16 @@ private slots:
         QTest::addColumn<QPoint>("place");
         const QRect wide(0, 0, 1920, 1040);
         QTest::newRow("right") << QRect(100, 100, 560, 480) << QSize(600, 700) << wide << QPoint(660, 100);
-        QTest::newRow("no room right: left") << QRect(1300, 100, 560, 480) << QSize(600, 700) << wide
-                                             << QPoint(700, 100);
+        QTest::newRow("no room right: left")
+            << QRect(1300, 100, 560, 480) << QSize(600, 700) << wide << QPoint(700, 100);
         QTest::newRow("no room either side: against the wider side")
             << QRect(300, 50, 560, 480) << QSize(600, 700) << QRect(0, 0, 1024, 768) << QPoint(0, 50);
-        QTest::newRow("against the right side") << QRect(100, 50, 560, 480) << QSize(600, 700)
-                                                << QRect(0, 0, 1024, 768) << QPoint(424, 50);
-        QTest::newRow("taller than the room below: raised") << QRect(100, 400, 560, 480) << QSize(600, 700) << wide
-                                                            << QPoint(660, 340);
-        QTest::newRow("a second screen") << QRect(2000, 20, 560, 480) << QSize(600, 700)
-                                         << QRect(1920, 0, 1280, 1000) << QPoint(2560, 20);
+        QTest::newRow("against the right side")
+            << QRect(100, 50, 560, 480) << QSize(600, 700) << QRect(0, 0, 1024, 768) << QPoint(424, 50);
+        QTest::newRow("taller than the room below: raised")
+            << QRect(100, 400, 560, 480) << QSize(600, 700) << wide << QPoint(660, 340);
+        QTest::newRow("a second screen")
+            << QRect(2000, 20, 560, 480) << QSize(600, 700) << QRect(1920, 0, 1280, 1000) << QPoint(2560, 20);
     }
     void placeBesideTheMainWindow()
     {
@@ -387,7 +399,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QRect available = form->screen()->availableGeometry();
         QVERIFY(available.contains(window->frameGeometry()));
-        QCOMPARE(window->y(), std::clamp(form->y(), available.top(), available.bottom() + 1 - window->frameGeometry().height()));
+        QCOMPARE(window->y(), std::clamp(form->y(), available.top(),
+                                         available.bottom() + 1 - window->frameGeometry().height()));
         ClickOnPage(form, "Button2");
         auto* plot = findNamed<TDisplayModelPlot>(window, "Plot");
         QTRY_VERIFY(plot->isVisible());
@@ -422,7 +435,8 @@ private slots:
         window = form->DisplayModelWindow();
         QVERIFY(QTest::qWaitForWindowExposed(window));
         QCOMPARE(window->size(), size);
-        QCOMPARE(window->pos(), PlaceBeside(form->frameGeometry(), window->frameGeometry().size(), available));
+        QCOMPARE(window->pos(),
+                 PlaceBeside(form->frameGeometry(), window->frameGeometry().size(), available));
     }
 
 private:
