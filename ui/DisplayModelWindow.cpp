@@ -116,7 +116,8 @@ TDisplayModelWindow::TDisplayModelWindow(QWidget* parent) : QWidget(parent, Qt::
     m_signal->addItem(QStringLiteral("медленное изменение от X0 к X1 за %1 обновлений").arg(RampUpdates),
                       int(skRamp));
     m_signal->addItem(QStringLiteral("только шум у X1"), int(skNoise));
-    m_signal->setCurrentIndex(1); // the one that shows today's K: the large jump takes a large step
+    // The small step: there today's K shows, where a large step is mostly the large-jump K's work.
+    m_signal->setCurrentIndex(1);
     signalLabel->setBuddy(m_signal);
     signalRow->addWidget(signalLabel);
     signalRow->addWidget(m_signal);
