@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -23,6 +24,7 @@ struct TModelOptions
     TValuesOptions Values;
     std::string Readings;
     std::string Step;
+    std::string Signal = "step";
     int Noise = 0;
     int Seed = 1;
     std::optional<int> Updates;
@@ -61,16 +63,22 @@ CLI::Validator StepRange()
         "");
 }
 
-CLI::Validator FirmwareVersion()
+// The signals by the names the option takes.
+const std::map<std::string, TSignalKind> SignalNames = {
+    {"step", skLargeStep}, {"small", skSmallStep}, {"ramp", skRamp}, {"noise", skNoise}};
+
+template <typename T> CLI::Validator OneOf(const std::map<std::string, T>& names, std::string need)
 {
     return CLI::Validator(
-        [](std::string& text) -> std::string {
-            if (text == "4" || text == "5")
+        [&names, need](std::string& text) -> std::string {
+            if (names.contains(text))
                 return {};
-            return "«" + text + "»: нужна прошивка 4 или 5";
+            return "«" + text + "»: " + need;
         },
         "");
 }
+
+const std::map<std::string, int> FirmwareNames = {{"4", 4}, {"5", 5}};
 
 // Millionths as a decimal with three places, rounded half away from zero.
 std::string ThreeDecimals(std::int64_t micro)
@@ -132,12 +140,19 @@ TCommand AddModelCommand(CLI::App& app)
     auto* readings = sub->add_option("--readings", options->Readings,
                                      "значения X по одному в строке (- - стандартный ввод)")
                          ->option_text("FILE");
-    auto* step =
-        sub->add_option("--x-step", options->Step,
-                        "скачок X0:X1 после " + std::to_string(StepAfter) + " обновлений, X от 0 до 1023")
-            ->option_text("X0:X1")
-            ->check(StepRange())
-            ->excludes(readings);
+    auto* step = sub->add_option("--x-step", options->Step,
+                                 "сигнал от X0 к X1 (--signal) после " + std::to_string(StepAfter) +
+                                     " обновлений, X от 0 до 1023")
+                     ->option_text("X0:X1")
+                     ->check(StepRange())
+                     ->excludes(readings);
+    sub->add_option("--signal", options->Signal,
+                    "как X идёт к X1: step - скачок от X0, small - малый скачок на " +
+                        std::to_string(SmallStep) + " отсчётов, ramp - медленно от X0 за " +
+                        std::to_string(RampUpdates) + " обновлений, noise - только шум у X1 (step)")
+        ->option_text("step|small|ramp|noise")
+        ->check(OneOf(SignalNames, "нужен сигнал step, small, ramp или noise"))
+        ->needs(step);
     sub->add_option("--noise", options->Noise, "шум ±N отсчётов X к каждому обновлению скачка (0)")
         ->option_text("N")
         ->check(WholeNumberIn(0, LargestInput))
@@ -154,7 +169,7 @@ TCommand AddModelCommand(CLI::App& app)
     sub->add_option("--firmware", options->Firmware,
                     "прошивка 4 (PIC16F676, без скругления) или 5 (PIC16F688, по умолчанию)")
         ->option_text("4|5")
-        ->check(FirmwareVersion());
+        ->check(OneOf(FirmwareNames, "нужна прошивка 4 или 5"));
     AddValuesOptions(*sub, options->Values);
     AddOutputOption(*sub, options->OutputPath);
     sub->callback([readings, step] {
@@ -169,8 +184,12 @@ TCommand AddModelCommand(CLI::App& app)
                 TModelSummaries summary;
                 if (!options->Step.empty()) {
                     const auto [x0, x1] = *SplitStep(options->Step);
-                    const TModelSignal signal{x0, x1, options->Noise, std::uint32_t(options->Seed),
-                                              options->Updates.value_or(DefaultModelUpdates)};
+                    const TModelSignal signal{x0,
+                                              x1,
+                                              options->Noise,
+                                              std::uint32_t(options->Seed),
+                                              options->Updates.value_or(DefaultModelUpdates),
+                                              SignalNames.at(options->Signal)};
                     run = RunDisplayModel(settings, SignalInputs(signal));
                     summary = SummarizeSignal(settings, signal);
                 } else {

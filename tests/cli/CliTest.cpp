@@ -274,6 +274,16 @@ std::vector<TCase> Cases()
          2,
          "",
          "--updates: «5»: нужно целое число от 6 до 100000\n" + Help("model")},
+        {"model: a signal of no known kind",
+         {"model", "--x-step", "0:10", "--signal", "wave"},
+         2,
+         "",
+         "--signal: «wave»: нужен сигнал step, small, ramp или noise\n" + Help("model")},
+        {"model: a signal kind without a step",
+         {"model", "--readings", "-", "--signal", "small"},
+         2,
+         "",
+         "--signal указывают только вместе с --x-step\n" + Help("model")},
         {"model: a firmware that is neither 4 nor 5",
          {"model", "--x-step", "0:10", "--firmware", "6"},
          2,
@@ -339,6 +349,25 @@ std::vector<TCase> Cases()
          "Установление: 8 обновлений (80 циклов) до 200 ± 1; без скругления — 2 обновления (20 циклов).\n"
          "Разброс после установления: 0 (всё время 199); без скругления — 0 (всё время 200).\n",
          "100\n200\n\n200\r\n 200\n200\n200\n200\n200\n"},
+        // With every option neutral the display is X, so the CSV shows the signal itself.
+        {"model: the small step comes 20 counts up to X1",
+         {"model", "-a", "1", "-b", "1", "--k", "1,000", "--jump-k", "1,000", "--step", "00,0", "--x-step",
+          "0:30", "--signal", "small", "--updates", "7"},
+         0,
+         "update,x,new,averaged,shown,blinking\n1,10,10,10.000,10,0\n2,10,10,10.000,10,0\n3,10,10,10.000,10,"
+         "0\n"
+         "4,10,10,10.000,10,0\n5,10,10,10.000,10,0\n6,30,30,30.000,30,0\n7,30,30,30.000,30,0\n",
+         "Установление: 1 обновление (200 циклов) до 30 ± 1; без скругления — 1 обновление (200 циклов).\n"
+         "Разброс после установления: 0 (всё время 30); без скругления — 0 (всё время 30).\n"},
+        {"model: the slow change has not reached X1 within the updates",
+         {"model", "-a", "1", "-b", "1", "--k", "1,000", "--jump-k", "1,000", "--step", "00,0", "--x-step",
+          "0:40", "--signal", "ramp", "--updates", "8"},
+         0,
+         "update,x,new,averaged,shown,blinking\n1,0,0,0.000,0,0\n2,0,0,0.000,0,0\n3,0,0,0.000,0,0\n"
+         "4,0,0,0.000,0,0\n5,0,0,0.000,0,0\n6,1,1,1.000,1,0\n7,2,2,2.000,2,0\n8,3,3,3.000,3,0\n",
+         "Установление: за 8 обновлений показание не установилось у 40 ± 1; без скругления — не "
+         "установилось.\n"
+         "Разброс после установления: показание не установилось; без скругления — не установилось.\n"},
         // Firmware 4 has no rounding: averaged and shown are New, the blink range still counts.
         {"model: firmware 4, the same readings",
          {"model", "-a", "1", "-b", "1", "--k", "0,5", "--jump-threshold", "999", "--blink", "100:180",
@@ -559,7 +588,8 @@ TEST(Cli, HelpAndVersionEndWell)
         {"eeprom", {"--output"}},
         {"patch", {"FIRMWARE", "--output"}},
         {"read", {"FILE"}},
-        {"model", {"--readings", "--x-step", "--noise", "--seed", "--updates", "--firmware", "--output"}}};
+        {"model",
+         {"--readings", "--x-step", "--signal", "--noise", "--seed", "--updates", "--firmware", "--output"}}};
     for (const auto& [command, own] : commands) {
         SCOPED_TRACE(command);
         const TProgramRun run = Cli_({command, "-h"});
