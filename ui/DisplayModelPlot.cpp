@@ -1,7 +1,5 @@
 #include "DisplayModelPlot.h"
 
-#include "Formula.h"
-
 #include <QPainter>
 #include <QPainterPath>
 
@@ -65,11 +63,6 @@ QString Thousandths(int value)
     return QStringLiteral("%1,%2").arg(value / 1000).arg(value % 1000, 3, 10, QLatin1Char('0'));
 }
 
-QString FromStd(const std::string& text)
-{
-    return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
 std::vector<TKeyEntry> KeyEntries(const TModelSettings& s, bool plain)
 {
     std::vector<TKeyEntry> key{{mkDot, QStringLiteral("значение формулы")},
@@ -78,7 +71,8 @@ std::vector<TKeyEntry> KeyEntries(const TModelSettings& s, bool plain)
         key.push_back({mkAveraged, QStringLiteral("усреднённое")});
         if (s.StepTenths > 0)
             key.push_back(
-                {mkBand, QStringLiteral("полоса шага ± ") + FromStd(FormatDecimal(s.StepTenths / 10.0, 1))});
+                {mkBand,
+                 QStringLiteral("полоса шага ± %1,%2").arg(s.StepTenths / 10).arg(s.StepTenths % 10)});
         if (plain)
             key.push_back({mkPlain, QStringLiteral("без скругления")});
         key.push_back(
