@@ -19,20 +19,49 @@ std::int64_t Abs(std::int64_t v)
     return v < 0 ? -v : v;
 }
 
-// 1 обновление, 2 обновления, 5 обновлений.
-std::string Counted(std::int64_t n, const char* one, const char* few, const char* many)
+std::string Updates(std::int64_t n)
+{
+    return Counted(n, "обновление", "обновления", "обновлений");
+}
+
+// "14 обновлений (2800 циклов)"
+std::string UpdatesAndCycles(int updates, int updateCycles)
+{
+    std::string text = Updates(updates);
+    if (updateCycles > 0)
+        text += " (" + Counted(std::int64_t(updates) * updateCycles, "цикл", "цикла", "циклов") + ")";
+    return text;
+}
+
+// "3 (от 398 до 401)", "0 (всё время 400)"
+std::string Spread(const TModelSummary& s)
+{
+    if (s.Lowest == s.Highest)
+        return "0 (всё время " + std::to_string(s.Lowest) + ")";
+    return std::to_string(s.Highest - s.Lowest) + " (от " + std::to_string(s.Lowest) + " до " +
+           std::to_string(s.Highest) + ")";
+}
+
+const char* const PlainHead = "; без скругления — ";
+const char* const NotSettled = "не установилось";
+
+} // namespace
+
+const char* CountedWord(std::int64_t n, const char* one, const char* few, const char* many)
 {
     const std::int64_t tens = Abs(n) % 100;
     const std::int64_t units = Abs(n) % 10;
-    const char* word = many;
     if (units == 1 && tens != 11)
-        word = one;
-    else if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
-        word = few;
-    return std::to_string(n) + " " + word;
+        return one;
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
+        return few;
+    return many;
 }
 
-} // namespace
+std::string Counted(std::int64_t n, const char* one, const char* few, const char* many)
+{
+    return std::to_string(n) + " " + CountedWord(n, one, few, many);
+}
 
 TModelCheck CheckModelInput(const TCalcInput& input)
 {
@@ -52,6 +81,15 @@ std::int64_t RoundMicro(std::int64_t micro)
     return DivideRounded(micro, ModelUnit);
 }
 
+TModelSettings WithoutRounding(TModelSettings s)
+{
+    s.SmoothK = 1000;
+    s.JumpK = 1000;
+    s.JumpThreshold = 999;
+    s.StepTenths = 0;
+    return s;
+}
+
 std::vector<TModelUpdate> RunDisplayModel(const TModelSettings& s, const std::vector<int>& inputs)
 {
     std::vector<TModelUpdate> run;
@@ -60,13 +98,14 @@ std::vector<TModelUpdate> RunDisplayModel(const TModelSettings& s, const std::ve
         TModelUpdate u;
         u.X = x;
         u.New = FirmwareY(s.Formula, x);
-        if (run.empty()) {
+        if (run.empty() || s.Firmware == fw4) {
             u.AveragedMicro = u.New * ModelUnit;
             u.Shown = u.New;
         } else {
             const TModelUpdate& last = run.back();
             const std::int64_t d = u.New * ModelUnit - last.AveragedMicro;
-            const int k = Abs(d) > std::int64_t(s.JumpThreshold) * ModelUnit ? s.JumpK : s.SmoothK;
+            u.Jump = Abs(d) > std::int64_t(s.JumpThreshold) * ModelUnit;
+            const int k = u.Jump ? s.JumpK : s.SmoothK;
             u.AveragedMicro = last.AveragedMicro + DivideRounded(d * k, 1000);
             // The step is in tenths: |Averaged - Shown| > StepTenths / 10.
             const bool moved =
@@ -108,27 +147,27 @@ TModelSummary SummarizeRuns(const std::vector<TModelUpdate>& settle, const std::
     return summary;
 }
 
-std::string SettleText(const TModelSummary& s, int updateCycles, std::size_t updates)
+std::string SettleText(const TModelSummaries& all, int updateCycles, std::size_t updates)
 {
+    const TModelSummary& s = all.Rounded;
+    std::string text = all.NoiseLeftOut ? "Установление без шума: " : "Установление: ";
     const std::string level = std::to_string(s.Target) + " ± 1";
-    if (!s.SettleUpdates)
-        return "Установление: за " +
-               Counted(std::int64_t(updates), "обновление", "обновления", "обновлений") +
-               " показание не установилось у " + level + ".";
-    std::string text = "Установление: " + Counted(*s.SettleUpdates, "обновление", "обновления", "обновлений");
-    if (updateCycles > 0)
+    if (s.SettleUpdates)
+        text += UpdatesAndCycles(*s.SettleUpdates, updateCycles) + " до " + level;
+    else
+        text += "за " + Updates(std::int64_t(updates)) + " показание не установилось у " + level;
+    if (all.Plain)
         text +=
-            " (" + Counted(std::int64_t(*s.SettleUpdates) * updateCycles, "цикл", "цикла", "циклов") + ")";
-    return text + " до " + level + ".";
+            PlainHead + (all.Plain->SettleUpdates ? UpdatesAndCycles(*all.Plain->SettleUpdates, updateCycles)
+                                                  : std::string(NotSettled));
+    return text + ".";
 }
 
-std::string SpreadText(const TModelSummary& s)
+std::string SpreadText(const TModelSummaries& all)
 {
-    const std::string head = "Разброс после установления: ";
-    if (!s.SettleUpdates)
-        return head + "показание не установилось.";
-    if (s.Lowest == s.Highest)
-        return head + "0 (всё время " + std::to_string(s.Lowest) + ").";
-    return head + std::to_string(s.Highest - s.Lowest) + " (от " + std::to_string(s.Lowest) + " до " +
-           std::to_string(s.Highest) + ").";
+    std::string text = "Разброс после установления: ";
+    text += all.Rounded.SettleUpdates ? Spread(all.Rounded) : std::string("показание ") + NotSettled;
+    if (all.Plain)
+        text += PlainHead + (all.Plain->SettleUpdates ? Spread(*all.Plain) : std::string(NotSettled));
+    return text + ".";
 }

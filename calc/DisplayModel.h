@@ -1,9 +1,10 @@
 #pragma once
 
-// What firmware 5 puts on the display, update by update, for a sequence of inputs X: the
+// What the firmware puts on the display, update by update, for a sequence of inputs X: the
 // formula's value New, the averaged value, the shown value after the stepped rounding, and
 // whether the display blinks. It takes the values that CheckInput accepted; a switched-off
-// option carries its neutral value and so changes nothing.
+// option carries its neutral value and so changes nothing. Firmware 4 has no rounding at all:
+// it shows New on every update.
 
 #include "CalcTypes.h"
 #include "Formula.h"
@@ -19,6 +20,13 @@
 // decided as in decimal and not by a binary rounding error.
 constexpr std::int64_t ModelUnit = 1000000;
 
+enum class TFirmware
+{
+    fw4, // PIC16F676: the formula's value on every update, the blink range
+    fw5  // PIC16F688: the three rounding options as well
+};
+using enum TFirmware;
+
 struct TModelSettings
 {
     TFormula Formula;        // B is not 0
@@ -28,7 +36,11 @@ struct TModelSettings
     int StepTenths = 0;      // tenths of a display unit
     int BlinkLow = 0;
     int BlinkHigh = 999;
+    TFirmware Firmware = fw5;
 };
+
+// The same settings with every rounding option at the value its unticked box writes.
+TModelSettings WithoutRounding(TModelSettings settings);
 
 struct TModelUpdate
 {
@@ -37,6 +49,7 @@ struct TModelUpdate
     std::int64_t AveragedMicro = 0; // Averaged in millionths
     std::int64_t Shown = 0;
     bool Blinking = false;
+    bool Jump = false; // the change passed the threshold, so the large-jump K was used
 
     double Averaged() const { return double(AveragedMicro) / ModelUnit; }
 };
@@ -72,7 +85,22 @@ struct TModelSummary
 TModelSummary SummarizeRuns(const std::vector<TModelUpdate>& settle, const std::vector<TModelUpdate>& spread,
                             std::size_t from, std::int64_t target);
 
-// "Установление: 18 обновлений (3600 циклов) до 400 ± 1."; cycles only when updateCycles > 0.
-std::string SettleText(const TModelSummary& summary, int updateCycles, std::size_t updates);
-// "Разброс после установления: 2 (от 398 до 400)."
-std::string SpreadText(const TModelSummary& summary);
+// A run's summary beside that of the same inputs without rounding, whose gap is what the
+// options do.
+struct TModelSummaries
+{
+    TModelSummary Rounded;
+    std::optional<TModelSummary> Plain; // none for firmware 4, which does not round
+    bool NoiseLeftOut = false;          // the settling is that of the signal without its noise
+};
+
+// "Установление без шума: 14 обновлений (2800 циклов) до 400 ± 1; без скругления — 1 обновление
+// (200 циклов)."; cycles only when updateCycles > 0.
+std::string SettleText(const TModelSummaries& summaries, int updateCycles, std::size_t updates);
+// "Разброс после установления: 1 (от 399 до 400); без скругления — 3 (от 398 до 401)."
+std::string SpreadText(const TModelSummaries& summaries);
+
+// Of the words for 1, 3 and 5 of a thing, the one that agrees with n: отсчёт, отсчёта, отсчётов.
+const char* CountedWord(std::int64_t n, const char* one, const char* few, const char* many);
+// n and its word: "3 отсчёта".
+std::string Counted(std::int64_t n, const char* one, const char* few, const char* many);

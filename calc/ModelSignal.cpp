@@ -31,12 +31,33 @@ std::string_view Trimmed(std::string_view s)
 
 } // namespace
 
-std::vector<int> StepInputs(const TStepSignal& signal, bool withNoise)
+int SignalStart(const TModelSignal& signal)
+{
+    switch (signal.Kind) {
+    case skSmallStep:
+        return signal.X1 >= SmallStep ? signal.X1 - SmallStep : signal.X1 + SmallStep;
+    case skNoise:
+        return signal.X1;
+    case skLargeStep:
+    case skRamp:
+        break;
+    }
+    return signal.X0;
+}
+
+std::vector<int> SignalInputs(const TModelSignal& signal, bool withNoise)
 {
     std::mt19937 generator(signal.Seed);
+    const int start = SignalStart(signal);
+    const int change = signal.X1 - start;
     std::vector<int> inputs;
     for (int i = 0; i < signal.Updates; ++i) {
-        int x = i < StepAfter ? signal.X0 : signal.X1;
+        int x = i < StepAfter ? start : signal.X1;
+        if (signal.Kind == skRamp && i >= StepAfter) {
+            const int done = std::min(i - StepAfter + 1, RampUpdates);
+            const int half = change < 0 ? -RampUpdates / 2 : RampUpdates / 2;
+            x = start + (change * done + half) / RampUpdates; // rounded half away from zero
+        }
         if (withNoise && signal.Noise > 0)
             x = std::clamp(x + NoiseValue(generator, signal.Noise), 0, LargestInput);
         inputs.push_back(x);
@@ -44,16 +65,30 @@ std::vector<int> StepInputs(const TStepSignal& signal, bool withNoise)
     return inputs;
 }
 
-TModelSummary SummarizeStep(const TModelSettings& settings, const TStepSignal& signal)
+TModelSummaries SummarizeSignal(const TModelSettings& settings, const TModelSignal& signal)
 {
-    return SummarizeRuns(RunDisplayModel(settings, StepInputs(signal, false)),
-                         RunDisplayModel(settings, StepInputs(signal, true)), StepAfter,
-                         FirmwareY(settings.Formula, signal.X1));
+    const std::vector<int> clean = SignalInputs(signal, false);
+    const std::vector<int> noisy = SignalInputs(signal, true);
+    const std::int64_t target = FirmwareY(settings.Formula, signal.X1);
+    const auto summary = [&](const TModelSettings& s) {
+        return SummarizeRuns(RunDisplayModel(s, clean), RunDisplayModel(s, noisy), StepAfter, target);
+    };
+    TModelSummaries all{summary(settings), std::nullopt, signal.Noise > 0};
+    if (settings.Firmware == fw5)
+        all.Plain = summary(WithoutRounding(settings));
+    return all;
 }
 
-TModelSummary SummarizeReadings(const std::vector<TModelUpdate>& run)
+TModelSummaries SummarizeReadings(const TModelSettings& settings, const std::vector<int>& readings)
 {
-    return SummarizeRuns(run, run, 0, run.empty() ? 0 : run.back().New);
+    const auto summary = [&](const TModelSettings& s) {
+        const std::vector<TModelUpdate> run = RunDisplayModel(s, readings);
+        return SummarizeRuns(run, run, 0, run.empty() ? 0 : run.back().New);
+    };
+    TModelSummaries all{summary(settings), std::nullopt, false};
+    if (settings.Firmware == fw5)
+        all.Plain = summary(WithoutRounding(settings));
+    return all;
 }
 
 std::variant<std::vector<int>, TReadingsError> ParseReadings(std::string_view text)

@@ -1,6 +1,7 @@
 #pragma once
 
-// The inputs of the display model: a step of X with optional noise, or readings from a text.
+// The inputs of the display model: a signal of X, each kind showing one option best, with
+// optional noise; or readings from a text.
 
 #include "DisplayModel.h"
 
@@ -11,27 +12,42 @@
 #include <vector>
 
 constexpr int DefaultModelUpdates = 80;
-constexpr int StepAfter = 5; // updates at X0 before the first one at X1
+constexpr int StepAfter = 5;    // updates at the start before the signal moves
+constexpr int SmallStep = 20;   // counts of X, about 2 % of the input's range: the smoothing by K
+constexpr int RampUpdates = 40; // updates over which the slow change goes from X0 to X1
 
-struct TStepSignal
+enum class TSignalKind
+{
+    skLargeStep, // X0, then X1: the large-jump K and the settling
+    skSmallStep, // SmallStep counts below X1 (above, near 0), then X1: K alone
+    skRamp,      // from X0 to X1 evenly over RampUpdates updates: the lag and the step
+    skNoise      // X1 all along: what the options make of the noise
+};
+using enum TSignalKind;
+
+struct TModelSignal
 {
     int X0 = 200;
     int X1 = 800;
     int Noise = 0; // +-counts added to every update
     std::uint32_t Seed = 1;
     int Updates = DefaultModelUpdates;
+    TSignalKind Kind = skLargeStep;
 };
+
+// The X the signal stands at before it moves.
+int SignalStart(const TModelSignal& signal);
 
 // X of each update, the noise kept within 0..1023. The same seed gives the same noise on every
 // platform, so a picture can be made again.
-std::vector<int> StepInputs(const TStepSignal& signal, bool withNoise = true);
+std::vector<int> SignalInputs(const TModelSignal& signal, bool withNoise = true);
 
-// Settling from the step without its noise, to the New of X1; the spread from the step with its
-// noise, the signal the picture shows.
-TModelSummary SummarizeStep(const TModelSettings& settings, const TStepSignal& signal);
+// Settling from the moment the signal moves, without its noise, to the New of X1; the spread
+// with its noise, the signal the picture shows. Beside it the same without rounding (firmware 5).
+TModelSummaries SummarizeSignal(const TModelSettings& settings, const TModelSignal& signal);
 
 // Readings as a whole run: settling from the first update to the New of the last reading.
-TModelSummary SummarizeReadings(const std::vector<TModelUpdate>& run);
+TModelSummaries SummarizeReadings(const TModelSettings& settings, const std::vector<int>& readings);
 
 struct TReadingsError
 {

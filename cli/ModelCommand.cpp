@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <charconv>
 #include <iostream>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -23,9 +24,11 @@ struct TModelOptions
     TValuesOptions Values;
     std::string Readings;
     std::string Step;
+    std::string Signal = "step";
     int Noise = 0;
     int Seed = 1;
     std::optional<int> Updates;
+    int Firmware = 5;
     std::string OutputPath;
 };
 
@@ -59,6 +62,23 @@ CLI::Validator StepRange()
         },
         "");
 }
+
+// The signals by the names the option takes.
+const std::map<std::string, TSignalKind> SignalNames = {
+    {"step", skLargeStep}, {"small", skSmallStep}, {"ramp", skRamp}, {"noise", skNoise}};
+
+template <typename T> CLI::Validator OneOf(const std::map<std::string, T>& names, std::string need)
+{
+    return CLI::Validator(
+        [&names, need](std::string& text) -> std::string {
+            if (names.contains(text))
+                return {};
+            return "«" + text + "»: " + need;
+        },
+        "");
+}
+
+const std::map<std::string, int> FirmwareNames = {{"4", 4}, {"5", 5}};
 
 // Millionths as a decimal with three places, rounded half away from zero.
 std::string ThreeDecimals(std::int64_t micro)
@@ -96,7 +116,7 @@ std::vector<int> ReadReadings(const std::string& path, std::optional<int> limit)
     return readings;
 }
 
-TModelSettings Settings(const TCalcInput& input)
+TModelSettings Settings(const TCalcInput& input, int firmware)
 {
     const TModelCheck check = CheckModelInput(input);
     if (!check.IsAccepted()) {
@@ -104,7 +124,9 @@ TModelSettings Settings(const TCalcInput& input)
         std::erase(text, '\r'); // the window's messages break lines with LF CR
         throw TRefusal(text);
     }
-    return check.Settings();
+    TModelSettings settings = check.Settings();
+    settings.Firmware = firmware == 4 ? fw4 : fw5;
+    return settings;
 }
 
 } // namespace
@@ -113,17 +135,24 @@ TCommand AddModelCommand(CLI::App& app)
 {
     auto options = std::make_shared<TModelOptions>();
     CLI::App* sub = AddSubcommand(app, "model",
-                                  "как будет показывать прошивка 5 версии: CSV по обновлениям для "
+                                  "как будет показывать прошивка: CSV по обновлениям для "
                                   "--readings или --x-step, итоги в stderr");
     auto* readings = sub->add_option("--readings", options->Readings,
                                      "значения X по одному в строке (- - стандартный ввод)")
                          ->option_text("FILE");
-    auto* step =
-        sub->add_option("--x-step", options->Step,
-                        "скачок X0:X1 после " + std::to_string(StepAfter) + " обновлений, X от 0 до 1023")
-            ->option_text("X0:X1")
-            ->check(StepRange())
-            ->excludes(readings);
+    auto* step = sub->add_option("--x-step", options->Step,
+                                 "сигнал от X0 к X1 (--signal) после " + std::to_string(StepAfter) +
+                                     " обновлений, X от 0 до 1023")
+                     ->option_text("X0:X1")
+                     ->check(StepRange())
+                     ->excludes(readings);
+    sub->add_option("--signal", options->Signal,
+                    "как X идёт к X1: step - скачок от X0, small - малый скачок на " +
+                        std::to_string(SmallStep) + " отсчётов, ramp - медленно от X0 за " +
+                        std::to_string(RampUpdates) + " обновлений, noise - только шум у X1 (step)")
+        ->option_text("step|small|ramp|noise")
+        ->check(OneOf(SignalNames, "нужен сигнал step, small, ramp или noise"))
+        ->needs(step);
     sub->add_option("--noise", options->Noise, "шум ±N отсчётов X к каждому обновлению скачка (0)")
         ->option_text("N")
         ->check(WholeNumberIn(0, LargestInput))
@@ -137,6 +166,10 @@ TCommand AddModelCommand(CLI::App& app)
                         "); с --readings - не больше N первых значений")
         ->option_text("N")
         ->check(WholeNumberIn(StepAfter + 1, 100000));
+    sub->add_option("--firmware", options->Firmware,
+                    "прошивка 4 (PIC16F676, без скругления) или 5 (PIC16F688, по умолчанию)")
+        ->option_text("4|5")
+        ->check(OneOf(FirmwareNames, "нужна прошивка 4 или 5"));
     AddValuesOptions(*sub, options->Values);
     AddOutputOption(*sub, options->OutputPath);
     sub->callback([readings, step] {
@@ -146,18 +179,23 @@ TCommand AddModelCommand(CLI::App& app)
 
     return {sub, [options] {
                 const TCalcInput input = InputFromOptions(options->Values, nbHex);
-                const TModelSettings settings = Settings(input);
+                const TModelSettings settings = Settings(input, options->Firmware);
                 std::vector<TModelUpdate> run;
-                TModelSummary summary;
+                TModelSummaries summary;
                 if (!options->Step.empty()) {
                     const auto [x0, x1] = *SplitStep(options->Step);
-                    const TStepSignal signal{x0, x1, options->Noise, std::uint32_t(options->Seed),
-                                             options->Updates.value_or(DefaultModelUpdates)};
-                    run = RunDisplayModel(settings, StepInputs(signal));
-                    summary = SummarizeStep(settings, signal);
+                    const TModelSignal signal{x0,
+                                              x1,
+                                              options->Noise,
+                                              std::uint32_t(options->Seed),
+                                              options->Updates.value_or(DefaultModelUpdates),
+                                              SignalNames.at(options->Signal)};
+                    run = RunDisplayModel(settings, SignalInputs(signal));
+                    summary = SummarizeSignal(settings, signal);
                 } else {
-                    run = RunDisplayModel(settings, ReadReadings(options->Readings, options->Updates));
-                    summary = SummarizeReadings(run);
+                    const std::vector<int> readings = ReadReadings(options->Readings, options->Updates);
+                    run = RunDisplayModel(settings, readings);
+                    summary = SummarizeReadings(settings, readings);
                 }
                 WriteOutput(options->OutputPath, Csv(run));
                 std::cerr << SettleText(summary, input.UpdateCycles, run.size()) << '\n'

@@ -2,7 +2,8 @@
 // the About box, the divider dialog for 300 V, the save dialog over a folder of sample files, a
 // message box, an error report, the "INT"/"HEX" pair four times enlarged, a calibration applied
 // with B then typed as 0, the "Скачать" tab after its EEPROM file was written, and
-// "Как будет показывать" for the worked example, with K 0,100 and with K 0,500.
+// "Как будет показывать" for the worked example: a large step, the small step with K 0,100 and
+// with K 0,500, firmware 4, and the same in a dark palette.
 // Run through `make screenshot`, which starts it under Xvfb.
 #include "About.h"
 #include "AppDialogs.h"
@@ -10,13 +11,16 @@
 #include "DisplayModelWindow.h"
 #include "DividerDialog.h"
 #include "FileDialog.h"
+#include "ModelSignal.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -123,15 +127,37 @@ int main(int argc, char* argv[])
     type("SpinEdit2", QStringLiteral("0"));
     ok = SaveShot(&form, in("calibration.png")) && ok;
 
-    // The worked example again, its display after a step from X 200 to X 800 with a noise of +-3.
+    // The worked example again in "Как будет показывать": a large step from X 200 to X 800 with a
+    // noise of +-3, the small step it opens with, K 0,100 against K 0,500 on the small step without
+    // noise, firmware 4 chosen by its update period, and the small step in a dark palette.
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     pages->setCurrentIndex(2);
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("DisplayModelButton")), Qt::LeftButton);
     TDisplayModelWindow* model = form.DisplayModelWindow();
-    model->resize(model->sizeHint());
-    ok = QTest::qWaitForWindowExposed(model) && SaveShot(model, in("model.png")) && ok;
+    auto* signal = model->findChild<QComboBox*>(QStringLiteral("Signal"));
+    auto* noise = model->findChild<QSpinBox*>(QStringLiteral("Noise"));
+    const auto choose = [&](TSignalKind kind) { signal->setCurrentIndex(signal->findData(int(kind))); };
+    ok = QTest::qWaitForWindowExposed(model) && ok;
+    ok = SaveShot(model, in("model-small-step.png")) && ok;
+    choose(skLargeStep);
+    ok = SaveShot(model, in("model.png")) && ok;
+    choose(skSmallStep);
+    noise->setValue(0);
+    ok = SaveShot(model, in("model-k100.png")) && ok;
     type("MaskEdit1", QStringLiteral("0,500"));
     ok = SaveShot(model, in("model-k500.png")) && ok;
+    type("MaskEdit1", QStringLiteral("0,100"));
+    noise->setValue(3);
+    type("SpinEdit4", QStringLiteral("1000"));
+    ok = SaveShot(model, in("model-fw4.png")) && ok;
+    type("SpinEdit4", QStringLiteral("200"));
+    QPalette dark;
+    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+        dark.setColor(role, QColor(45, 45, 45));
+    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+        dark.setColor(role, QColor(230, 230, 230));
+    model->setPalette(dark);
+    ok = SaveShot(model, in("model-dark.png")) && ok;
     model->close();
     pages->setCurrentIndex(0);
 

@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QSettings>
 #include <QUrl>
 
 namespace {
@@ -95,6 +96,11 @@ void TAppDialogs::ShowWindow(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
+}
+
+std::unique_ptr<QSettings> TAppDialogs::OpenSettings()
+{
+    return std::make_unique<QSettings>();
 }
 
 std::unique_ptr<QMessageBox> BuildMessageBox(TBoxKind kind, const QString& text, QWidget* parent)

@@ -31,6 +31,12 @@ TModelSettings Blinking(int low, int high)
     return s;
 }
 
+TModelSettings Firmware4(TModelSettings s)
+{
+    s.Firmware = fw4;
+    return s;
+}
+
 struct ModelCase
 {
     const char* name;
@@ -39,6 +45,7 @@ struct ModelCase
     std::vector<std::int64_t> shown;
     std::vector<double> averaged = {}; // checked when given
     std::vector<bool> blinking = {};   // checked when given
+    std::vector<bool> jump = {};       // checked when given
 };
 
 const ModelCase Cases[] = {
@@ -108,6 +115,27 @@ const ModelCase Cases[] = {
      {150, 50, 250},
      {},
      {true, true, true}},
+    {"the updates that used the large-jump K are marked, the first never",
+     With(Neutral(), 100, 750, 5, 0),
+     {100, 200, 200, 200, 200, 202, 192},
+     {100, 175, 194, 198, 199, 199, 194},
+     {},
+     {},
+     {false, true, true, true, false, false, true}},
+    // Firmware 4 has no rounding: New on every update, whatever the options hold.
+    {"firmware 4 shows New on every update",
+     Firmware4(With(Neutral({10, 20, 0}), 100, 750, 5, 5)),
+     {200, 800, 801, 803, 0},
+     {100, 400, 400, 401, 0},
+     {100, 400, 400, 401, 0},
+     {false, false, false, false, false},
+     {false, false, false, false, false}},
+    {"firmware 4 blinks outside the range",
+     Firmware4(With(Blinking(100, 200), 1, 1, 0, 999)),
+     {99, 100, 200, 201, 150},
+     {99, 100, 200, 201, 150},
+     {99, 100, 200, 201, 150},
+     {true, false, false, true, false}},
 };
 
 TEST(DisplayModel, AppliesTheFirmwareRulesEachUpdate)
@@ -132,7 +160,120 @@ TEST(DisplayModel, AppliesTheFirmwareRulesEachUpdate)
             EXPECT_DOUBLE_EQ(run[i].Averaged(), c.averaged[i]) << "update " << i + 1;
         for (std::size_t i = 0; i < c.blinking.size(); ++i)
             EXPECT_EQ(run[i].Blinking, c.blinking[i]) << "update " << i + 1;
+        for (std::size_t i = 0; i < c.jump.size(); ++i)
+            EXPECT_EQ(run[i].Jump, c.jump[i]) << "update " << i + 1;
     }
+}
+
+TEST(DisplayModel, EachSignalMovesAsItsNameSays)
+{
+    struct SignalCase
+    {
+        const char* name;
+        TModelSignal signal;
+        std::vector<int> inputs;
+    };
+    const auto signal = [](int x0, int x1, TSignalKind kind, int updates = 12) {
+        return TModelSignal{x0, x1, 0, 1, updates, kind};
+    };
+    const SignalCase cases[] = {
+        {"large step",
+         signal(200, 800, skLargeStep),
+         {200, 200, 200, 200, 200, 800, 800, 800, 800, 800, 800, 800}},
+        {"large step down", signal(800, 200, skLargeStep, 7), {800, 800, 800, 800, 800, 200, 200}},
+        {"small step: 20 counts up to X1, X0 aside",
+         signal(200, 800, skSmallStep, 7),
+         {780, 780, 780, 780, 780, 800, 800}},
+        {"small step near 0 comes down to X1", signal(900, 10, skSmallStep, 7), {30, 30, 30, 30, 30, 10, 10}},
+        {"ramp: one count an update", signal(0, 40, skRamp), {0, 0, 0, 0, 0, 1, 2, 3, 4, 5, 6, 7}},
+        {"ramp down", signal(40, 0, skRamp), {40, 40, 40, 40, 40, 39, 38, 37, 36, 35, 34, 33}},
+        {"ramp: half counts rounded away from X0",
+         signal(0, 20, skRamp),
+         {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4}},
+        {"noise alone stands at X1", signal(200, 800, skNoise, 7), {800, 800, 800, 800, 800, 800, 800}},
+    };
+    for (const SignalCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(SignalInputs(c.signal), c.inputs);
+    }
+
+    // The ramp reaches X1 on its last update and stays there.
+    const std::vector<int> ramp = SignalInputs(signal(100, 700, skRamp, 60));
+    EXPECT_EQ(ramp[StepAfter + RampUpdates - 2], 685);
+    EXPECT_EQ(ramp[StepAfter + RampUpdates - 1], 700);
+    EXPECT_EQ(ramp.back(), 700);
+
+    // The noise is the same whatever the signal under it.
+    TModelSignal noisy = signal(200, 800, skNoise, 40);
+    noisy.Noise = 3;
+    TModelSignal step = noisy;
+    step.Kind = skLargeStep;
+    const std::vector<int> alone = SignalInputs(noisy);
+    const std::vector<int> stepped = SignalInputs(step);
+    for (std::size_t i = StepAfter; i < alone.size(); ++i)
+        EXPECT_EQ(alone[i], stepped[i]) << "update " << i + 1;
+}
+
+// The worked example's options against the same signal without rounding: the gap between the
+// two is what the options do, and for firmware 4 there is nothing to compare.
+TEST(DisplayModel, ComparesWithTheSameSignalWithoutRounding)
+{
+    const TModelSettings worked = CheckModelInput(WorkedExample(nbHex)).Settings();
+    const TModelSettings plain = WithoutRounding(worked);
+    EXPECT_EQ(plain.SmoothK, 1000);
+    EXPECT_EQ(plain.JumpK, 1000);
+    EXPECT_EQ(plain.JumpThreshold, 999);
+    EXPECT_EQ(plain.StepTenths, 0);
+    EXPECT_EQ(plain.Formula.Divisor, 20);
+
+    struct CompareCase
+    {
+        const char* name;
+        TModelSettings settings;
+        TSignalKind kind;
+        int noise;
+        std::optional<int> settle;
+        std::optional<int> plainSettle; // none: no comparison
+        bool noiseLeftOut;
+    };
+    const CompareCase cases[] = {
+        {"large step: the jump K brings it most of the way", worked, skLargeStep, 3, 14, 1, true},
+        // 390 to 400: one jump to 397,5 (398 shown), then K: 397,75 ... 398,52 leaves the step's band.
+        {"small step: K alone after one jump", worked, skSmallStep, 0, 6, 1, false},
+        {"small step with K 0,500: 398, then 398,75", With(worked, 500, 750, 5, 5), skSmallStep, 3, 2, 1,
+         true},
+        // 7,5 a update: the large-jump K lags 2,5 behind, which K then closes as after the small step.
+        {"ramp: settles after the ramp's end", worked, skRamp, 0, 46, 40, false},
+        {"noise alone: at its level from the start", worked, skNoise, 5, 1, 1, true},
+        {"firmware 4: no rounding, nothing beside it", Firmware4(worked), skSmallStep, 3, 1, std::nullopt,
+         true},
+    };
+    for (const CompareCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TModelSignal signal{200, 800, c.noise, 1, DefaultModelUpdates, c.kind};
+        const TModelSummaries all = SummarizeSignal(c.settings, signal);
+        EXPECT_EQ(all.Rounded.Target, 400);
+        EXPECT_EQ(all.Rounded.SettleUpdates, c.settle);
+        EXPECT_EQ(all.NoiseLeftOut, c.noiseLeftOut);
+        ASSERT_EQ(all.Plain.has_value(), c.plainSettle.has_value());
+        if (!all.Plain)
+            continue;
+        EXPECT_EQ(all.Plain->SettleUpdates, c.plainSettle);
+        // Without rounding the display is New itself, noise and all.
+        std::vector<std::int64_t> news;
+        for (const TModelUpdate& u : RunDisplayModel(WithoutRounding(c.settings), SignalInputs(signal)))
+            news.push_back(u.Shown - u.New);
+        EXPECT_EQ(std::count(news.begin(), news.end(), 0), DefaultModelUpdates);
+    }
+
+    // Readings are compared the same way, from the first one on.
+    const std::vector<int> readings = {200, 800, 800, 800, 800, 800, 800};
+    const TModelSummaries read = SummarizeReadings(worked, readings);
+    ASSERT_TRUE(read.Plain);
+    EXPECT_EQ(read.Plain->SettleUpdates, 2);
+    EXPECT_EQ(read.Rounded.SettleUpdates, std::nullopt);
+    EXPECT_FALSE(read.NoiseLeftOut);
+    EXPECT_FALSE(SummarizeReadings(Firmware4(worked), readings).Plain);
 }
 
 TEST(DisplayModel, TakesTheValuesThatCheckInputAccepts)
@@ -168,7 +309,7 @@ TEST(DisplayModel, SettlingCountsFromTheStep)
     {
         const char* name;
         TModelSettings settings;
-        TStepSignal signal;
+        TModelSignal signal;
         std::optional<int> settle;
     };
     const SettleCase cases[] = {
@@ -181,35 +322,36 @@ TEST(DisplayModel, SettlingCountsFromTheStep)
     };
     for (const SettleCase& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(SummarizeStep(c.settings, c.signal).SettleUpdates, c.settle);
+        EXPECT_EQ(SummarizeSignal(c.settings, c.signal).Rounded.SettleUpdates, c.settle);
     }
 }
 
 TEST(DisplayModel, SpreadIsThatOfTheNoisySignalOnceSettled)
 {
     // With every option off Shown is X, so the spread is that of the input after the step.
-    const TStepSignal signal{200, 800, 3, 7, 60};
-    const std::vector<int> inputs = StepInputs(signal);
+    const TModelSignal signal{200, 800, 3, 7, 60};
+    const std::vector<int> inputs = SignalInputs(signal);
     const auto [lo, hi] = std::minmax_element(inputs.begin() + StepAfter, inputs.end());
-    const TModelSummary neutral = SummarizeStep(Neutral(), signal);
+    const TModelSummary neutral = SummarizeSignal(Neutral(), signal).Rounded;
     EXPECT_EQ(neutral.Target, 800);
     EXPECT_EQ(neutral.Lowest, *lo);
     EXPECT_EQ(neutral.Highest, *hi);
     EXPECT_GT(*hi - *lo, 0);
 
     // A slow K smooths it away: the same noise, a smaller spread.
-    const TModelSummary slow = SummarizeStep(With(Neutral(), 100, 1000, 999, 5), {200, 800, 3, 7, 400});
+    const TModelSummary slow =
+        SummarizeSignal(With(Neutral(), 100, 1000, 999, 5), {200, 800, 3, 7, 400}).Rounded;
     ASSERT_TRUE(slow.SettleUpdates);
     EXPECT_LT(slow.Highest - slow.Lowest, *hi - *lo);
 }
 
 TEST(DisplayModel, NoiseIsSeededAndBounded)
 {
-    const TStepSignal signal{2, 1021, 5, 42, 500};
-    const std::vector<int> noisy = StepInputs(signal);
-    EXPECT_EQ(noisy, StepInputs(signal));
-    EXPECT_NE(noisy, StepInputs({2, 1021, 5, 43, 500}));
-    const std::vector<int> clean = StepInputs(signal, false);
+    const TModelSignal signal{2, 1021, 5, 42, 500};
+    const std::vector<int> noisy = SignalInputs(signal);
+    EXPECT_EQ(noisy, SignalInputs(signal));
+    EXPECT_NE(noisy, SignalInputs({2, 1021, 5, 43, 500}));
+    const std::vector<int> clean = SignalInputs(signal, false);
     EXPECT_EQ(clean.size(), 500u);
     EXPECT_EQ(std::count(clean.begin(), clean.end(), 2), StepAfter);
     std::vector<int> seen;
@@ -232,27 +374,58 @@ TEST(DisplayModel, SummaryTexts)
     };
     struct TextCase
     {
-        TModelSummary summary;
+        TModelSummaries summaries;
         int cycles;
         const char* settle;
         const char* spread;
     };
     const TextCase cases[] = {
-        {summary(1, 400, 400), 200, "Установление: 1 обновление (200 циклов) до 400 ± 1.",
+        {{summary(1, 400, 400), {}, false},
+         200,
+         "Установление: 1 обновление (200 циклов) до 400 ± 1.",
          "Разброс после установления: 0 (всё время 400)."},
-        {summary(3, 398, 401), 1, "Установление: 3 обновления (3 цикла) до 400 ± 1.",
+        {{summary(3, 398, 401), {}, false},
+         1,
+         "Установление: 3 обновления (3 цикла) до 400 ± 1.",
          "Разброс после установления: 3 (от 398 до 401)."},
-        {summary(11, 399, 400), 0, "Установление: 11 обновлений до 400 ± 1.",
+        {{summary(11, 399, 400), {}, false},
+         0,
+         "Установление: 11 обновлений до 400 ± 1.",
          "Разброс после установления: 1 (от 399 до 400)."},
-        {summary(21, 400, 400), 7, "Установление: 21 обновление (147 циклов) до 400 ± 1.",
+        {{summary(21, 400, 400), {}, false},
+         7,
+         "Установление: 21 обновление (147 циклов) до 400 ± 1.",
          "Разброс после установления: 0 (всё время 400)."},
-        {summary({}, 0, 0), 200, "Установление: за 80 обновлений показание не установилось у 400 ± 1.",
+        {{summary({}, 0, 0), {}, false},
+         200,
+         "Установление: за 80 обновлений показание не установилось у 400 ± 1.",
          "Разброс после установления: показание не установилось."},
+        // Beside the run without rounding; the settling says when the noise was left out of it.
+        {{summary(14, 399, 400), summary(1, 398, 402), true},
+         200,
+         "Установление без шума: 14 обновлений (2800 циклов) до 400 ± 1; без скругления — 1 обновление (200 "
+         "циклов).",
+         "Разброс после установления: 1 (от 399 до 400); без скругления — 4 (от 398 до 402)."},
+        {{summary({}, 0, 0), summary(2, 400, 400), true},
+         0,
+         "Установление без шума: за 80 обновлений показание не установилось у 400 ± 1; без скругления — 2 "
+         "обновления.",
+         "Разброс после установления: показание не установилось; без скругления — 0 (всё время 400)."},
+        {{summary(5, 400, 400), summary({}, 0, 0), false},
+         1000,
+         "Установление: 5 обновлений (5000 циклов) до 400 ± 1; без скругления — не установилось.",
+         "Разброс после установления: 0 (всё время 400); без скругления — не установилось."},
     };
     for (const TextCase& c : cases) {
-        EXPECT_EQ(SettleText(c.summary, c.cycles, 80), c.settle);
-        EXPECT_EQ(SpreadText(c.summary), c.spread);
+        EXPECT_EQ(SettleText(c.summaries, c.cycles, 80), c.settle);
+        EXPECT_EQ(SpreadText(c.summaries), c.spread);
     }
+    // The noise in the window's words agrees with its number.
+    const std::pair<int, const char*> counts[] = {
+        {1, "1 отсчёт"},   {3, "3 отсчёта"},      {5, "5 отсчётов"}, {11, "11 отсчётов"},
+        {21, "21 отсчёт"}, {112, "112 отсчётов"}, {0, "0 отсчётов"}};
+    for (const auto& [n, text] : counts)
+        EXPECT_EQ(Counted(n, "отсчёт", "отсчёта", "отсчётов"), text);
 }
 
 TEST(DisplayModel, ReadsOneXPerLine)

@@ -274,6 +274,21 @@ std::vector<TCase> Cases()
          2,
          "",
          "--updates: «5»: нужно целое число от 6 до 100000\n" + Help("model")},
+        {"model: a signal of no known kind",
+         {"model", "--x-step", "0:10", "--signal", "wave"},
+         2,
+         "",
+         "--signal: «wave»: нужен сигнал step, small, ramp или noise\n" + Help("model")},
+        {"model: a signal kind without a step",
+         {"model", "--readings", "-", "--signal", "small"},
+         2,
+         "",
+         "--signal указывают только вместе с --x-step\n" + Help("model")},
+        {"model: a firmware that is neither 4 nor 5",
+         {"model", "--x-step", "0:10", "--firmware", "6"},
+         2,
+         "",
+         "--firmware: «6»: нужна прошивка 4 или 5\n" + Help("model")},
         {"voltage not whole",
          {"text", "--voltage", "4,5"},
          2,
@@ -331,9 +346,48 @@ std::vector<TCase> Cases()
          "update,x,new,averaged,shown,blinking\n1,100,100,100.000,100,0\n2,200,200,150.000,150,0\n"
          "3,200,200,175.000,175,0\n4,200,200,187.500,188,1\n5,200,200,193.750,194,1\n"
          "6,200,200,196.875,197,1\n7,200,200,198.438,198,1\n8,200,200,199.219,199,1\n",
-         "Установление: 8 обновлений (80 циклов) до 200 ± 1.\nРазброс после установления: 0 (всё время "
-         "199).\n",
+         "Установление: 8 обновлений (80 циклов) до 200 ± 1; без скругления — 2 обновления (20 циклов).\n"
+         "Разброс после установления: 0 (всё время 199); без скругления — 0 (всё время 200).\n",
          "100\n200\n\n200\r\n 200\n200\n200\n200\n200\n"},
+        // With every option neutral the display is X, so the CSV shows the signal itself.
+        {"model: the small step comes 20 counts up to X1",
+         {"model", "-a", "1", "-b", "1", "--k", "1,000", "--jump-k", "1,000", "--step", "00,0", "--x-step",
+          "0:30", "--signal", "small", "--updates", "7"},
+         0,
+         "update,x,new,averaged,shown,blinking\n1,10,10,10.000,10,0\n2,10,10,10.000,10,0\n3,10,10,10.000,10,"
+         "0\n"
+         "4,10,10,10.000,10,0\n5,10,10,10.000,10,0\n6,30,30,30.000,30,0\n7,30,30,30.000,30,0\n",
+         "Установление: 1 обновление (200 циклов) до 30 ± 1; без скругления — 1 обновление (200 циклов).\n"
+         "Разброс после установления: 0 (всё время 30); без скругления — 0 (всё время 30).\n"},
+        {"model: the slow change has not reached X1 within the updates",
+         {"model", "-a", "1", "-b", "1", "--k", "1,000", "--jump-k", "1,000", "--step", "00,0", "--x-step",
+          "0:40", "--signal", "ramp", "--updates", "8"},
+         0,
+         "update,x,new,averaged,shown,blinking\n1,0,0,0.000,0,0\n2,0,0,0.000,0,0\n3,0,0,0.000,0,0\n"
+         "4,0,0,0.000,0,0\n5,0,0,0.000,0,0\n6,1,1,1.000,1,0\n7,2,2,2.000,2,0\n8,3,3,3.000,3,0\n",
+         "Установление: за 8 обновлений показание не установилось у 40 ± 1; без скругления — не "
+         "установилось.\n"
+         "Разброс после установления: показание не установилось; без скругления — не установилось.\n"},
+        // Firmware 4 has no rounding: averaged and shown are New, the blink range still counts.
+        {"model: firmware 4, the same readings",
+         {"model", "-a", "1", "-b", "1", "--k", "0,5", "--jump-threshold", "999", "--blink", "100:180",
+          "--update", "10", "--readings", "-", "--firmware", "4"},
+         0,
+         "update,x,new,averaged,shown,blinking\n1,100,100,100.000,100,0\n2,200,200,200.000,200,1\n"
+         "3,200,200,200.000,200,1\n4,200,200,200.000,200,1\n5,200,200,200.000,200,1\n"
+         "6,200,200,200.000,200,1\n7,200,200,200.000,200,1\n8,200,200,200.000,200,1\n",
+         "Установление: 2 обновления (20 циклов) до 200 ± 1.\nРазброс после установления: 0 (всё время "
+         "200).\n",
+         "100\n200\n\n200\r\n 200\n200\n200\n200\n200\n"},
+        {"model: firmware 4 below zero, the step's and the K's values aside",
+         {"model", "-a", "1", "-b", "1", "-c", "-100", "--k", "0,001", "--step", "99,9", "--readings", "-",
+          "--firmware", "4"},
+         0,
+         "update,x,new,averaged,shown,blinking\n1,0,-100,-100.000,-100,1\n2,1,-99,-99.000,-99,1\n"
+         "3,0,-100,-100.000,-100,1\n",
+         "Установление: 1 обновление (200 циклов) до -100 ± 1.\nРазброс после установления: 1 (от -100 до "
+         "-99).\n",
+         "0\n1\n0\n"},
         // K 0,001 moves Averaged by a millionth at a time; below the lower bound 0 the display blinks.
         {"model: --updates takes the first readings, averaged below zero",
          {"model", "-a", "1", "-b", "1", "-c", "-100", "--k", "0,001", "--readings", "-", "--updates", "6"},
@@ -341,8 +395,8 @@ std::vector<TCase> Cases()
          "update,x,new,averaged,shown,blinking\n1,0,-100,-100.000,-100,1\n2,1,-99,-99.999,-100,1\n"
          "3,0,-100,-99.999,-100,1\n4,0,-100,-99.999,-100,1\n5,0,-100,-99.999,-100,1\n"
          "6,0,-100,-99.999,-100,1\n",
-         "Установление: 1 обновление (200 циклов) до -100 ± 1.\nРазброс после установления: 0 (всё время "
-         "-100).\n",
+         "Установление: 1 обновление (200 циклов) до -100 ± 1; без скругления — 1 обновление (200 циклов).\n"
+         "Разброс после установления: 0 (всё время -100); без скругления — 1 (от -100 до -99).\n",
          "0\n1\n0\n0\n0\n0\n0\n0\n"},
         {"model: a reading out of range",
          {"model", "--voltage", "50", "--readings", "-"},
@@ -534,7 +588,8 @@ TEST(Cli, HelpAndVersionEndWell)
         {"eeprom", {"--output"}},
         {"patch", {"FIRMWARE", "--output"}},
         {"read", {"FILE"}},
-        {"model", {"--readings", "--x-step", "--noise", "--seed", "--updates", "--output"}}};
+        {"model",
+         {"--readings", "--x-step", "--signal", "--noise", "--seed", "--updates", "--firmware", "--output"}}};
     for (const auto& [command, own] : commands) {
         SCOPED_TRACE(command);
         const TProgramRun run = Cli_({command, "-h"});
@@ -653,6 +708,7 @@ TEST(Cli, ModelOfTheWorkedExample)
         ASSERT_EQ(rows.size(), 81u);
         EXPECT_EQ(rows[0], (std::vector<std::string>{"update", "x", "new", "averaged", "shown", "blinking"}));
         std::vector<int> shown;
+        std::vector<int> news;
         std::string readings;
         for (std::size_t i = 1; i < rows.size(); ++i) {
             ASSERT_EQ(rows[i].size(), 6u);
@@ -661,16 +717,39 @@ TEST(Cli, ModelOfTheWorkedExample)
             EXPECT_LE(std::abs(x - (i <= 5 ? 200 : 800)), 3);
             EXPECT_EQ(std::stoi(rows[i][2]), x * 10 / 20);
             shown.push_back(std::stoi(rows[i][4]));
+            news.push_back(std::stoi(rows[i][2]));
             readings += rows[i][1] + "\n";
         }
-        // The spread is that of the shown column from the settling on.
-        const auto [lo, hi] = std::minmax_element(shown.begin() + 5 + settle - 1, shown.end());
-        const std::string spread =
-            std::to_string(*hi - *lo) + " (от " + std::to_string(*lo) + " до " + std::to_string(*hi) + ").";
-        EXPECT_TRUE(run.Err.ends_with("Установление: " + std::to_string(settle) + " обновлений (" +
-                                      std::to_string(settle * 200) + " циклов) до 400 ± 1.\n" +
-                                      "Разброс после установления: " + spread + "\n"))
+        // The spread is that of the shown column from the settling on; without rounding the
+        // display is the new column, settled on the first update after the step.
+        const auto spread = [](const std::vector<int>& column, std::size_t from) {
+            const auto [lo, hi] = std::minmax_element(column.begin() + std::ptrdiff_t(from), column.end());
+            return std::to_string(*hi - *lo) + " (от " + std::to_string(*lo) + " до " + std::to_string(*hi) +
+                   ")";
+        };
+        EXPECT_TRUE(run.Err.ends_with("Установление без шума: " + std::to_string(settle) + " обновлений (" +
+                                      std::to_string(settle * 200) +
+                                      " циклов) до 400 ± 1; без скругления — 1 обновление (200 циклов).\n" +
+                                      "Разброс после установления: " + spread(shown, 5 + settle - 1) +
+                                      "; без скругления — " + spread(news, 5) + ".\n"))
             << run.Err;
+
+        // Firmware 4 takes the same inputs and shows New on each of them, without rounding.
+        const TProgramRun four = Cli_(
+            {"model", "--voltage", "50", "--k", k, "--x-step", "200:800", "--noise", "3", "--firmware", "4"});
+        ASSERT_EQ(four.Code, 0) << four.Err;
+        const auto fourRows = CsvRows(four.Out);
+        ASSERT_EQ(fourRows.size(), rows.size());
+        for (std::size_t i = 1; i < rows.size(); ++i) {
+            EXPECT_EQ(fourRows[i][1], rows[i][1]);
+            EXPECT_EQ(fourRows[i][2], rows[i][2]);
+            EXPECT_EQ(fourRows[i][3], rows[i][2] + ".000");
+            EXPECT_EQ(fourRows[i][4], rows[i][2]);
+        }
+        EXPECT_TRUE(four.Err.ends_with("Установление без шума: 1 обновление (200 циклов) до 400 ± 1.\n"
+                                       "Разброс после установления: " +
+                                       spread(news, 5) + ".\n"))
+            << four.Err;
 
         // The same inputs as readings give the same rows.
         const TProgramRun again = Cli_({"model", "--voltage", "50", "--k", k, "--readings", "-"}, readings);

@@ -3,7 +3,10 @@
 #include "AppDialogs.h"
 
 #include <QDialog>
+#include <QFile>
+#include <QSettings>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <QTest>
 
 // Stands in for every modal box: records what it was asked and answers with preset values.
@@ -43,6 +46,12 @@ public:
         shownWindows << window;
         TAppDialogs::ShowWindow(window);
     }
+    // A file of its own, so that no test reads or writes the user's settings.
+    std::unique_ptr<QSettings> OpenSettings() override
+    {
+        return std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat);
+    }
+    QString SettingsPath() const { return settingsDir.filePath(QStringLiteral("settings.ini")); }
 
     void clear()
     {
@@ -58,6 +67,7 @@ public:
         nextOpenFileName.clear();
         beeps = 0;
         shownWindows.clear();
+        QFile::remove(SettingsPath());
     }
 
     QStringList messages;
@@ -72,6 +82,7 @@ public:
     QString nextOpenFileName; // empty: the user cancels
     int beeps = 0;
     QList<QWidget*> shownWindows;
+    QTemporaryDir settingsDir;
 };
 
 // Finds a widget by objectName, failing the test with the name when it is missing.

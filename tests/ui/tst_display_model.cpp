@@ -10,13 +10,23 @@
 #include "SpinEdit.h"
 #include "Unit1.h"
 
+#include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 namespace {
 
-const QString WorkedSettle = QStringLiteral("Установление: 14 обновлений (2800 циклов) до 400 ± 1.");
+// The default signal is the small step, 780 to 800 with a noise of 3: K shows there.
+const QString WorkedSettle = QStringLiteral("Установление без шума: 6 обновлений (1200 циклов) до 400 ± 1; "
+                                            "без скругления — 1 обновление (200 циклов).");
 
 // Pixels of the plot in the blink shade.
 int ShadedPixels(QWidget* plot)
@@ -27,6 +37,20 @@ int ShadedPixels(QWidget* plot)
         for (int x = 0; x < image.width(); ++x)
             shaded += image.pixelColor(x, y) == QColor(255, 205, 205);
     return shaded;
+}
+
+void ChooseSignal(QWidget* window, TSignalKind kind)
+{
+    auto* signal = findNamed<QComboBox>(window, "Signal");
+    signal->setCurrentIndex(signal->findData(int(kind)));
+}
+
+void TypeInto(QWidget* form, const char* name, const QString& text)
+{
+    ClickOnPage(form, name);
+    QWidget* field = findNamed<QWidget>(form, name);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(field, text);
 }
 
 } // namespace
@@ -111,6 +135,11 @@ private slots:
         auto* window = form->DisplayModelWindow();
         auto* settle = findNamed<QLabel>(window, "Settle");
         QCOMPARE(settle->text(), WorkedSettle);
+        ChooseSignal(window, skLargeStep);
+        QCOMPARE(settle->text(),
+                 QStringLiteral(
+                     "Установление без шума: 14 обновлений (2800 циклов) до 400 ± 1; без скругления — 1 "
+                     "обновление (200 циклов)."));
 
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -118,15 +147,21 @@ private slots:
         auto* k = findNamed<QWidget>(form, "MaskEdit1");
         QTest::keyClick(k, Qt::Key_Home);
         QTest::keyClicks(k, QStringLiteral("05"));
-        QCOMPARE(settle->text(), QStringLiteral("Установление: 5 обновлений (1000 циклов) до 400 ± 1."));
+        QCOMPARE(settle->text(),
+                 QStringLiteral("Установление без шума: 5 обновлений (1000 циклов) до 400 ± 1; без "
+                                "скругления — 1 обновление (200 циклов)."));
 
         // The update period counts the cycles; switching the large jumps off slows the settling.
         ClickOnPage(form, "SpinEdit4");
         QTest::keyClick(findNamed<QWidget>(form, "SpinEdit4"), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(findNamed<QWidget>(form, "SpinEdit4"), QStringLiteral("20"));
-        QCOMPARE(settle->text(), QStringLiteral("Установление: 5 обновлений (100 циклов) до 400 ± 1."));
+        QCOMPARE(settle->text(),
+                 QStringLiteral("Установление без шума: 5 обновлений (100 циклов) до 400 ± 1; без "
+                                "скругления — 1 обновление (20 циклов)."));
         ClickOnPage(form, "CheckBox3");
-        QCOMPARE(settle->text(), QStringLiteral("Установление: 8 обновлений (160 циклов) до 400 ± 1."));
+        QCOMPARE(settle->text(),
+                 QStringLiteral("Установление без шума: 8 обновлений (160 циклов) до 400 ± 1; без "
+                                "скругления — 1 обновление (20 циклов)."));
     }
 
     void ownFieldsSetTheSignal()
@@ -135,13 +170,17 @@ private slots:
         ClickOnPage(form, "DisplayModelButton");
         auto* window = form->DisplayModelWindow();
         auto* plot = findNamed<TDisplayModelPlot>(window, "Plot");
+        ChooseSignal(window, skLargeStep);
         findNamed<QSpinBox>(window, "Noise")->setValue(0);
         findNamed<QSpinBox>(window, "StartX")->setValue(100);
         findNamed<QSpinBox>(window, "EndX")->setValue(600);
         QCOMPARE(findNamed<QLabel>(window, "Settle")->text(),
-                 QStringLiteral("Установление: 13 обновлений (2600 циклов) до 300 ± 1."));
+                 QStringLiteral(
+                     "Установление: 13 обновлений (2600 циклов) до 300 ± 1; без скругления — 1 обновление "
+                     "(200 циклов)."));
         QCOMPARE(findNamed<QLabel>(window, "Spread")->text(),
-                 QStringLiteral("Разброс после установления: 1 (от 299 до 300)."));
+                 QStringLiteral(
+                     "Разброс после установления: 1 (от 299 до 300); без скругления — 0 (всё время 300)."));
         QCOMPARE(plot->run().size(), std::size_t(DefaultModelUpdates));
         QCOMPARE(plot->run().front().X, 100);
         QCOMPARE(plot->run().back().X, 600);
@@ -153,6 +192,7 @@ private slots:
         ClickOnPage(form, "Button2");
         ClickOnPage(form, "DisplayModelButton");
         auto* plot = findNamed<TDisplayModelPlot>(form->DisplayModelWindow(), "Plot");
+        ChooseSignal(form->DisplayModelWindow(), skLargeStep);
         QVERIFY(QTest::qWaitForWindowExposed(plot->window()));
         const int key = ShadedPixels(plot); // the box of the key above the picture
         QVERIFY(key < plot->width() * plot->height() / 100);
@@ -166,6 +206,233 @@ private slots:
         QCOMPARE(blinking, qsizetype(plot->run().size()) - 5); // every update after the step
         QVERIFY(ShadedPixels(plot) > key + plot->width() * plot->height() / 4);
     }
+
+    // The update period chooses the firmware when it is one of theirs; the user may choose
+    // otherwise, and the choice holds until the period changes again.
+    void firmwareFollowsTheUpdatePeriod()
+    {
+        ClickOnPage(form, "Button2");
+        ClickOnPage(form, "DisplayModelButton");
+        auto* window = form->DisplayModelWindow();
+        auto* four = findNamed<QRadioButton>(window, "Firmware4");
+        auto* five = findNamed<QRadioButton>(window, "Firmware5");
+        struct Step
+        {
+            const char* what;
+            std::function<void()> act;
+            TFirmware firmware;
+        };
+        const Step steps[] = {
+            {"the worked example: 200", [] {}, fw5},
+            {"1000 chooses firmware 4", [&] { TypeInto(form, "SpinEdit4", QStringLiteral("1000")); }, fw4},
+            {"the user chooses 5", [&] { five->click(); }, fw5},
+            {"typing K keeps the choice", [&] { TypeInto(form, "MaskEdit1", QStringLiteral("0500")); }, fw5},
+            {"another period keeps it too", [&] { TypeInto(form, "SpinEdit4", QStringLiteral("500")); }, fw5},
+            {"1000 again", [&] { TypeInto(form, "SpinEdit4", QStringLiteral("1000")); }, fw4},
+            {"200 chooses firmware 5", [&] { TypeInto(form, "SpinEdit4", QStringLiteral("200")); }, fw5},
+            {"the user chooses 4 on 200", [&] { four->click(); }, fw4},
+        };
+        for (const Step& step : steps) {
+            step.act();
+            QVERIFY2(window->Firmware() == step.firmware, step.what);
+            QCOMPARE(four->isChecked(), step.firmware == fw4);
+        }
+    }
+
+    // Firmware 4 shows the formula's value each update; its window greys the rounding options
+    // and says why, and has nothing without rounding to compare with.
+    void firmware4GreysTheRounding_data()
+    {
+        QTest::addColumn<bool>("four");
+        QTest::newRow("firmware 4") << true;
+        QTest::newRow("firmware 5") << false;
+    }
+    void firmware4GreysTheRounding()
+    {
+        QFETCH(bool, four);
+        ClickOnPage(form, "Button2");
+        ClickOnPage(form, "DisplayModelButton");
+        auto* window = form->DisplayModelWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        findNamed<QRadioButton>(window, four ? "Firmware4" : "Firmware5")->click();
+        auto* plot = findNamed<TDisplayModelPlot>(window, "Plot");
+
+        QCOMPARE(findNamed<QGroupBox>(window, "Options")->isEnabled(), !four);
+        QCOMPARE(findNamed<QLabel>(window, "SmoothK")->text(), QStringLiteral("K: 0,100"));
+        QCOMPARE(findNamed<QLabel>(window, "JumpK")->text(),
+                 QStringLiteral("K больших перепадов: 0,750 при перепаде больше 5"));
+        QCOMPARE(findNamed<QLabel>(window, "Step")->text(), QStringLiteral("шаг: 00,5"));
+        auto* reason = findNamed<QLabel>(window, "OptionsReason");
+        QCOMPARE(reason->isVisible(), four);
+        QCOMPARE(reason->text(),
+                 QStringLiteral("Прошивка 4 (PIC16F676) не скругляет: ячейки 16–23 блока она не читает."));
+        QVERIFY(findNamed<QLabel>(window, "Note")
+                    ->text()
+                    .startsWith(four ? QStringLiteral("Прошивка 4 показывает")
+                                     : QStringLiteral("Толстая линия")));
+
+        const auto equalsNew = [](const std::vector<TModelUpdate>& run) {
+            return std::all_of(run.begin(), run.end(),
+                               [](const TModelUpdate& u) { return u.Shown == u.New; });
+        };
+        QCOMPARE(equalsNew(plot->run()), four);
+        QCOMPARE(plot->plain().empty(), four);
+        if (!four)
+            QVERIFY(equalsNew(plot->plain()));
+        QCOMPARE(findNamed<QLabel>(window, "Settle")->text(),
+                 four ? QStringLiteral("Установление без шума: 1 обновление (200 циклов) до 400 ± 1.")
+                      : WorkedSettle);
+        QCOMPARE(findNamed<QLabel>(window, "Spread")->text().contains(QStringLiteral("без скругления")),
+                 !four);
+    }
+
+    void signalsAndTheirFields_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<bool>("startUsed");
+        QTest::addColumn<int>("first");
+        QTest::newRow("large step") << int(skLargeStep) << true << 200;
+        QTest::newRow("small step") << int(skSmallStep) << false << 780;
+        QTest::newRow("slow change") << int(skRamp) << true << 200;
+        QTest::newRow("noise alone") << int(skNoise) << false << 800;
+    }
+    void signalsAndTheirFields()
+    {
+        QFETCH(int, kind);
+        ClickOnPage(form, "Button2");
+        ClickOnPage(form, "DisplayModelButton");
+        auto* window = form->DisplayModelWindow();
+        findNamed<QSpinBox>(window, "Noise")->setValue(0);
+        ChooseSignal(window, TSignalKind(kind));
+        QTEST(findNamed<QSpinBox>(window, "StartX")->isEnabled(), "startUsed");
+        const auto& run = findNamed<TDisplayModelPlot>(window, "Plot")->run();
+        QTEST(run.front().X, "first");
+        QCOMPARE(run.back().X, 800);
+    }
+
+    void noiseInWordsThatAgree_data()
+    {
+        QTest::addColumn<int>("noise");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("1") << 1 << "отсчёт X";
+        QTest::newRow("3") << 3 << "отсчёта X";
+        QTest::newRow("5") << 5 << "отсчётов X";
+        QTest::newRow("12") << 12 << "отсчётов X";
+        QTest::newRow("22") << 22 << "отсчёта X";
+    }
+    void noiseInWordsThatAgree()
+    {
+        QFETCH(int, noise);
+        ClickOnPage(form, "DisplayModelButton");
+        auto* window = form->DisplayModelWindow();
+        findNamed<QSpinBox>(window, "Noise")->setValue(noise);
+        QTEST(findNamed<QLabel>(window, "NoiseWord")->text(), "word");
+    }
+
+    // The picture is paper: the same pixels whatever the palette, with black ink on it.
+    void plotKeepsItsColoursInADarkPalette()
+    {
+        ClickOnPage(form, "Button2");
+        ClickOnPage(form, "DisplayModelButton");
+        auto* window = form->DisplayModelWindow();
+        auto* plot = findNamed<TDisplayModelPlot>(window, "Plot");
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QImage light = plot->grab().toImage();
+        QPalette dark;
+        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
+            dark.setColor(role, QColor(40, 40, 40));
+        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+            dark.setColor(role, QColor(230, 230, 230));
+        window->setPalette(dark);
+        QCOMPARE(plot->grab().toImage(), light);
+        int ink = 0;
+        for (int y = 0; y < light.height(); ++y)
+            ink += light.pixelColor(2, y).lightness() < 100 || light.pixelColor(10, y).lightness() < 100;
+        QVERIFY(ink > 0); // the value labels on the left
+        QCOMPARE(light.pixelColor(1, 1), QColor(Qt::white));
+    }
+
+    void placeBesideTheMainWindow_data()
+    {
+        QTest::addColumn<QRect>("main");
+        QTest::addColumn<QSize>("frame");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QPoint>("place");
+        const QRect wide(0, 0, 1920, 1040);
+        QTest::newRow("right") << QRect(100, 100, 560, 480) << QSize(600, 700) << wide << QPoint(660, 100);
+        QTest::newRow("no room right: left")
+            << QRect(1300, 100, 560, 480) << QSize(600, 700) << wide << QPoint(700, 100);
+        QTest::newRow("no room either side: against the wider side")
+            << QRect(300, 50, 560, 480) << QSize(600, 700) << QRect(0, 0, 1024, 768) << QPoint(0, 50);
+        QTest::newRow("against the right side")
+            << QRect(100, 50, 560, 480) << QSize(600, 700) << QRect(0, 0, 1024, 768) << QPoint(424, 50);
+        QTest::newRow("taller than the room below: raised")
+            << QRect(100, 400, 560, 480) << QSize(600, 700) << wide << QPoint(660, 340);
+        QTest::newRow("a second screen")
+            << QRect(2000, 20, 560, 480) << QSize(600, 700) << QRect(1920, 0, 1280, 1000) << QPoint(2560, 20);
+    }
+    void placeBesideTheMainWindow()
+    {
+        QFETCH(QRect, main);
+        QFETCH(QSize, frame);
+        QFETCH(QRect, available);
+        const QPoint place = PlaceBeside(main, frame, available);
+        QTEST(place, "place");
+        QVERIFY(available.contains(QRect(place, frame)));
+    }
+
+    // Opened before "=", with B = 0 and the refusal showing, it is already tall enough for the
+    // plot; it cannot be made smaller than that, and it comes back where the user left it.
+    void sizeAndPlaceRemembered()
+    {
+        ClickOnPage(form, "DisplayModelButton");
+        auto* window = form->DisplayModelWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        const QRect available = form->screen()->availableGeometry();
+        QVERIFY(available.contains(window->frameGeometry()));
+        QCOMPARE(window->y(), std::clamp(form->y(), available.top(),
+                                         available.bottom() + 1 - window->frameGeometry().height()));
+        ClickOnPage(form, "Button2");
+        auto* plot = findNamed<TDisplayModelPlot>(window, "Plot");
+        QTRY_VERIFY(plot->isVisible());
+        QVERIFY(plot->height() >= LeastPlotHeight);
+        window->resize(100, 100);
+        QTRY_VERIFY(plot->height() >= LeastPlotHeight);
+
+        const QSize size = window->minimumSize() + QSize(10, 10);
+        const QPoint place = available.topLeft() + QPoint(20, 10);
+        window->resize(size);
+        window->move(place);
+        QTRY_COMPARE(window->pos(), place);
+        delete form; // the program ends with the window open
+        form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        ClickOnPage(form, "DisplayModelButton");
+        window = form->DisplayModelWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->size(), size);
+        QCOMPARE(window->pos(), place);
+
+        // A place off the main window's screen is not taken: it opens beside the main window.
+        window->close();
+        QSettings(dialogs.SettingsPath(), QSettings::IniFormat)
+            .setValue(QStringLiteral("DisplayModelWindow/place"), available.bottomRight() + QPoint(100, 100));
+        delete form;
+        form = new TForm1;
+        form->show();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        ClickOnPage(form, "DisplayModelButton");
+        window = form->DisplayModelWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QCOMPARE(window->size(), size);
+        QCOMPARE(window->pos(),
+                 PlaceBeside(form->frameGeometry(), window->frameGeometry().size(), available));
+    }
+
+private:
+    TForm1* form = nullptr;
+    TRecordingDialogs dialogs;
 };
 
 QTEST_MAIN(TestDisplayModel)
