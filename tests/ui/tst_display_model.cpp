@@ -429,10 +429,6 @@ private slots:
         QCOMPARE(window->pos(),
                  PlaceBeside(form->frameGeometry(), window->frameGeometry().size(), available));
     }
-
-private:
-    TForm1* form = nullptr;
-    TRecordingDialogs dialogs;
 };
 
 QTEST_MAIN(TestDisplayModel)
