@@ -6,6 +6,7 @@
 #include "Controls.h"
 #include "FormulaScale.h"
 #include "GroupBox.h"
+#include "ReadableColor.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -14,8 +15,6 @@
 #include <QPushButton>
 
 namespace {
-
-const QColor Maroon(0x80, 0x00, 0x00);
 
 // The free column right of the picture: above the formula group and below it.
 constexpr int ColumnLeft = 304;
@@ -94,9 +93,5 @@ void TForm1::SpinEdit1Change()
         DescribeScale({SpinEdits[1]->value(), SpinEdits[2]->value(), SpinEdits[3]->value()});
     Label46->setText(FromStd(ScaleText(scale)));
     Label46->resize(ColumnWidth, Label46->heightForWidth(ColumnWidth));
-    QPalette palette = Label46->palette();
-    palette.setColor(QPalette::WindowText,
-                     scale.Warnings.empty() ? Label46->parentWidget()->palette().color(QPalette::WindowText)
-                                            : Maroon);
-    Label46->setPalette(palette);
+    ShowAsWarning(Label46, !scale.Warnings.empty());
 }
