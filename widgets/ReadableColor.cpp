@@ -4,7 +4,9 @@
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -67,7 +69,14 @@ double ContrastRatio(const QColor& a, const QColor& b)
 
 QColor ReadableOn(const QColor& wanted, const QColor& background)
 {
-    if (ContrastRatio(wanted, background) >= ReadableRatio)
+    // Styles shade panes a little off the window colour (Fusion's tab pages are a quarter
+    // lighter), so the text must read on those shades too.
+    const QColor grounds[] = {background, background.lighter(130), background.darker(130)};
+    const auto readable = [&](const QColor& c) {
+        return std::all_of(std::begin(grounds), std::end(grounds),
+                           [&](const QColor& g) { return ContrastRatio(c, g) >= ReadableRatio; });
+    };
+    if (readable(wanted))
         return wanted;
     // Towards whichever end, white or black, stands further from the background.
     const bool lighter = ContrastRatio(Qt::white, background) > ContrastRatio(Qt::black, background);
@@ -79,7 +88,7 @@ QColor ReadableOn(const QColor& wanted, const QColor& background)
         const QColor c =
             QColor::fromHslF(hsl.hslHueF(), hsl.hslSaturationF(), float(from + (to - from) * i / Steps))
                 .toRgb();
-        if (ContrastRatio(c, background) >= ReadableRatio)
+        if (readable(c))
             return c;
     }
     return lighter ? QColor(Qt::white) : QColor(Qt::black);
