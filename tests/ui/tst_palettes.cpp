@@ -200,16 +200,25 @@ private slots:
         QVERIFY2(plot.isEmpty(), qPrintable(plot.join(QLatin1Char('\n'))));
     }
 
-    // The check itself: the schematic's values, forced black on white, pass; the same label with
-    // the dark palette's white text on its white ground is caught.
-    void whiteOnWhiteIsCaught()
+    // The values over the schematic are printed on it: black on its white in a dark palette too.
+    // With the dark palette's white text the same label is caught.
+    void schematicValuesStayBlackOnWhite()
     {
         QApplication::setPalette(DarkPalette());
         TForm1 form;
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::mouseClick(findNamed<QPushButton>(&form, "Button2"), Qt::LeftButton);
         auto* values = findNamed<QLabel>(&form, "Label6");
+        const QImage shot = values->grab().toImage();
+        const QList<TPaintedText> texts = TTextRecorder::TextsOf(values);
+        QCOMPARE(texts.size(), 3);
+        for (const TPaintedText& t : texts) {
+            QCOMPARE(t.colour, QColor(Qt::black));
+            QCOMPARE(Ground(shot, t.rect.toAlignedRect() & shot.rect()), QColor(Qt::white));
+        }
         QVERIFY(!Unreadable(&form).join(QLatin1Char('\n')).contains(QStringLiteral("Label6")));
+
         QPalette p = values->palette();
         p.setColor(QPalette::WindowText, Qt::white);
         values->setPalette(p);
