@@ -1,5 +1,5 @@
 # The Windows build (cross-compiled with mingw-w64, see README.md): programs that run from any
-# folder with nothing installed, and the build-time tools taken from a native build.
+# folder with nothing installed.
 
 # Qt, libstdc++, libgcc and winpthread all linked in: no DLL beside the programs.
 add_link_options(-static)
@@ -12,16 +12,6 @@ endif()
 
 # The test programs can only be listed by running them, under Wine at test time.
 set(CMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE PRE_TEST)
-
-# Programs that run during the build come from a native build of the same sources
-# (MarvestoHostTools.cmake in its build folder).
-if(CMAKE_CROSSCOMPILING)
-  set(MARVESTO_HOST_TOOLS "" CACHE FILEPATH "MarvestoHostTools.cmake of a native build")
-  if(NOT EXISTS "${MARVESTO_HOST_TOOLS}")
-    message(FATAL_ERROR "Set MARVESTO_HOST_TOOLS to MarvestoHostTools.cmake of a native build")
-  endif()
-  include(${MARVESTO_HOST_TOOLS})
-endif()
 
 # Icon, version and manifest of each program, added once every program is defined.
 function(marvesto_windows_resources)

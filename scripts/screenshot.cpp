@@ -3,11 +3,13 @@
 // message box, an error report, the "INT"/"HEX" pair four times enlarged, a calibration applied
 // with B then typed as 0, the "Скачать" tab after its EEPROM file was written, and
 // "Как будет показывать" for the worked example: a large step, the small step with K 0,100 and
-// with K 0,500, firmware 4, and the same in a dark palette.
+// with K 0,500, firmware 4, and the same in a dark palette; then every window after "=" in a dark
+// palette (dark*.png). With "200" after the folder: every window at 200 % (scale200*.png).
 // Run through `make screenshot`, which starts it under Xvfb.
 #include "About.h"
 #include "AppDialogs.h"
 #include "AppSetup.h"
+#include "DarkPalette.h"
 #include "DisplayModelWindow.h"
 #include "DividerDialog.h"
 #include "FileDialog.h"
@@ -21,6 +23,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
+#include <QStyleFactory>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -71,6 +74,42 @@ private:
     QString m_saveAs;
 };
 
+// The worked example in a fresh window on every tab, its About box, a message box, its divider
+// dialog for 300 V and its model: `prefix`.png, `prefix`-tab2.png … -tab4.png, -about.png,
+// -message.png, -divider.png and -model.png.
+bool SaveWorkedExample(const QString& prefix)
+{
+    const auto named = [&](const char* name) {
+        return prefix + QLatin1String(name) + QStringLiteral(".png");
+    };
+    TForm1 form;
+    form.show();
+    if (!QTest::qWaitForWindowExposed(&form))
+        return false;
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    bool ok = SaveShot(&form, named(""));
+    auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
+    for (int i = 1; i < pages->count(); ++i) {
+        pages->setCurrentIndex(i);
+        ok = SaveShot(&form, named(QStringLiteral("-tab%1").arg(i + 1).toUtf8().constData())) && ok;
+    }
+    pages->setCurrentIndex(0);
+    ok = SaveDialogShot(form.AboutBox(), named("-about")) && ok;
+    ok =
+        SaveDialogShot(
+            BuildMessageBox(bkMessage, QStringLiteral("Слишком большое значение\n\rнапряжения"), &form).get(),
+            named("-message")) &&
+        ok;
+    form.DividerDialog()->SetVoltage(300);
+    ok = SaveDialogShot(form.DividerDialog(), named("-divider")) && ok;
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("DisplayModelButton")), Qt::LeftButton);
+    TDisplayModelWindow* model = form.DisplayModelWindow();
+    model->resize(model->sizeHint());
+    ok = QTest::qWaitForWindowExposed(model) && SaveShot(model, named("-model")) && ok;
+    model->close();
+    return ok;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -78,10 +117,15 @@ int main(int argc, char* argv[])
     // The file dialog would take its widths from the user's settings and leave its own there.
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(config.path()));
+    const bool doubled = argc > 2 && qstrcmp(argv[2], "200") == 0;
+    if (doubled)
+        qputenv("QT_SCALE_FACTOR", "2");
     QApplication app(argc, argv);
     PrepareApplication();
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const auto in = [&](const char* name) { return dir + QLatin1Char('/') + QLatin1String(name); };
+    if (doubled)
+        return SaveWorkedExample(in("scale200")) ? 0 : 1;
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
@@ -181,5 +225,9 @@ int main(int argc, char* argv[])
     auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     ok = view && QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 4; }) && ok;
     ok = SaveDialogShot(dialog.get(), in("savedialog.png")) && ok;
+
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setPalette(DarkPalette());
+    ok = SaveWorkedExample(in("dark")) && ok;
     return ok ? 0 : 1;
 }

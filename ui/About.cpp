@@ -5,6 +5,7 @@
 #include "Controls.h"
 #include "EnterPressesButtons.h"
 #include "LinkLabel.h"
+#include "Picture.h"
 #include "Unit1.h"
 
 #include <QPushButton>
@@ -21,9 +22,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     auto* panel = Place<QFrame>(this, "Panel1", 8, 8, 305, 177);
     panel->setFrameStyle(QFrame::Box | QFrame::Sunken);
 
-    auto* logo = Place<QLabel>(panel, "Image1", 8, 8, 65, 65);
-    logo->setPixmap(LogoPixmap());
-    logo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Place<TPicture>(panel, "Image1", 8, 8, 65, 65)->setSvg(LogoSvg());
 
     PlaceLabel(panel, "Label1", QStringLiteral("Имя продукта"), 80, 8, 71, 13);
     PlaceWrappedLabel(panel, "Label6", QStringLiteral("Марвесто"), 160, 8, 137, 26);

@@ -1,50 +1,51 @@
 #include "Assets.h"
 
-#include <QResource>
+#include "Picture.h"
 
-#include <cstring>
+#include <QIconEngine>
+#include <QPainter>
+#include <QSvgRenderer>
 
 namespace {
 
-// A picture as the build left it: width, height, bytes per line and QImage format, then the
-// rows, stored uncompressed so that the image can use the bytes where they lie. A null image if
-// the resource is missing, compressed or short.
-QImage Picture(const char* name)
+// Draws the icon's SVG at the size asked, so every size and pixel ratio is sharp; a QIcon of the
+// file would need Qt's SVG icon engine plugin, which a static build must import by hand.
+class TSvgIconEngine final : public QIconEngine
 {
-    const QResource resource(QLatin1String(":/%1.raw").arg(QLatin1String(name)));
-    const uchar* data = resource.data();
-    quint32 header[4] = {0, 0, 0, 0};
-    if (!data || resource.compressionAlgorithm() != QResource::NoCompression ||
-        resource.size() < qint64(sizeof header))
-        return QImage();
-    std::memcpy(header, data, sizeof header);
-    const auto [width, height, bytesPerLine, format] = header;
-    if (resource.size() < qint64(sizeof header) + qint64(bytesPerLine) * height || format == 0 ||
-        format >= QImage::NImageFormats)
-        return QImage();
-    const QImage image(data + sizeof header, int(width), int(height), bytesPerLine, QImage::Format(format));
-    // Scan lines must start on four bytes; should the resource data ever not, the image is copied.
-    return quintptr(data) % 4 == 0 ? image : image.copy();
-}
+public:
+    explicit TSvgIconEngine(QString path) : m_path(std::move(path)) {}
+
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    {
+        QSvgRenderer(m_path).render(painter, rect);
+    }
+    QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
+    {
+        return RenderSvg(m_path, size, 1);
+    }
+    QIconEngine* clone() const override { return new TSvgIconEngine(m_path); }
+    QString key() const override { return QStringLiteral("marvesto-svg"); }
+    bool isNull() override { return !QSvgRenderer(m_path).isValid(); }
+
+private:
+    QString m_path;
+};
 
 } // namespace
 
 QIcon AppIcon()
 {
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(Picture("icon16")));
-    icon.addPixmap(QPixmap::fromImage(Picture("icon32")));
-    return icon;
+    return QIcon(new TSvgIconEngine(QStringLiteral(":/icon.svg")));
 }
 
-QPixmap LogoPixmap()
+QString LogoSvg()
 {
-    return QPixmap::fromImage(Picture("logo"));
+    return QStringLiteral(":/logo.svg");
 }
 
-QImage SchematicImage()
+QString SchematicSvg()
 {
-    return Picture("divider");
+    return QStringLiteral(":/divider.svg");
 }
 
 QFont WindowFont()

@@ -2,16 +2,15 @@
 
 #include <QFont>
 #include <QIcon>
-#include <QImage>
-#include <QPixmap>
+#include <QString>
 
-// The pictures are drawn at build time at the sizes shown here.
+// The drawings, SVG resources rendered for the screen's pixel ratio where they are shown.
 
-// The window icon at 16 and 32 pixels.
+// The window icon, drawn at whatever size and scale it is asked for.
 QIcon AppIcon();
 // The maker's logo, 64 x 64.
-QPixmap LogoPixmap();
-// The divider schematic at its own size, 290 x 236, read in place from the program's resources.
-QImage SchematicImage();
+QString LogoSvg();
+// The divider schematic, 290 x 236: black lines on white, as printed.
+QString SchematicSvg();
 // Both windows' font: a sans serif present on a fresh machine, 11 pixels high.
 QFont WindowFont();

@@ -6,6 +6,7 @@
 #include "DividerSchematic.h"
 #include "EnterPressesButtons.h"
 #include "GroupBox.h"
+#include "ReadableColor.h"
 #include "StdText.h"
 
 #include <QButtonGroup>
@@ -16,8 +17,6 @@
 #include <QRadioButton>
 
 namespace {
-
-const QColor Maroon(0x80, 0x00, 0x00);
 
 constexpr int DialogWidth = 480;
 constexpr int DialogHeight = 460;
@@ -74,9 +73,7 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     m_report->setReadOnly(true);
 
     m_warnings = PlaceWrappedLabel(this, "WarningLabel", QString(), 8, WarningsTop, DialogWidth - 16, 26);
-    QPalette maroon = m_warnings->palette();
-    maroon.setColor(QPalette::WindowText, Maroon);
-    m_warnings->setPalette(maroon);
+    ShowAsWarning(m_warnings);
 
     m_copy = Place<QPushButton>(this, "CopyButton", 8, ButtonsTop, 129, 25);
     m_copy->setText(QStringLiteral("Скопировать в буфер"));

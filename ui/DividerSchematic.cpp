@@ -14,9 +14,10 @@ constexpr QPoint R3At(54, 194);
 
 } // namespace
 
-TDividerSchematic::TDividerSchematic(QWidget* parent) : QWidget(parent), m_image(SchematicImage())
+TDividerSchematic::TDividerSchematic(QWidget* parent) : TPicture(parent)
 {
-    setFixedSize(m_image.size());
+    setSvg(SchematicSvg());
+    setFixedSize(pictureSize());
 }
 
 void TDividerSchematic::SetValues(const QString& r1, const QString& r2, const QString& r3)
@@ -27,10 +28,10 @@ void TDividerSchematic::SetValues(const QString& r1, const QString& r2, const QS
     update();
 }
 
-void TDividerSchematic::paintEvent(QPaintEvent*)
+void TDividerSchematic::paintEvent(QPaintEvent* event)
 {
+    TPicture::paintEvent(event);
     QPainter painter(this);
-    painter.drawImage(0, 0, m_image);
     painter.setFont(PixelFont(font(), 11, true));
     painter.setPen(Qt::black);
     painter.drawText(R1At, m_r1);

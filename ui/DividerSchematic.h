@@ -1,11 +1,11 @@
 #pragma once
 
-#include <QImage>
+#include "Picture.h"
+
 #include <QString>
-#include <QWidget>
 
 // The divider schematic with the chosen values written beside R1, R2 and R3.
-class TDividerSchematic : public QWidget
+class TDividerSchematic : public TPicture
 {
     Q_OBJECT
 public:
@@ -19,7 +19,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_image;
     QString m_r1;
     QString m_r2;
     QString m_r3;

@@ -1,13 +1,8 @@
 #include "ScaleLabel.h"
 
 #include "FormulaScale.h"
+#include "ReadableColor.h"
 #include "StdText.h"
-
-namespace {
-
-const QColor Maroon(0x80, 0x00, 0x00);
-
-} // namespace
 
 TScaleLabel::TScaleLabel(QWidget* parent) : QLabel(parent)
 {
@@ -23,8 +18,5 @@ void TScaleLabel::ShowFormula(const TFormula& formula)
     const TFormulaScale scale = DescribeScale(formula);
     setText(FromStd(ScaleText(scale)));
     resize(width(), heightForWidth(width()));
-    QPalette shown = palette();
-    shown.setColor(QPalette::WindowText,
-                   scale.Warnings.empty() ? parentWidget()->palette().color(QPalette::WindowText) : Maroon);
-    setPalette(shown);
+    ShowAsWarning(this, !scale.Warnings.empty());
 }

@@ -13,6 +13,7 @@
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "Picture.h"
+#include "ReadableColor.h"
 #include "ScaleLabel.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
@@ -28,11 +29,13 @@ namespace {
 
 const char* const WindowCaption = "Расчёт параметров вольтметров на PIC16F676/688 версий 4 и 5";
 
-QLabel* PlaceOpaque(QLabel* label, const QColor& background)
+// A label printed on the white schematic: black on white whatever the palette, as the drawing is.
+QLabel* PlaceOnSchematic(QLabel* label)
 {
     label->setAutoFillBackground(true);
     QPalette p = label->palette();
-    p.setColor(QPalette::Window, background);
+    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
     label->setPalette(p);
     return label;
 }
@@ -118,18 +121,15 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     Edit1->setText(QStringLiteral("50"));
     Button2 = PlaceButton(tab, "Button2", QStringLiteral("="), 224, 8, 75, 25);
 
-    Place<TPicture>(tab, "Image1", 8, 40, 291, 236)->setImage(SchematicImage());
+    Place<TPicture>(tab, "Image1", 8, 40, 291, 236)->setSvg(SchematicSvg());
 
     Label6 = PlaceLabel(tab, "Label6", QStringLiteral("R1=\r\nR2=\r\nR3="), 152, 216, 28, 48);
     WithFont(Label6, PixelFont(font(), 13, true));
-    PlaceOpaque(Label6, Qt::white);
+    PlaceOnSchematic(Label6);
 
     auto* note =
         PlaceLabel(tab, "Label18", QStringLiteral("Даны приблизительные номиналы!"), 112, 264, 181, 13);
-    PlaceOpaque(note, Qt::white);
-    QPalette maroon = note->palette();
-    maroon.setColor(QPalette::WindowText, QColor(0x80, 0x00, 0x00));
-    note->setPalette(maroon);
+    ShowAsWarning(PlaceOnSchematic(note));
     // Beside the preset's caption, in the free corner under the formula's scale line.
     DesignDividerButton =
         PlaceButton(tab, "DesignDividerButton", QStringLiteral("Подобрать резисторы…"), 304, 251, 145, 25);

@@ -1,5 +1,7 @@
 #include "LinkLabel.h"
 
+#include "ReadableColor.h"
+
 #include <QMouseEvent>
 
 TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent)
@@ -7,9 +9,7 @@ TLinkLabel::TLinkLabel(QWidget* parent) : QLabel(parent)
     QFont f = font();
     f.setUnderline(true);
     setFont(f);
-    QPalette p = palette();
-    p.setColor(QPalette::WindowText, Qt::blue);
-    setPalette(p);
+    ColourText();
     setCursor(Qt::PointingHandCursor);
 }
 
@@ -25,4 +25,20 @@ void TLinkLabel::mouseReleaseEvent(QMouseEvent* event)
     QLabel::mouseReleaseEvent(event);
     if (click)
         emit clicked();
+}
+
+void TLinkLabel::changeEvent(QEvent* event)
+{
+    QLabel::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        ColourText();
+}
+
+void TLinkLabel::ColourText()
+{
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, ReadableOn(Qt::blue, p.color(QPalette::Window)));
+    // Only a new colour: setting the same again would come back as another palette change.
+    if (p != palette())
+        setPalette(p);
 }

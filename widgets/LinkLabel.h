@@ -4,7 +4,8 @@
 
 #include <QLabel>
 
-// Plain text that looks like a web link: blue, underlined, hand cursor; reports a click.
+// Plain text that looks like a web link: blue (lightened on a dark background), underlined, hand
+// cursor; reports a click.
 class TLinkLabel : public QLabel
 {
     Q_OBJECT
@@ -17,7 +18,10 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void ColourText();
+
     TClickDetector m_click;
 };

@@ -1,14 +1,47 @@
 #include "Picture.h"
 
 #include <QPainter>
+#include <QSvgRenderer>
 
-void TPicture::setImage(const QImage& image)
+#include <cmath>
+
+QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio)
 {
-    m_image = image;
+    QSvgRenderer renderer(path);
+    QPixmap pixmap(int(std::ceil(size.width() * devicePixelRatio)),
+                   int(std::ceil(size.height() * devicePixelRatio)));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    if (renderer.isValid()) {
+        QPainter painter(&pixmap);
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+    }
+    return pixmap;
+}
+
+QSize SvgSize(const QString& path)
+{
+    return QSvgRenderer(path).defaultSize();
+}
+
+void TPicture::setSvg(const QString& path)
+{
+    m_path = path;
+    m_size = SvgSize(path);
+    m_pixmap = QPixmap();
     update();
+}
+
+QPixmap TPicture::pixmap() const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (m_pixmap.isNull() || m_pixmap.devicePixelRatio() != ratio)
+        m_pixmap = RenderSvg(m_path, m_size, ratio);
+    return m_pixmap;
 }
 
 void TPicture::paintEvent(QPaintEvent*)
 {
-    QPainter(this).drawImage(0, 0, m_image);
+    if (!m_path.isEmpty())
+        QPainter(this).drawPixmap(0, 0, pixmap());
 }

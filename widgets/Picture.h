@@ -1,20 +1,34 @@
 #pragma once
 
-#include <QImage>
+#include <QPixmap>
+#include <QSize>
+#include <QString>
 #include <QWidget>
 
-// A picture drawn at the top left as it is, without the copy a pixmap label would keep.
+// A drawing at its own size at the top left, rendered from its SVG for the screen's pixel ratio,
+// so that it stays as sharp as the text beside it at any scale.
 class TPicture : public QWidget
 {
     Q_OBJECT
 public:
     explicit TPicture(QWidget* parent = nullptr) : QWidget(parent) {}
-    const QImage& image() const { return m_image; }
-    void setImage(const QImage& image);
+    // An SVG file or resource; the picture's size is the drawing's own.
+    void setSvg(const QString& path);
+    QSize pictureSize() const { return m_size; }
+    // The drawing as painted at the widget's present device pixel ratio.
+    QPixmap pixmap() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QImage m_image;
+    QString m_path;
+    QSize m_size;
+    mutable QPixmap m_pixmap;
 };
+
+// The SVG drawn into `size` logical pixels at `devicePixelRatio`; a transparent pixmap where the
+// file cannot be read.
+QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio);
+// The size the SVG gives itself, or an empty size.
+QSize SvgSize(const QString& path);

@@ -111,7 +111,7 @@ check_package() {
   # From dpkg-shlibdeps (the libraries linked) and the plugin package Qt needs to open a window.
   local names
   names=$(sed 's/ *([^)]*)//g; s/, */\n/g' <<<"$depends")
-  for want in libc6 libstdc++6 libqt6core6 libqt6widgets6 qt6-qpa-plugins qt6-translations-l10n; do
+  for want in libc6 libstdc++6 libqt6core6 libqt6widgets6 libqt6svg6 qt6-qpa-plugins qt6-translations-l10n; do
     grep -qxF "$want" <<<"$names" || fail "Depends lacks $want"
   done
 }
