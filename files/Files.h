@@ -45,7 +45,7 @@ void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take);
 // renamed over it, so that a failure leaves no file behind and an existing one unchanged. A
 // symbolic link is followed and stays. A device, pipe or standard stream (/dev/stdout) is written
 // into where it stands, never replaced. A file this process may not change is refused.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 void WriteStandardOutput(std::string_view bytes);
 // Messages: a console is given them as text, so that it shows them whatever its code page; a
 // failure to write them has no one left to tell.

@@ -393,7 +393,7 @@ void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take)
     ReadBounded(STDIN_FILENO, StreamNameOf(StandardInputName), maxSize, take);
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes)
+void WriteFileSafely(const fs::path& path, std::string_view bytes)
 {
     const TFileName name = FileNameOf(path);
     const TTarget target = FindTarget(path, name);

@@ -85,9 +85,9 @@ void TForm1::Button6Click()
                                                 QStringLiteral("hex"), QStringLiteral("eeprom.hex")});
         if (fileName.isEmpty())
             return;
-        WriteFileAtomically(ToPath(fileName), WriteIntelHex(EepromImage(*block)));
+        WriteFileSafely(ToPath(fileName), WriteIntelHex(EepromImage(*block)));
         ShowFileDone("Записано", fileName);
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         ShowFileHint();
         ReportError(FromStd(e.Message()));
     } catch (const TFileError& e) {
@@ -112,8 +112,8 @@ void TForm1::Button7Click()
         const std::string content = ReadFileLimited(ToPath(firmwareName), MaxHexFileSize);
         try {
             patched = PatchFirmware(ReadIntelHex(content), *block);
-        } catch (const THexError& e) {
-            throw THexError(InFile(e.Message(), firmwareName), e.Line());
+        } catch (const TReadError& e) {
+            throw TReadError(InFile(e.Message(), firmwareName), e.Line());
         }
         // The firmware itself is replaced only when the user picks it here.
         const QString outputName =
@@ -121,9 +121,9 @@ void TForm1::Button7Click()
                                                 QStringLiteral("hex"), ProposedOutput(firmwareName)});
         if (outputName.isEmpty())
             return;
-        WriteFileAtomically(ToPath(outputName), WriteIntelHex(patched));
+        WriteFileSafely(ToPath(outputName), WriteIntelHex(patched));
         ShowFileDone("Записано", outputName);
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         ShowFileHint();
         ReportError(FromStd(e.Message()));
     } catch (const TFileError& e) {
@@ -150,10 +150,10 @@ void TForm1::LoadBlockFile(const QString& fileName)
         const std::string content = ReadFileLimited(ToPath(fileName), MaxHexFileSize);
         try {
             fields = FieldsFromBlock(ReadBlockText(content));
-        } catch (const THexError& e) {
-            throw THexError(InFile(e.Message(), fileName));
+        } catch (const TReadError& e) {
+            throw TReadError(InFile(e.Message(), fileName));
         }
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         ShowFileHint();
         ReportError(FromStd(e.Message())); // every field checked first, so nothing has changed
         return;

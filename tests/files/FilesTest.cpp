@@ -254,9 +254,9 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
 
 TEST_F(Files, WritesAndReplacesLeavingNothingElse)
 {
-    WriteFileAtomically(Path("out.hex"), "first");
+    WriteFileSafely(Path("out.hex"), "first");
     EXPECT_EQ(Get(Path("out.hex")), "first");
-    WriteFileAtomically(Path("out.hex"), "again");
+    WriteFileSafely(Path("out.hex"), "again");
     EXPECT_EQ(Get(Path("out.hex")), "again");
 #ifndef _WIN32 // modes are POSIX's own
     // Modes the umask would narrow or that are narrower than a new file's: kept exactly.
@@ -264,7 +264,7 @@ TEST_F(Files, WritesAndReplacesLeavingNothingElse)
                                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write |
                                      fs::perms::others_write}) {
         fs::permissions(Path("out.hex"), mode);
-        WriteFileAtomically(Path("out.hex"), "second");
+        WriteFileSafely(Path("out.hex"), "second");
         EXPECT_EQ(Get(Path("out.hex")), "second");
         EXPECT_EQ(fs::status(Path("out.hex")).permissions(), mode);
     }
@@ -277,7 +277,7 @@ TEST_F(Files, ALinkIsFollowedAndStays)
 {
     Put(Path("real.hex"), "old");
     fs::create_symlink(Path("real.hex"), Path("link.hex"));
-    WriteFileAtomically(Path("link.hex"), "new");
+    WriteFileSafely(Path("link.hex"), "new");
     EXPECT_TRUE(fs::is_symlink(Path("link.hex")));
     EXPECT_EQ(Get(Path("real.hex")), "new");
 
@@ -285,7 +285,7 @@ TEST_F(Files, ALinkIsFollowedAndStays)
     fs::create_directory(Path("sub"));
     fs::create_symlink("sub/made.hex", Path("dangling.hex"));
     fs::create_symlink("dangling.hex", Path("twice.hex"));
-    WriteFileAtomically(Path("twice.hex"), "made");
+    WriteFileSafely(Path("twice.hex"), "made");
     EXPECT_TRUE(fs::is_symlink(Path("dangling.hex")));
     EXPECT_TRUE(fs::is_symlink(Path("twice.hex")));
     EXPECT_EQ(Get(Path("sub/made.hex")), "made");
@@ -295,10 +295,10 @@ TEST_F(Files, ALinkIsFollowedAndStays)
 TEST_F(Files, AFailedWriteNamesTheFileAndLeavesNoTrace)
 {
     const fs::path missing = m_dir / "no-such-folder" / "out.hex";
-    EXPECT_EQ(Refusal([&] { WriteFileAtomically(missing, "x"); }),
+    EXPECT_EQ(Refusal([&] { WriteFileSafely(missing, "x"); }),
               "Не удалось записать файл (нет такого файла или папки): " + PathText(missing));
     fs::create_directory(Path("folder"));
-    EXPECT_EQ(Refusal([&] { WriteFileAtomically(Path("folder"), "x"); }),
+    EXPECT_EQ(Refusal([&] { WriteFileSafely(Path("folder"), "x"); }),
               "Не удалось записать файл (это папка): " + PathText(Path("folder")));
     EXPECT_TRUE(fs::is_directory(Path("folder")));
     EXPECT_EQ(Entries(), std::vector<std::string>{"folder"});
@@ -311,7 +311,7 @@ TEST_F(Files, AReadOnlyFileIsRefused)
     fs::permissions(m_dir, fs::perms::all);
     fs::permissions(Path("ro.hex"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 #ifdef _WIN32 // the read-only attribute
-    const std::string outcome = Refusal([&] { WriteFileAtomically(Path("ro.hex"), "new"); });
+    const std::string outcome = Refusal([&] { WriteFileSafely(Path("ro.hex"), "new"); });
 #else
     if (geteuid() == 0) {
         const auto nobody = Nobody();
@@ -322,7 +322,7 @@ TEST_F(Files, AReadOnlyFileIsRefused)
     const std::string outcome = InChild(std::chrono::seconds(5), [&] {
         if (geteuid() == 0 && !BecomeNobody())
             return std::string("cannot switch user");
-        return Refusal([&] { WriteFileAtomically(Path("ro.hex"), "new"); });
+        return Refusal([&] { WriteFileSafely(Path("ro.hex"), "new"); });
     });
 #endif
     EXPECT_EQ(outcome, "Не удалось записать файл (файл защищён от записи): " + PathText(Path("ro.hex")));
@@ -352,7 +352,7 @@ TEST_F(Files, OwnerKeptAndSetUserIdNeverCarriedToAnother)
     Put(Path("theirs"), "old");
     ASSERT_EQ(chown(Path("theirs").c_str(), nobody->first, nobody->second), 0);
     fs::permissions(Path("theirs"), setuidMode);
-    WriteFileAtomically(Path("theirs"), "new");
+    WriteFileSafely(Path("theirs"), "new");
     EXPECT_EQ(Get(Path("theirs")), "new");
     EXPECT_EQ(ownerOf(Path("theirs")), *nobody);
     EXPECT_EQ(fs::status(Path("theirs")).permissions(), setuidMode);
@@ -366,7 +366,7 @@ TEST_F(Files, OwnerKeptAndSetUserIdNeverCarriedToAnother)
                       [&] {
                           if (!BecomeNobody())
                               return std::string("cannot switch user");
-                          return Refusal([&] { WriteFileAtomically(Path("roots"), "new"); });
+                          return Refusal([&] { WriteFileSafely(Path("roots"), "new"); });
                       }),
               "done");
     EXPECT_EQ(Get(Path("roots")), "new");
@@ -387,8 +387,8 @@ TEST_F(Files, ANameOfTheLongestLengthIsWritten)
         return s;
     }();
     for (const std::string& name : {latin, cyrillic}) {
-        WriteFileAtomically(Path(name), "first");
-        WriteFileAtomically(Path(name), "second");
+        WriteFileSafely(Path(name), "first");
+        WriteFileSafely(Path(name), "second");
         EXPECT_EQ(ReadFileLimited(Path(name), 100), "second"); // past MAX_PATH on Windows
     }
     EXPECT_EQ(Entries().size(), 2u);
@@ -407,7 +407,7 @@ TEST_F(Files, AKillWhileWritingLeavesNothingBehind)
                           [&] {
                               const rlimit limit{1000, 1000};
                               setrlimit(RLIMIT_FSIZE, &limit);
-                              return Refusal([&] { WriteFileAtomically(Path(name), big); });
+                              return Refusal([&] { WriteFileSafely(Path(name), big); });
                           }),
                   "killed by signal " + std::to_string(SIGXFSZ));
         EXPECT_EQ(Entries(), std::vector<std::string>{"old.hex"});
@@ -428,7 +428,7 @@ TEST_F(Files, ADescriptorIsWrittenAsOpened)
         ASSERT_EQ(stat(Path("log").c_str(), &before), 0);
         const int fd = open(Path("log").c_str(), O_WRONLY | O_APPEND);
         ASSERT_GE(fd, 0);
-        WriteFileAtomically(prefix + std::to_string(fd), "block\n");
+        WriteFileSafely(prefix + std::to_string(fd), "block\n");
         close(fd);
         EXPECT_EQ(Get(Path("log")), "line\nblock\n");
         struct stat after
@@ -445,7 +445,7 @@ TEST_F(Files, APipeIsWrittenIntoNotReplaced)
     ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
     std::string received;
     std::thread reader([&] { received = Get(Path("pipe")); });
-    WriteFileAtomically(Path("pipe"), "bytes");
+    WriteFileSafely(Path("pipe"), "bytes");
     reader.join();
     EXPECT_EQ(received, "bytes");
     EXPECT_TRUE(fs::is_fifo(Path("pipe")));

@@ -22,7 +22,7 @@ template <typename Read> TOutcome OutcomeOf(Read&& read)
     TOutcome outcome;
     try {
         outcome.Image = read();
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         outcome.Line = e.Line();
         outcome.Message = e.Message();
     }
@@ -71,7 +71,7 @@ void CheckPatch(const THexImage& image)
     THexImage patched;
     try {
         patched = PatchFirmware(image, block);
-    } catch (const THexError&) {
+    } catch (const TReadError&) {
         return;
     }
     FUZZ_CHECK(BlockFromHex(patched).Cells == block.Cells);
@@ -96,7 +96,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string blockWhole, blockPieces;
     try {
         ReadBlockText(text);
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         blockWhole = e.Message();
         // A saved text of one line is refused for want of the second.
         CheckRefusal({{}, e.Line(), e.Message()}, LineCount(text) + 1);
@@ -106,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (std::size_t at = 0; at < text.size(); at += 13)
             reader.Feed(text.substr(at, 13));
         reader.Finish();
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         blockPieces = e.Message();
     }
     FUZZ_CHECK(blockPieces == blockWhole);
@@ -127,7 +127,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const TBlockFields fields = FieldsFromBlock(BlockFromHex(image));
         FUZZ_CHECK(fields.Input.UpdateCycles >= 0 && fields.Input.UpdateCycles <= 32767);
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         FUZZ_CHECK(e.Line() == 0);
     }
     return 0;
