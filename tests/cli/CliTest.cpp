@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #ifndef _WIN32
 #include <pwd.h>
@@ -838,15 +841,38 @@ TEST(CliStreams, NamedStandardStreamsAreWrittenInPlace)
     }
 }
 
-// A FIFO that no one writes is read at once, and found empty.
-TEST(CliStreams, AFifoIsNotWaitedFor)
+// A FIFO waits for its other end: a writer or a reader that comes a moment later is served, and
+// a reader that never comes refuses the write once the wait is over.
+TEST(CliStreams, AFifoWaitsForItsOtherEnd)
 {
     TScratchDir dir;
     const std::string fifo = dir / "fifo.hex";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const TProgramRun run = Cli_({"read", fifo});
+    const auto later = [](std::function<void()> action) {
+        return std::thread([action] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            action();
+        });
+    };
+
+    std::thread writer = later([&] { WriteWholeFile(fifo, WorkedHex); });
+    TProgramRun run = Cli_({"read", fifo});
+    writer.join();
+    EXPECT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(run.Out, "--multiplier 10 --divisor 20 --offset 0 --update 200 --blink 0:999 --k 0,100 "
+                       "--jump-k 0,750 --jump-threshold 5 --step 00,5\n");
+
+    std::string received;
+    std::thread reader = later([&] { received = ReadWholeFile(fifo); });
+    run = Cli_({"text", "-a", "10", "-b", "20", "-o", fifo});
+    reader.join();
+    EXPECT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(received, WorkedHex);
+
+    run = Cli_({"eeprom", "-a", "10", "-b", "20", "-o", fifo});
     EXPECT_EQ(run.Code, 1);
-    EXPECT_EQ(run.Err, "Файл пуст: " + fifo + "\n");
+    EXPECT_EQ(run.Err, "Не удалось записать файл (никто не открыл его для чтения за 10 с): " + fifo + "\n");
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 #endif
 

@@ -11,6 +11,7 @@
 #include <csignal>
 #include <fstream>
 #include <functional>
+#include <future>
 #include <optional>
 #include <random>
 #include <thread>
@@ -217,8 +218,21 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
     ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
     const std::string fifo = PathText(Path("fifo"));
 
-    EXPECT_EQ(InChild(std::chrono::seconds(5), [&] { return ReadOutcome(Path("fifo"), 100); }), "content «»")
-        << "a FIFO no one writes is empty";
+    // A writer that comes a moment after the reader is waited for.
+    EXPECT_EQ(InChild(std::chrono::seconds(5),
+                      [&] {
+                          std::thread writer([&] {
+                              std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                              const int fd = open(Path("fifo").c_str(), O_WRONLY);
+                              if (write(fd, "late", 4) != 4)
+                                  std::abort();
+                              close(fd);
+                          });
+                          std::string outcome = ReadOutcome(Path("fifo"), 100);
+                          writer.join();
+                          return outcome;
+                      }),
+              "content «late»");
 
     // A writer that is there first and then finishes is read to its end.
     EXPECT_EQ(InChild(std::chrono::seconds(5),
@@ -238,13 +252,19 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
                       }),
               "content «bytes»");
 
-    // A writer that never writes: the whole content must come within the wait.
+    // No writer at all, and a writer that stops before the end: each only as long as the wait.
+    // Both wait at once, in children of their own.
+    ASSERT_EQ(mkfifo(Path("fifo2").c_str(), 0600), 0);
+    auto none = std::async(std::launch::async, [&] {
+        return InChild(MaxStreamWait + std::chrono::seconds(10),
+                       [&] { return ReadOutcome(Path("fifo2"), 100); });
+    });
     const int silent = open(Path("fifo").c_str(), O_RDWR);
-    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(write(silent, "by", 2), 2);
     EXPECT_EQ(
         InChild(MaxStreamWait + std::chrono::seconds(10), [&] { return ReadOutcome(Path("fifo"), 100); }),
         "Не удалось прочитать файл (не кончился за 10 с): " + fifo);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, MaxStreamWait);
+    EXPECT_EQ(none.get(), "Не удалось прочитать файл (ничего не пришло за 10 с): " + PathText(Path("fifo2")));
     close(silent);
 
     EXPECT_EQ(InChild(std::chrono::seconds(20), [&] { return ReadOutcome("/dev/zero", FourMiB); }),
@@ -440,6 +460,8 @@ TEST_F(Files, ADescriptorIsWrittenAsOpened)
     EXPECT_EQ(Entries(), std::vector<std::string>{"log"});
 }
 
+// A FIFO is written into, not replaced, once a reader comes: one that comes a moment later is
+// waited for, one that never comes or never reads only as long as the wait.
 TEST_F(Files, APipeIsWrittenIntoNotReplaced)
 {
     ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
@@ -448,7 +470,95 @@ TEST_F(Files, APipeIsWrittenIntoNotReplaced)
     WriteFileSafely(Path("pipe"), "bytes");
     reader.join();
     EXPECT_EQ(received, "bytes");
+
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        received = Get(Path("pipe"));
+    });
+    WriteFileSafely(Path("pipe"), "late");
+    late.join();
+    EXPECT_EQ(received, "late");
     EXPECT_TRUE(fs::is_fifo(Path("pipe")));
+
+    const std::string pipe = PathText(Path("pipe"));
+    const auto limit = MaxStreamWait + std::chrono::seconds(10);
+    auto noReader = std::async(std::launch::async, [&] {
+        return InChild(limit, [&] { return Refusal([&] { WriteFileSafely(Path("pipe"), "x"); }); });
+    });
+    // More than the pipe holds, for a reader that opens it and never reads.
+    ASSERT_EQ(mkfifo(Path("full").c_str(), 0600), 0);
+    const int idle = open(Path("full").c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_EQ(InChild(limit,
+                      [&] {
+                          signal(SIGPIPE, SIG_IGN);
+                          return Refusal([&] { WriteFileSafely(Path("full"), std::string(1 << 20, 'x')); });
+                      }),
+              "Не удалось записать файл (читающая сторона не приняла всё за 10 с): " +
+                  PathText(Path("full")));
+    close(idle);
+    EXPECT_EQ(noReader.get(), "Не удалось записать файл (никто не открыл его для чтения за 10 с): " + pipe);
+}
+
+// A link another user left in a sticky folder that anyone may write to (such as /tmp) is not
+// followed, whether the file it names exists or not, as the system itself would not follow it;
+// the user's own link there, the folder owner's, and any link in a folder without the sticky
+// bit are followed.
+TEST_F(Files, ALinkPlantedInASharedFolderIsNotFollowed)
+{
+    const auto nobody = Nobody();
+    if (geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "needs root to leave a link that belongs to another user";
+    const fs::perms open = fs::perms::all;
+    const struct
+    {
+        const char* name;
+        fs::perms folderMode;
+        bool folderTheirs;
+        bool linkTheirs;
+        bool targetExists;
+        bool followed;
+    } cases[] = {
+        {"another's link to a file", open | fs::perms::sticky_bit, false, true, true, false},
+        {"another's dangling link", open | fs::perms::sticky_bit, false, true, false, false},
+        {"my own link", open | fs::perms::sticky_bit, false, false, true, true},
+        {"my own dangling link", open | fs::perms::sticky_bit, false, false, false, true},
+        {"the folder owner's link", open | fs::perms::sticky_bit, true, true, true, true},
+        {"another's link, no sticky bit", open, false, true, true, true},
+        {"another's link, sticky but not open to all", fs::perms::owner_all | fs::perms::sticky_bit, false,
+         true, true, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = Path("shared" + std::to_string(++n));
+        const fs::path target = Path("target" + std::to_string(n));
+        const fs::path link = folder / "block.hex";
+        fs::create_directory(folder);
+        if (c.targetExists)
+            Put(target, "old");
+        fs::create_symlink(target, link);
+        if (c.linkTheirs) {
+            ASSERT_EQ(lchown(link.c_str(), nobody->first, nobody->second), 0);
+        }
+        if (c.folderTheirs) {
+            ASSERT_EQ(chown(folder.c_str(), nobody->first, nobody->second), 0);
+        }
+        fs::permissions(folder, c.folderMode);
+
+        const std::string outcome = Refusal([&] { WriteFileSafely(link, "new"); });
+        if (c.followed) {
+            EXPECT_EQ(outcome, "done");
+            EXPECT_EQ(Get(target), "new");
+        } else {
+            EXPECT_EQ(outcome,
+                      "Не удалось записать файл (чужая символьная ссылка в общей папке): " + PathText(link));
+            EXPECT_EQ(fs::exists(target), c.targetExists);
+            if (c.targetExists) {
+                EXPECT_EQ(Get(target), "old");
+            }
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
 }
 #endif
 
