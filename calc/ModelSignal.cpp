@@ -1,7 +1,11 @@
 #include "ModelSignal.h"
 
+#include "ParseNumbers.h"
+#include "TextLines.h"
+#include "TextScan.h"
+
 #include <algorithm>
-#include <charconv>
+#include <optional>
 #include <random>
 
 namespace {
@@ -17,16 +21,6 @@ int NoiseValue(std::mt19937& generator, int noise)
         r = generator();
     while (r >= limit);
     return int(r % span) - noise;
-}
-
-std::string_view Trimmed(std::string_view s)
-{
-    const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
-    while (!s.empty() && blank(s.front()))
-        s.remove_prefix(1);
-    while (!s.empty() && blank(s.back()))
-        s.remove_suffix(1);
-    return s;
 }
 
 } // namespace
@@ -94,26 +88,26 @@ TModelSummaries SummarizeReadings(const TModelSettings& settings, const std::vec
 std::variant<std::vector<int>, TReadingsError> ParseReadings(std::string_view text)
 {
     std::vector<int> readings;
+    std::optional<TReadingsError> error;
     int line = 0;
-    while (!text.empty()) {
+    const auto take = [&](std::string_view lineText) {
         ++line;
-        const std::size_t end = std::min(text.find('\n'), text.size());
-        const std::string_view word = Trimmed(text.substr(0, end));
-        text.remove_prefix(std::min(end + 1, text.size()));
-        if (word.empty())
-            continue;
-        std::string_view digits = word;
-        if (digits.starts_with('+') && digits.size() > 1 && digits[1] != '-')
-            digits.remove_prefix(1);
-        long long x = 0;
-        const auto [stop, error] = std::from_chars(digits.data(), digits.data() + digits.size(), x);
-        if (stop != digits.data() + digits.size() ||
-            (error != std::errc() && error != std::errc::result_out_of_range))
-            return TReadingsError{line, "«" + std::string(word) + "» — не целое число"};
-        if (error != std::errc() || x < 0 || x > LargestInput)
-            return TReadingsError{line, "X = " + std::string(word) + " вне пределов 0..1023"};
-        readings.push_back(int(x));
-    }
+        const std::string_view word = TrimBlanks(lineText, " \t");
+        if (error || word.empty())
+            return;
+        const std::optional<TWholeNumber> x = ScanWholeNumber(word);
+        if (!x)
+            error = TReadingsError{line, "«" + std::string(word) + "» — не целое число"};
+        else if (x->TooLarge || x->Value < 0 || x->Value > LargestInput)
+            error = TReadingsError{line, "X = " + std::string(word) + " вне пределов 0..1023"};
+        else
+            readings.push_back(int(x->Value));
+    };
+    TTextLines lines;
+    lines.Feed(text, take);
+    lines.Finish(take);
+    if (error)
+        return *error;
     if (readings.empty())
         return TReadingsError{0, "Нет ни одного показания X"};
     return readings;

@@ -55,5 +55,6 @@ struct TReadingsError
     std::string Message;
 };
 
-// One X in 0..1023 per line; blanks around it, CR LF and blank lines are allowed.
+// One X in 0..1023 per line; blanks around it and blank lines are allowed, the lines as any
+// editor leaves them (TTextLines).
 std::variant<std::vector<int>, TReadingsError> ParseReadings(std::string_view text);

@@ -66,16 +66,28 @@ double ParseDecimalComma(std::string_view text)
     return value;
 }
 
-std::optional<long long> ReadWholeNumber(std::string_view text)
+std::optional<TWholeNumber> ScanWholeNumber(std::string_view text)
 {
     std::string_view s = text.substr(std::min(text.find_first_not_of(' '), text.size()));
     if (s.size() > 1 && s.front() == '+' && s[1] != '-')
         s.remove_prefix(1);
     long long value = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value, 10);
-    if (s.empty() || ec != std::errc() || end != s.data() + s.size())
+    if (s.empty() || end != s.data() + s.size())
         return std::nullopt;
-    return value;
+    if (ec == std::errc::result_out_of_range)
+        return TWholeNumber{0, true};
+    if (ec != std::errc())
+        return std::nullopt;
+    return TWholeNumber{value, false};
+}
+
+std::optional<long long> ReadWholeNumber(std::string_view text)
+{
+    const std::optional<TWholeNumber> number = ScanWholeNumber(text);
+    if (!number || number->TooLarge)
+        return std::nullopt;
+    return number->Value;
 }
 
 int ParseInteger(std::string_view text)

@@ -9,8 +9,18 @@
 double ParseDecimalComma(std::string_view text);
 
 // A whole decimal number: optional blanks before it, an optional sign, digits (leading zeros
-// too); nothing for any other text or one beyond long long. The window's way for every field.
+// too); nothing for any other text or one beyond long long. The window's way for every field,
+// and the one way whole numbers are read anywhere.
 std::optional<long long> ReadWholeNumber(std::string_view text);
+
+// The same, telling a number too large for long long (TooLarge, Value 0) from a text that is
+// no number at all (nothing).
+struct TWholeNumber
+{
+    long long Value = 0;
+    bool TooLarge = false;
+};
+std::optional<TWholeNumber> ScanWholeNumber(std::string_view text);
 
 // Reads a whole decimal number (optional blanks, optional sign) that fits in an int.
 // Throws TConvertError "'<text>' is not a valid integer value" for anything else.

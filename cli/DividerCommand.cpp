@@ -129,7 +129,7 @@ TCommand AddDividerCommand(CLI::App& app)
     return {sub, [options] {
                 const TDividerOptions chosen{SeriesNames.at(Upper(options->Series)),
                                              SizeNames.at(options->Resistor)};
-                const TDividerResult result = DesignDivider(std::stoi(options->Voltage), chosen);
+                const TDividerResult result = DesignDivider(CheckedWholeNumber(options->Voltage), chosen);
                 if (!result.IsAccepted())
                     throw TRefusal(result.Refusal());
                 const TDivider& d = result.Value();

@@ -3,7 +3,7 @@
 #include "Console.h"
 #include "Files.h"
 
-std::string ReadInput(const std::string& path)
+std::string ReadInputFile(const std::string& path)
 {
     return path == "-" ? ReadStandardInput(MaxHexFileSize)
                        : ReadFileLimited(ArgumentPath(path), MaxHexFileSize);

@@ -8,7 +8,7 @@
 
 // A whole file, or standard input for "-", refused above MaxHexFileSize before it is used.
 // Throws TFileError naming the file and the reason.
-std::string ReadInput(const std::string& path);
+std::string ReadInputFile(const std::string& path);
 
 // The same, handed to take piece by piece as it is read.
 void ReadInputInPieces(const std::string& path, const TTakePiece& take);
@@ -24,8 +24,8 @@ auto ParseInput(const std::string& path, Reader& reader, Finish&& finish)
     const auto named = [&](auto&& step) {
         try {
             return step();
-        } catch (const THexError& e) {
-            throw THexError(e.Message() + ": " + InputName(path), e.Line());
+        } catch (const TReadError& e) {
+            throw TReadError(e.Message() + ": " + InputName(path), e.Line());
         }
     };
     ReadInputInPieces(path, [&](std::string_view piece) { named([&] { reader.Feed(piece); }); });

@@ -11,13 +11,15 @@
 #include <CLI/CLI.hpp>
 
 #include <algorithm>
-#include <charconv>
 #include <iostream>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
 
 namespace {
+
+constexpr int MaxStepUpdates = 100000;
 
 struct TModelOptions
 {
@@ -27,41 +29,11 @@ struct TModelOptions
     std::string Signal = "step";
     int Noise = 0;
     int Seed = 1;
+    std::string UpdatesText;
     std::optional<int> Updates;
     int Firmware = 5;
     std::string OutputPath;
 };
-
-std::optional<std::pair<int, int>> SplitStep(const std::string& text)
-{
-    const std::size_t colon = text.find(':');
-    if (colon == std::string::npos)
-        return std::nullopt;
-    const auto whole = [](std::string_view s) -> std::optional<int> {
-        int value = 0;
-        const auto [end, error] = std::from_chars(s.data(), s.data() + s.size(), value);
-        if (s.empty() || error != std::errc() || end != s.data() + s.size() || value < 0 ||
-            value > LargestInput)
-            return std::nullopt;
-        return value;
-    };
-    const auto x0 = whole(std::string_view(text).substr(0, colon));
-    const auto x1 = whole(std::string_view(text).substr(colon + 1));
-    if (!x0 || !x1)
-        return std::nullopt;
-    return std::pair{*x0, *x1};
-}
-
-CLI::Validator StepRange()
-{
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            if (SplitStep(text))
-                return {};
-            return "«" + text + "»: нужны два значения X0:X1, целые от 0 до 1023";
-        },
-        "");
-}
 
 // The signals by the names the option takes.
 const std::map<std::string, TSignalKind> SignalNames = {
@@ -104,11 +76,11 @@ std::string Csv(const std::vector<TModelUpdate>& run)
 
 std::vector<int> ReadReadings(const std::string& path, std::optional<int> limit)
 {
-    const std::string content = ReadInput(path);
+    const std::string content = ReadInputFile(path);
     auto parsed = ParseReadings(content);
     if (const auto* error = std::get_if<TReadingsError>(&parsed)) {
         const std::string line = error->Line > 0 ? "Строка " + std::to_string(error->Line) + ": " : "";
-        throw THexError(line + error->Message + ": " + InputName(path), error->Line);
+        throw TReadError(line + error->Message + ": " + InputName(path), error->Line);
     }
     std::vector<int> readings = std::move(std::get<std::vector<int>>(parsed));
     if (limit && readings.size() > std::size_t(*limit))
@@ -119,11 +91,8 @@ std::vector<int> ReadReadings(const std::string& path, std::optional<int> limit)
 TModelSettings Settings(const TCalcInput& input, int firmware)
 {
     const TModelCheck check = CheckModelInput(input);
-    if (!check.IsAccepted()) {
-        std::string text = check.Refusal();
-        std::erase(text, '\r'); // the window's messages break lines with LF CR
-        throw TRefusal(text);
-    }
+    if (!check.IsAccepted())
+        throw TRefusal(check.Refusal());
     TModelSettings settings = check.Settings();
     settings.Firmware = firmware == 4 ? fw4 : fw5;
     return settings;
@@ -139,12 +108,13 @@ TCommand AddModelCommand(CLI::App& app)
                                   "--readings или --x-step, итоги в stderr");
     auto* readings = sub->add_option("--readings", options->Readings,
                                      "значения X по одному в строке (- - стандартный ввод)")
-                         ->option_text("FILE");
+                         ->option_text("FILE")
+                         ->check(FileNameNotEmpty("ввод"));
     auto* step = sub->add_option("--x-step", options->Step,
                                  "сигнал от X0 к X1 (--signal) после " + std::to_string(StepAfter) +
                                      " обновлений, X от 0 до 1023")
                      ->option_text("X0:X1")
-                     ->check(StepRange())
+                     ->check(PairIn(0, LargestInput, "нужны два значения X0:X1, целые от 0 до 1023"))
                      ->excludes(readings);
     sub->add_option("--signal", options->Signal,
                     "как X идёт к X1: step - скачок от X0, small - малый скачок на " +
@@ -161,20 +131,32 @@ TCommand AddModelCommand(CLI::App& app)
         ->option_text("S")
         ->check(WholeNumberIn(0, 2147483647))
         ->needs(step);
-    sub->add_option("--updates", options->Updates,
-                    "обновлений скачка (" + std::to_string(DefaultModelUpdates) +
-                        "); с --readings - не больше N первых значений")
-        ->option_text("N")
-        ->check(WholeNumberIn(StepAfter + 1, 100000));
+    auto* updates =
+        sub->add_option("--updates", options->UpdatesText,
+                        "обновлений скачка, " + std::to_string(StepAfter + 1) + ".." +
+                            std::to_string(MaxStepUpdates) + " (" + std::to_string(DefaultModelUpdates) +
+                            "); с --readings - не больше N первых значений, N от 1")
+            ->option_text("N")
+            ->check(WholeNumberIn(1, std::numeric_limits<int>::max()));
     sub->add_option("--firmware", options->Firmware,
                     "прошивка 4 (PIC16F676, без скругления) или 5 (PIC16F688, по умолчанию)")
         ->option_text("4|5")
         ->check(OneOf(FirmwareNames, "нужна прошивка 4 или 5"));
     AddValuesOptions(*sub, options->Values);
     AddOutputOption(*sub, options->OutputPath);
-    sub->callback([readings, step] {
+    sub->callback([options, readings, step, updates] {
         if (readings->count() == 0 && step->count() == 0)
             throw CLI::RequiredError("--readings или --x-step");
+        if (updates->count() == 0)
+            return;
+        // A step's run has its updates before the step and at least one after it; a cap of the
+        // readings may be any.
+        const int n = CheckedWholeNumber(options->UpdatesText);
+        if (step->count() != 0 && (n <= StepAfter || n > MaxStepUpdates))
+            throw CLI::ValidationError("--updates", "«" + options->UpdatesText + "»: нужно целое число от " +
+                                                        std::to_string(StepAfter + 1) + " до " +
+                                                        std::to_string(MaxStepUpdates));
+        options->Updates = n;
     });
 
     return {sub, [options] {
@@ -183,7 +165,7 @@ TCommand AddModelCommand(CLI::App& app)
                 std::vector<TModelUpdate> run;
                 TModelSummaries summary;
                 if (!options->Step.empty()) {
-                    const auto [x0, x1] = *SplitStep(options->Step);
+                    const auto [x0, x1] = *SplitPair(options->Step, 0, LargestInput);
                     const TModelSignal signal{x0,
                                               x1,
                                               options->Noise,

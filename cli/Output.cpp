@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "Files.h"
+#include "UsageText.h"
 
 #include <CLI/CLI.hpp>
 
@@ -9,12 +10,7 @@ void AddOutputOption(CLI::App& command, std::string& path)
 {
     command.add_option("-o,--output", path, "записать в FILE вместо стандартного вывода")
         ->type_name("FILE")
-        ->check(CLI::Validator(
-            [](const std::string& text) {
-                return text.empty() ? std::string("пустое имя файла; стандартный вывод - это «-»")
-                                    : std::string();
-            },
-            ""));
+        ->check(FileNameNotEmpty("вывод"));
 }
 
 void WriteOutput(const std::string& path, std::string_view bytes)
@@ -22,5 +18,5 @@ void WriteOutput(const std::string& path, std::string_view bytes)
     if (path.empty() || path == "-")
         WriteStandardOutput(bytes);
     else
-        WriteFileAtomically(ArgumentPath(path), bytes);
+        WriteFileSafely(ArgumentPath(path), bytes);
 }

@@ -113,3 +113,12 @@ CLI::App* AddSubcommand(CLI::App& app, const char* name, const char* description
     sub->get_help_ptr()->group("Параметры");
     return sub;
 }
+
+CLI::Validator FileNameNotEmpty(const std::string& stream)
+{
+    return CLI::Validator(
+        [stream](const std::string& text) {
+            return text.empty() ? "пустое имя файла; стандартный " + stream + " - это «-»" : std::string();
+        },
+        "");
+}

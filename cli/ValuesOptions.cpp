@@ -80,46 +80,39 @@ CLI::Validator DecimalLike(std::size_t intLen, std::size_t fracLen)
         "");
 }
 
-std::optional<std::pair<int, int>> SplitBlink(const std::string& text)
-{
-    const std::size_t colon = text.find(':');
-    if (colon == std::string::npos)
-        return std::nullopt;
-    const auto low = ReadWholeNumber(std::string_view(text).substr(0, colon));
-    const auto high = ReadWholeNumber(std::string_view(text).substr(colon + 1));
-    if (!low || !high || *low < 0 || *low > 999 || *high < 0 || *high > 999)
-        return std::nullopt;
-    return std::pair{int(*low), int(*high)};
-}
-
-CLI::Validator BlinkRange()
-{
-    return CLI::Validator(
-        [](std::string& text) -> std::string {
-            if (SplitBlink(text))
-                return {};
-            return Quoted(text) + ": нужны две границы НИЖНЯЯ:ВЕРХНЯЯ, целые от 0 до 999";
-        },
-        "");
-}
-
-int Whole(const std::string& text)
-{
-    return int(*ReadWholeNumber(text));
-}
-
-// The window's messages break lines with LF CR; a terminal wants plain LF.
-std::string PlainLines(std::string text)
-{
-    std::erase(text, '\r');
-    return text;
-}
-
 } // namespace
 
 CLI::Validator WholeNumberIn(int low, int high)
 {
     return WholeIn(low, high);
+}
+
+int CheckedWholeNumber(const std::string& text)
+{
+    return int(*ReadWholeNumber(text));
+}
+
+std::optional<std::pair<int, int>> SplitPair(const std::string& text, int low, int high)
+{
+    const std::size_t colon = text.find(':');
+    if (colon == std::string::npos)
+        return std::nullopt;
+    const auto first = ReadWholeNumber(std::string_view(text).substr(0, colon));
+    const auto second = ReadWholeNumber(std::string_view(text).substr(colon + 1));
+    if (!first || !second || *first < low || *first > high || *second < low || *second > high)
+        return std::nullopt;
+    return std::pair{int(*first), int(*second)};
+}
+
+CLI::Validator PairIn(int low, int high, const std::string& need)
+{
+    return CLI::Validator(
+        [low, high, need](std::string& text) -> std::string {
+            if (SplitPair(text, low, high))
+                return {};
+            return Quoted(text) + ": " + need;
+        },
+        "");
 }
 
 void AddValuesOptions(CLI::App& command, TValuesOptions& values)
@@ -135,7 +128,7 @@ void AddValuesOptions(CLI::App& command, TValuesOptions& values)
     add("--update", values.Update, "N", "период обновления в циклах, 0..32767 (200)")
         ->check(WholeIn(0, 32767));
     add("--blink", values.Blink, "LOW:HIGH", "границы мигания, 0..999 каждая (0:999 - мигание выключено)")
-        ->check(BlinkRange());
+        ->check(PairIn(0, 999, "нужны две границы НИЖНЯЯ:ВЕРХНЯЯ, целые от 0 до 999"));
     add("--k", values.SmoothK, "D,DDD", "пропорциональный коэффициент скругления (0,100; 1,000 - выключено)")
         ->check(DecimalLike(1, 3));
     add("--jump-k", values.JumpK, "D,DDD",
@@ -158,19 +151,19 @@ void AddValuesOptions(CLI::App& command, TValuesOptions& values)
 TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base)
 {
     TCalcInput input;
-    input.Multiplier = Whole(values.Multiplier);
-    input.Divisor = Whole(values.Divisor);
-    input.Offset = Whole(values.Offset);
-    input.UpdateCycles = Whole(values.Update);
-    std::tie(input.BlinkLow, input.BlinkHigh) = *SplitBlink(values.Blink);
+    input.Multiplier = CheckedWholeNumber(values.Multiplier);
+    input.Divisor = CheckedWholeNumber(values.Divisor);
+    input.Offset = CheckedWholeNumber(values.Offset);
+    input.UpdateCycles = CheckedWholeNumber(values.Update);
+    std::tie(input.BlinkLow, input.BlinkHigh) = *SplitPair(values.Blink, 0, 999);
     input.SmoothText = MaskText(values.SmoothK, 1, 3);
     input.JumpSmoothText = MaskText(values.JumpK, 1, 3);
-    input.JumpThreshold = Whole(values.JumpThreshold);
+    input.JumpThreshold = CheckedWholeNumber(values.JumpThreshold);
     input.StepText = MaskText(values.Step, 2, 1);
     input.Base = base;
 
     if (!values.Voltage.empty()) {
-        const int voltage = Whole(values.Voltage);
+        const int voltage = CheckedWholeNumber(values.Voltage);
         if (voltage == 0)
             throw TRefusal("Деление на ноль: максимальное напряжение не может быть 0.");
         const TDividerPreset preset = DividerPreset(voltage);
@@ -186,7 +179,7 @@ TParamBlock CalculateBlock(const TCalcInput& input)
 {
     const TCheckResult checked = CheckInput(input);
     if (!checked.IsAccepted())
-        throw TRefusal(PlainLines(checked.Refusal()));
+        throw TRefusal(checked.Refusal());
     // The block is written all the same: the firmware takes any formula, even B = 0.
     for (const std::string& warning : DescribeScale({input.Multiplier, input.Divisor, input.Offset}).Warnings)
         std::cerr << warning << '\n';

@@ -6,7 +6,9 @@
 
 #include "CalcTypes.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 namespace CLI {
 class App;
@@ -33,12 +35,20 @@ void AddValuesOptions(CLI::App& command, TValuesOptions& values);
 // A whole number within low..high; the message names the range.
 CLI::Validator WholeNumberIn(int low, int high);
 
+// The value of a whole number that a validator has accepted.
+int CheckedWholeNumber(const std::string& text);
+
+// "FIRST:SECOND", two whole numbers within low..high each; nothing for any other text.
+std::optional<std::pair<int, int>> SplitPair(const std::string& text, int low, int high);
+// The same as a validator; need: what its message asks for.
+CLI::Validator PairIn(int low, int high, const std::string& need);
+
 // What the window's fields would hold, the divider preset applied as "=" applies it; its resistor
 // values go to standard error then. Throws TRefusal for a voltage of 0.
 TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base);
 
 // The block as "Рассчитать" lays it out, the warnings of the window's scale line going to
-// standard error. Throws TRefusal with the window's message, its line breaks as plain newlines.
+// standard error. Throws TRefusal with the window's message.
 TParamBlock CalculateBlock(const TCalcInput& input);
 
 // The VALUES options that give the same block again, on one line without its end.

@@ -26,6 +26,13 @@ std::string ReportText(std::string text)
     return text;
 }
 
+// Every message of a failure goes out here, exit status 1 with it.
+int Report(const std::string& text)
+{
+    std::cerr << PlainLines(text) << '\n';
+    return 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -57,23 +64,17 @@ int main(int argc, char** argv)
             if (command.Sub->parsed())
                 command.Run();
     } catch (const TRefusal& e) {
-        std::cerr << e.what() << '\n';
-        return 1;
-    } catch (const THexError& e) {
-        std::cerr << e.Message() << '\n'; // ends in a file name, where a full stop would mislead
-        return 1;
+        return Report(e.what());
+    } catch (const TReadError& e) {
+        return Report(e.Message()); // ends in a file name, where a full stop would mislead
     } catch (const TFileError& e) {
-        std::cerr << e.Message() << '\n';
-        return 1;
+        return Report(e.Message());
     } catch (const TCalcError& e) {
-        std::cerr << ReportText(e.Message()) << '\n';
-        return 1;
+        return Report(ReportText(e.Message()));
     } catch (const std::bad_alloc&) {
-        std::cerr << "Не хватает памяти.\n";
-        return 1;
+        return Report("Не хватает памяти.");
     } catch (const std::exception&) {
-        std::cerr << "Непредвиденная ошибка.\n"; // the library's own text would be English
-        return 1;
+        return Report("Непредвиденная ошибка."); // the library's own text would be English
     }
     return 0;
 }

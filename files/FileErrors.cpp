@@ -10,6 +10,12 @@ std::string Message(const char* action, const TFileName& name, const std::string
            "): " + name.Text;
 }
 
+// "what within 10 s"
+std::string WithinWait(const char* what)
+{
+    return what + (" за " + std::to_string(MaxStreamWait.count()) + " с");
+}
+
 } // namespace
 
 std::string PathText(const std::filesystem::path& path)
@@ -48,5 +54,20 @@ void FailTooLarge(const TFileName& name, std::uintmax_t maxSize)
 
 std::string TooSlowReason()
 {
-    return "не кончился за " + std::to_string(MaxStreamWait.count()) + " с";
+    return WithinWait("не кончился");
+}
+
+std::string NothingCameReason()
+{
+    return WithinWait("ничего не пришло");
+}
+
+std::string NoReaderReason()
+{
+    return WithinWait("никто не открыл его для чтения");
+}
+
+std::string NotTakenReason()
+{
+    return WithinWait("читающая сторона не приняла всё");
 }

@@ -23,4 +23,10 @@ TFileName StreamNameOf(const char* name);
 // Reasons that are the program's own rather than the system's.
 inline constexpr const char* IsFolderReason = "это папка";
 inline constexpr const char* WriteProtectedReason = "файл защищён от записи";
-std::string TooSlowReason(); // the stream did not end within MaxStreamWait
+// A stream's other end did not do its part within MaxStreamWait.
+std::string TooSlowReason();     // reading: the stream did not end
+std::string NothingCameReason(); // reading: not a byte came (no one wrote)
+std::string NoReaderReason();    // writing: no one opened a FIFO to read it
+std::string NotTakenReason();    // writing: the reader did not take it all
+// A link another user left in a folder everyone may write to, such as /tmp.
+inline constexpr const char* ForeignLinkReason = "чужая символьная ссылка в общей папке";

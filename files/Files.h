@@ -24,8 +24,8 @@ public:
 inline constexpr const char* StandardInputName = "стандартный ввод";
 inline constexpr const char* StandardOutputName = "стандартный вывод";
 
-// A pipe, FIFO or device has this long to deliver its whole content; a terminal waits for the
-// person at it.
+// A pipe, FIFO or device has this long to deliver its whole content, and a FIFO written to as
+// long to be opened and emptied by its reader; a terminal waits for the person at it.
 inline constexpr std::chrono::seconds MaxStreamWait{10};
 
 // A path as messages show it: UTF-8, the system's own separators.
@@ -43,9 +43,10 @@ void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take);
 
 // A file is replaced the way QSaveFile does it: written beside the target, flushed to disk and
 // renamed over it, so that a failure leaves no file behind and an existing one unchanged. A
-// symbolic link is followed and stays. A device, pipe or standard stream (/dev/stdout) is written
+// symbolic link is followed and stays, unless the system would not follow it (another user's link
+// in a shared folder such as /tmp). A device, pipe or standard stream (/dev/stdout) is written
 // into where it stands, never replaced. A file this process may not change is refused.
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view bytes);
+void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
 void WriteStandardOutput(std::string_view bytes);
 // Messages: a console is given them as text, so that it shows them whatever its code page; a
 // failure to write them has no one left to tell.

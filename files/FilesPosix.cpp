@@ -1,5 +1,5 @@
-// Linux and other POSIX systems: a FIFO is opened without waiting and a stream read with a
-// deadline; a new file is written without a name (O_TMPFILE) until it is complete.
+// Linux and other POSIX systems: a FIFO is opened without waiting and a stream read or written
+// with a deadline; a new file is written without a name (O_TMPFILE) until it is complete.
 
 #include "FileErrors.h"
 #include "Files.h"
@@ -9,6 +9,7 @@
 #include <charconv>
 #include <cstdio>
 #include <optional>
+#include <thread>
 #include <utility>
 
 #include <fcntl.h>
@@ -87,8 +88,9 @@ private:
     int m_fd;
 };
 
-// False when the deadline passes first; without one it waits as long as it takes.
-bool WaitForData(int fd, std::optional<Clock::time_point> deadline)
+// Waits until fd is ready for events; false when the deadline passes first. Without one it
+// waits as long as it takes.
+bool WaitFor(int fd, short events, std::optional<Clock::time_point> deadline)
 {
     while (true) {
         int timeout = -1;
@@ -98,13 +100,21 @@ bool WaitForData(int fd, std::optional<Clock::time_point> deadline)
                 return false;
             timeout = static_cast<int>(left.count());
         }
-        pollfd wanted{fd, POLLIN, 0};
+        pollfd wanted{fd, events, 0};
         const int ready = poll(&wanted, 1, timeout);
         if (ready == 0)
             return false;
         if (ready > 0 || errno != EINTR)
-            return true; // data, the end or an error: the read says which
+            return true; // ready, the end or an error: the read or write says which
     }
+}
+
+// A person at a terminal takes as long as they need; any other stream has a deadline.
+std::optional<Clock::time_point> DeadlineFor(int fd)
+{
+    if (isatty(fd))
+        return std::nullopt;
+    return Clock::now() + MaxStreamWait;
 }
 
 void ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, const TTakePiece& take)
@@ -121,17 +131,16 @@ void ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, const TT
         FailTooLarge(name, maxSize);
 
     // A blocking read of a silent pipe would never return, so such a stream is polled first. A
-    // person at a terminal ends the input when done; any other stream has a deadline.
+    // FIFO opened without waiting reads as ended until its writer comes, so it is polled too:
+    // poll waits for a writer that has not yet opened it.
     const bool blocking = (fcntl(fd, F_GETFL) & O_NONBLOCK) == 0;
-    std::optional<Clock::time_point> deadline;
-    if (!isatty(fd))
-        deadline = Clock::now() + MaxStreamWait;
-    bool wait = stream && blocking;
+    const std::optional<Clock::time_point> deadline = DeadlineFor(fd);
+    bool wait = (stream && blocking) || S_ISFIFO(status.st_mode);
     std::uintmax_t total = 0;
     char buffer[65536];
     while (true) {
-        if (wait && !WaitForData(fd, deadline))
-            FailRead(name, TooSlowReason());
+        if (wait && !WaitFor(fd, POLLIN, deadline))
+            FailRead(name, total == 0 ? NothingCameReason() : TooSlowReason());
         const ssize_t got = read(fd, buffer, sizeof buffer);
         if (got > 0) {
             total += static_cast<std::uintmax_t>(got);
@@ -149,13 +158,19 @@ void ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, const TT
     }
 }
 
-// Returns 0 or the errno of the failure.
-int WriteAll(int fd, std::string_view bytes)
+// Returns 0 or the errno of the failure; ETIMEDOUT when a descriptor that does not wait was not
+// ready for the rest before the deadline.
+int WriteAll(int fd, std::string_view bytes, std::optional<Clock::time_point> deadline = std::nullopt)
 {
     while (!bytes.empty()) {
         const ssize_t put = write(fd, bytes.data(), bytes.size());
         if (put < 0 && errno == EINTR)
             continue;
+        if (put < 0 && errno == EAGAIN) {
+            if (!WaitFor(fd, POLLOUT, deadline))
+                return ETIMEDOUT;
+            continue;
+        }
         if (put <= 0)
             return put < 0 ? errno : EIO;
         bytes.remove_prefix(static_cast<std::size_t>(put));
@@ -180,6 +195,25 @@ std::optional<int> OwnDescriptor(const fs::path& link)
     return fd;
 }
 
+// As the kernel's fs.protected_symlinks has it: a link in a sticky folder that anyone may write
+// (such as /tmp) is followed only when it is this user's or the folder owner's, so that a link
+// another user planted there cannot send the write to a file of this user's.
+bool MayFollow(const fs::path& link)
+{
+    struct stat linkStatus
+    {
+    };
+    struct stat folderStatus
+    {
+    };
+    const fs::path folder = link.has_parent_path() ? link.parent_path() : fs::path(".");
+    if (lstat(link.c_str(), &linkStatus) != 0 || stat(folder.c_str(), &folderStatus) != 0)
+        return true; // what follows reports the failure
+    if ((folderStatus.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
+        return true;
+    return linkStatus.st_uid == geteuid() || linkStatus.st_uid == folderStatus.st_uid;
+}
+
 struct TTarget
 {
     fs::path Path;
@@ -196,6 +230,8 @@ TTarget FindTarget(const fs::path& path, const TFileName& name)
             return {at, std::nullopt};
         if (const std::optional<int> fd = OwnDescriptor(at))
             return {at, fd};
+        if (!MayFollow(at))
+            FailWrite(name, ForeignLinkReason);
         const fs::path next = fs::read_symlink(at, ec);
         if (ec)
             FailWrite(name, Reason(ec.value()));
@@ -338,17 +374,28 @@ void ReplaceFile(const fs::path& target, const struct stat* old, std::string_vie
     SyncFolder(target);
 }
 
-// A device or a FIFO is written into: renamed over, the node itself would be replaced.
-void WriteInPlace(const fs::path& target, std::string_view bytes, const TFileName& name)
+// A device or a FIFO is written into: renamed over, the node itself would be replaced. Neither
+// may hold the write for ever: a FIFO no one reads refuses to open without waiting, and is tried
+// again until the deadline; a full one is waited on as long.
+void WriteInPlace(const fs::path& target, bool fifo, std::string_view bytes, const TFileName& name)
 {
-    TDescriptor stream(open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    const auto deadline = Clock::now() + MaxStreamWait;
+    const auto openIt = [&] { return open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); };
+    int fd = openIt();
+    while (fd < 0 && fifo && errno == ENXIO) {
+        if (Clock::now() >= deadline)
+            FailWrite(name, NoReaderReason());
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        fd = openIt();
+    }
+    TDescriptor stream(fd);
     if (!stream)
         FailWrite(name, Reason(errno));
-    int error = WriteAll(stream.Get(), bytes);
+    int error = WriteAll(stream.Get(), bytes, isatty(stream.Get()) ? std::nullopt : std::optional(deadline));
     if (const int closing = stream.Close(); error == 0)
         error = closing;
     if (error)
-        FailWrite(name, Reason(error));
+        FailWrite(name, error == ETIMEDOUT ? NotTakenReason() : Reason(error));
 }
 
 } // namespace
@@ -367,7 +414,7 @@ void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take)
     ReadBounded(STDIN_FILENO, StreamNameOf(StandardInputName), maxSize, take);
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes)
+void WriteFileSafely(const fs::path& path, std::string_view bytes)
 {
     const TFileName name = FileNameOf(path);
     const TTarget target = FindTarget(path, name);
@@ -387,7 +434,7 @@ void WriteFileAtomically(const fs::path& path, std::string_view bytes)
     if (S_ISDIR(old.st_mode))
         FailWrite(name, IsFolderReason);
     if (!S_ISREG(old.st_mode))
-        return WriteInPlace(target.Path, bytes, name);
+        return WriteInPlace(target.Path, S_ISFIFO(old.st_mode), bytes, name);
     // As QSaveFile does: a file that "echo >>" could not change is not replaced either.
     if (faccessat(AT_FDCWD, target.Path.c_str(), W_OK, AT_EACCESS) != 0)
         FailWrite(name, errno == EACCES ? WriteProtectedReason : Reason(errno));

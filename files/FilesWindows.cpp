@@ -466,7 +466,7 @@ void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take)
     ReadBounded(input, false, StreamNameOf(StandardInputName), maxSize, take);
 }
 
-void WriteFileAtomically(const fs::path& path, std::string_view bytes)
+void WriteFileSafely(const fs::path& path, std::string_view bytes)
 {
     const TFileName name = FileNameOf(path);
     const fs::path target = FindTarget(path, name);

@@ -1,18 +1,13 @@
 #include "BlockReader.h"
 
+#include "CheckInput.h"
 #include "PicImage.h"
 #include "TextScan.h"
 
 #include <algorithm>
-#include <optional>
 #include <vector>
 
 namespace {
-
-[[noreturn]] void Refuse(int line, const std::string& what)
-{
-    throw THexError("Строка " + std::to_string(line) + ": " + what, line);
-}
 
 std::vector<std::string_view> SplitCells(std::string_view line)
 {
@@ -45,8 +40,9 @@ std::uint8_t ParseCell(std::string_view text, TNumberBase base, std::size_t cell
         value = value * (hex ? 16 : 10) + digit;
     }
     if (!ok || value > 255)
-        Refuse(line, "ячейка " + std::to_string(cell) +
-                         (hex ? " — не две шестнадцатеричные цифры" : " — не десятичное число от 0 до 255"));
+        TReadError::AtLine(
+            line, "ячейка " + std::to_string(cell) +
+                      (hex ? " — не две шестнадцатеричные цифры" : " — не десятичное число от 0 до 255"));
     return static_cast<std::uint8_t>(value);
 }
 
@@ -81,51 +77,48 @@ unsigned Checked(const TParamBlock& block, std::size_t at, const char* field, un
 {
     const unsigned value = Word(block, at);
     if (value < min || value > max)
-        throw THexError(std::string("Поле «") + field + "» не может принять значение " + show(value) +
-                        " из ячеек " + std::to_string(at) + " и " + std::to_string(at + 1) + " (допустимо " +
-                        show(min) + "–" + show(max) + ")");
+        throw TReadError(std::string("Поле «") + field + "» не может принять значение " + show(value) +
+                         " из ячеек " + std::to_string(at) + " и " + std::to_string(at + 1) + " (допустимо " +
+                         show(min) + "–" + show(max) + ")");
     return value;
+}
+
+// Values the calculation refuses are refused here, with its own message, before anyone shows them.
+const TBlockFields& Calculable(const TBlockFields& fields)
+{
+    const TCheckResult checked = CheckInput(fields.Input);
+    if (!checked.IsAccepted())
+        throw TReadError(checked.Refusal());
+    return fields;
 }
 
 } // namespace
 
-TParamBlock BlockFromText(std::string_view text)
+void TBlockTextReader::FeedLine(std::string_view line)
 {
-    // Blank lines before and after the two lines are passed over; the numbers are the file's own.
-    struct TLine
-    {
-        int Number = 0;
-        std::string Text;
-    };
-    TLine lines[2];
-    int count = 0; // of the two lines found so far
-    int lineNo = 0;
-    int extra = 0; // the first non-blank line after the two
-    const auto take = [&](std::string_view line) {
-        ++lineNo;
-        if (count == 2) {
-            if (extra == 0 && !IsBlankLine(line))
-                extra = lineNo;
-        } else if (count == 1 || !IsBlankLine(line)) {
-            lines[count++] = {lineNo, std::string(line)};
-        }
-    };
-    TTextLines reader;
-    reader.Feed(text, take);
-    reader.Finish(take);
+    ++m_lineNo;
+    if (m_count == 2) {
+        if (m_extra == 0 && !IsBlankLine(line))
+            m_extra = m_lineNo;
+    } else if (m_count == 1 || !IsBlankLine(line)) {
+        m_lines[m_count++] = {m_lineNo, std::string(line)};
+    }
+}
 
-    const int firstLine = count > 0 ? lines[0].Number : 1;
-    if (extra != 0)
-        Refuse(extra, "лишняя строка: в тексте блока две строки");
-    const std::vector<std::string_view> first = SplitCells(lines[0].Text);
+TParamBlock TBlockTextReader::Finish()
+{
+    const int firstLine = m_count > 0 ? m_lines[0].Number : 1;
+    if (m_extra != 0)
+        TReadError::AtLine(m_extra, "лишняя строка: в тексте блока две строки");
+    const std::vector<std::string_view> first = SplitCells(m_lines[0].Text);
     if (first.size() != 16)
-        Refuse(firstLine, "число ячеек " + std::to_string(first.size()) + " вместо 16");
-    if (count < 2 || IsBlankLine(lines[1].Text))
-        Refuse(firstLine + 1, "нет второй строки с ячейками 16–23");
-    const int secondLine = lines[1].Number;
-    const std::vector<std::string_view> second = SplitCells(lines[1].Text);
+        TReadError::AtLine(firstLine, "число ячеек " + std::to_string(first.size()) + " вместо 16");
+    if (m_count < 2 || IsBlankLine(m_lines[1].Text))
+        TReadError::AtLine(firstLine + 1, "нет второй строки с ячейками 16–23");
+    const int secondLine = m_lines[1].Number;
+    const std::vector<std::string_view> second = SplitCells(m_lines[1].Text);
     if (second.size() != 8)
-        Refuse(secondLine, "число ячеек " + std::to_string(second.size()) + " вместо 8");
+        TReadError::AtLine(secondLine, "число ячеек " + std::to_string(second.size()) + " вместо 8");
 
     // The fill cells carry no value; their texts tell which base the others are written in.
     TNumberBase base = nbHex;
@@ -135,8 +128,8 @@ TParamBlock BlockFromText(std::string_view text)
     if (same && first[FirstFillCell] == "0")
         base = nbInt;
     else if (!same || first[FirstFillCell] != "00")
-        Refuse(firstLine,
-               "ячейки 12–15 должны быть все «0» (десятичный вид) или все «00» (шестнадцатеричный)");
+        TReadError::AtLine(
+            firstLine, "ячейки 12–15 должны быть все «0» (десятичный вид) или все «00» (шестнадцатеричный)");
 
     TParamBlock block;
     for (std::size_t i = 0; i < CellCount; ++i) {
@@ -147,6 +140,16 @@ TParamBlock BlockFromText(std::string_view text)
             ParseCell(upper ? first[i] : second[i - 16], base, i, upper ? firstLine : secondLine);
     }
     return block;
+}
+
+TParamBlock BlockFromText(std::string_view text)
+{
+    TBlockTextReader reader;
+    TTextLines lines;
+    const auto take = [&](std::string_view line) { reader.FeedLine(line); };
+    lines.Feed(text, take);
+    lines.Finish(take);
+    return reader.Finish();
 }
 
 TBlockFields FieldsFromBlock(const TParamBlock& block)
@@ -172,7 +175,7 @@ TBlockFields FieldsFromBlock(const TParamBlock& block)
         in.JumpThreshold = 999;
         in.StepText = "00,0";
         fields.SmoothOn = fields.JumpOn = fields.StepOn = false;
-        return fields;
+        return Calculable(fields);
     }
     const unsigned smooth = Checked(block, 16, "Пропорциональное, коэффициент", 1, 1000, CoefficientText);
     const unsigned jump = Checked(block, 18, "Для больших перепадов, коэффициент", 1, 1000, CoefficientText);
@@ -185,62 +188,61 @@ TBlockFields FieldsFromBlock(const TParamBlock& block)
     fields.SmoothOn = smooth != 1000;
     fields.JumpOn = !(jump == 1000 && threshold == 999);
     fields.StepOn = step != 0;
-    return fields;
+    return Calculable(fields);
 }
 
 void TBlockContentReader::Feed(std::string_view piece)
 {
-    switch (m_kind) {
-    case TKind::Hex:
-        m_hex.Feed(piece);
-        return;
-    case TKind::Text:
-        m_text.append(piece);
-        return;
-    case TKind::Unknown:
-        m_text.append(piece);
-        Decide(false);
-        return;
-    }
+    m_lines.Feed(piece, [this](std::string_view line) { TakeLine(line); });
 }
 
 TParamBlock TBlockContentReader::Finish()
 {
-    if (m_kind == TKind::Unknown)
-        Decide(true);
-    if (m_kind == TKind::Hex)
+    m_lines.Finish([this](std::string_view line) { TakeLine(line); });
+    switch (m_kind) {
+    case TKind::Hex:
         return BlockFromHex(m_hex.Finish());
-    return BlockFromText(m_text);
+    case TKind::Text:
+        return m_text.Finish();
+    case TKind::Unknown:
+        break;
+    }
+    throw TReadError("Файл пуст");
+}
+
+// Blank lines before the first that is not blank are only counted, however many there are, so
+// that the reader chosen by that line still names each line by its number in the file.
+void TBlockContentReader::TakeLine(std::string_view line)
+{
+    switch (m_kind) {
+    case TKind::Hex:
+        m_hex.FeedLine(line);
+        return;
+    case TKind::Text:
+        m_text.FeedLine(line);
+        return;
+    case TKind::Unknown:
+        if (IsBlankLine(line)) {
+            ++m_blankLines;
+            return;
+        }
+        Decide(line);
+        for (; m_blankLines > 0; --m_blankLines)
+            TakeLine({});
+        TakeLine(line);
+        return;
+    }
 }
 
 // The first line that is not blank tells a hex file (a colon and printable characters), a saved
-// text (mostly words of one to three digits) and anything else apart; until it has come whole,
-// or the start is too long for either, nothing is decided.
-void TBlockContentReader::Decide(bool whole)
+// text (mostly words of one to three digits) and anything else apart.
+void TBlockContentReader::Decide(std::string_view line)
 {
-    constexpr std::size_t Sample = 4096; // far longer than a line of either kind
-    std::optional<std::string> line;
-    const auto take = [&](std::string_view text) {
-        if (!line && !IsBlankLine(text))
-            line = std::string(text);
-    };
-    TTextLines lines;
-    lines.Feed(m_text, take);
-    if (!line) {
-        if (!whole && m_text.size() < Sample)
-            return;
-        lines.Finish(take);
-    }
-    if (!line)
-        throw THexError("Файл пуст");
-
-    const std::string_view text = TrimBlanks(*line, " \t");
+    const std::string_view text = TrimBlanks(line, " \t");
     const bool printable =
         std::all_of(text.begin(), text.end(), [](char c) { return (c >= ' ' && c <= '~') || c == '\t'; });
     if (printable && text.front() == ':') {
         m_kind = TKind::Hex;
-        m_hex.Feed(m_text);
-        m_text = std::string();
         return;
     }
     const std::vector<std::string_view> words = SplitCells(text);
@@ -249,7 +251,7 @@ void TBlockContentReader::Decide(bool whole)
                std::all_of(word.begin(), word.end(), [](char c) { return HexDigitValue(c) >= 0; });
     });
     if (!printable || 2 * std::size_t(cellLike) < words.size())
-        throw THexError("Это не файл Intel HEX и не сохранённый блок");
+        throw TReadError("Это не файл Intel HEX и не сохранённый блок");
     m_kind = TKind::Text;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 
 // Reading a block back: from a hex image or the saved two-line text to what the window's fields
-// and option boxes hold, so that calculating again gives the same cells 0..11 and 16..23.
+// and option boxes hold. Calculating them again gives the same cells 0..11, and 16..23 unless
+// those were erased (then the rounding options' neutral values).
 
 #include "IntelHex.h"
 
@@ -21,20 +22,42 @@ struct TBlockFields
     bool RoundingErased = false; // cells 16..23 were all 0xFF: rounding left at neutral values
 };
 
-// The two-line text in either base (fill cells "0": decimal, "00": hex), LF or CR LF, the last
-// line end optional; exactly sixteen and eight cells. Throws THexError naming the line.
+// The two-line text in either base (fill cells "0": decimal, "00": hex), its lines as any editor
+// leaves them; exactly sixteen and eight cells. Throws TReadError naming the line.
 TParamBlock BlockFromText(std::string_view text);
 
-// Throws THexError naming the field and the value a field cannot hold; nothing is returned then.
+// The same for a text already split into lines (without their ends), handed over one by one.
+class TBlockTextReader
+{
+public:
+    void FeedLine(std::string_view line);
+    TParamBlock Finish();
+
+private:
+    struct TLine
+    {
+        int Number = 0;
+        std::string Text;
+    };
+    TLine m_lines[2]; // the two lines, blank lines before them passed over
+    int m_count = 0;
+    int m_lineNo = 0;
+    int m_extra = 0; // the first line after the two that is not blank
+};
+
+// Throws TReadError naming the field and the value a field cannot hold, or with the
+// calculation's own refusal of the values (an A above 31); nothing is returned then, so the
+// window changes no field.
 TBlockFields FieldsFromBlock(const TParamBlock& block);
 
 // A .hex file's or a saved text's content, told apart by what its first line that is not blank
-// holds; content that is plainly neither is refused in one sentence. Throws THexError naming the
+// holds; content that is plainly neither is refused in one sentence. Throws TReadError naming the
 // line where one is at fault.
 TParamBlock ReadBlockText(std::string_view content);
 
 // The same for content handed over in pieces as it is read: a hex file is read as it comes, so a
-// large one is never held whole, and a file that is neither is refused at its first line.
+// large one is never held whole, and a file that is neither is refused at its first line. However
+// the pieces are cut, the answer is the same.
 class TBlockContentReader
 {
 public:
@@ -48,9 +71,12 @@ private:
         Hex,
         Text
     };
-    void Decide(bool whole);
+    void TakeLine(std::string_view line);
+    void Decide(std::string_view line);
 
+    TTextLines m_lines;
     TKind m_kind = TKind::Unknown;
-    std::string m_text; // the content while its kind is unknown, and the whole of a saved text
+    int m_blankLines = 0; // before the first that is not blank
     THexReader m_hex;
+    TBlockTextReader m_text;
 };

@@ -7,11 +7,6 @@
 
 namespace {
 
-[[noreturn]] void Refuse(int line, const std::string& what)
-{
-    throw THexError("Строка " + std::to_string(line) + ": " + what, line);
-}
-
 std::string Hex2(unsigned value)
 {
     return HexDigits(value, 2);
@@ -34,34 +29,36 @@ struct TRecord
 TRecord DecodeRecord(std::string_view line, std::size_t column, int lineNo)
 {
     if (line[0] != ':')
-        Refuse(lineNo, "запись должна начинаться с двоеточия");
+        TReadError::AtLine(lineNo, "запись должна начинаться с двоеточия");
     TRecord record;
     for (std::size_t i = 1; i < line.size(); i += 2) {
         const int high = HexDigitValue(line[i]);
         if (high < 0)
-            Refuse(lineNo, "недопустимый символ в позиции " + std::to_string(column + i));
+            TReadError::AtLine(lineNo, "недопустимый символ в позиции " + std::to_string(column + i));
         if (i + 1 == line.size())
-            Refuse(lineNo, "нечётное число шестнадцатеричных цифр");
+            TReadError::AtLine(lineNo, "нечётное число шестнадцатеричных цифр");
         const int low = HexDigitValue(line[i + 1]);
         if (low < 0)
-            Refuse(lineNo, "недопустимый символ в позиции " + std::to_string(column + i + 1));
+            TReadError::AtLine(lineNo, "недопустимый символ в позиции " + std::to_string(column + i + 1));
         if (record.Size < record.Bytes.size())
             record.Bytes[record.Size] = static_cast<std::uint8_t>(high * 16 + low);
         ++record.Size;
     }
     if (record.Size < 5)
-        Refuse(lineNo, "запись слишком короткая");
+        TReadError::AtLine(lineNo, "запись слишком короткая");
     const std::size_t count = record.Bytes[0];
     if (record.Size != count + 5)
-        Refuse(lineNo, "число байтов данных " + std::to_string(count) + " не совпадает с длиной записи (" +
-                           std::to_string(record.Size - 5) + ")");
+        TReadError::AtLine(lineNo, "число байтов данных " + std::to_string(count) +
+                                       " не совпадает с длиной записи (" + std::to_string(record.Size - 5) +
+                                       ")");
     unsigned sum = 0;
     for (std::size_t i = 0; i + 1 < record.Size; ++i)
         sum += record.Bytes[i];
     const unsigned expected = (0x100u - (sum & 0xFFu)) & 0xFFu;
     const unsigned given = record.Bytes[record.Size - 1];
     if (given != expected)
-        Refuse(lineNo, "неверная контрольная сумма " + Hex2(given) + ", должна быть " + Hex2(expected));
+        TReadError::AtLine(lineNo,
+                           "неверная контрольная сумма " + Hex2(given) + ", должна быть " + Hex2(expected));
     return record;
 }
 
@@ -93,28 +90,28 @@ std::string HexAddress(std::uint32_t address)
 
 void THexReader::Feed(std::string_view piece)
 {
-    m_lines.Feed(piece, [this](std::string_view line) { ReadLine(line); });
+    m_lines.Feed(piece, [this](std::string_view line) { FeedLine(line); });
 }
 
 THexImage THexReader::Finish()
 {
-    m_lines.Finish([this](std::string_view line) { ReadLine(line); });
+    m_lines.Finish([this](std::string_view line) { FeedLine(line); });
     if (!m_ended) {
         if (m_lastRecordLine == 0)
-            throw THexError("Нет ни одной записи Intel HEX");
-        Refuse(m_lastRecordLine, "за последней записью нет записи конца файла (:00000001FF)");
+            throw TReadError("Нет ни одной записи Intel HEX");
+        TReadError::AtLine(m_lastRecordLine, "за последней записью нет записи конца файла (:00000001FF)");
     }
     return std::move(m_image);
 }
 
-void THexReader::ReadLine(std::string_view line)
+void THexReader::FeedLine(std::string_view line)
 {
     ++m_lineNo;
     const std::string_view text = TrimBlanks(line, " \t");
     if (text.empty())
         return;
     if (m_ended)
-        Refuse(m_lineNo, "запись после записи конца файла");
+        TReadError::AtLine(m_lineNo, "запись после записи конца файла");
     m_lastRecordLine = m_lineNo;
 
     const TRecord record =
@@ -125,8 +122,8 @@ void THexReader::ReadLine(std::string_view line)
     const std::span<const std::uint8_t> data(record.Bytes.data() + 4, count);
     const auto needCount = [&](std::size_t n) { // n is 2 or 4, so "байта" fits
         if (count != n)
-            Refuse(m_lineNo, "запись типа " + Hex2(type) + " должна нести " + std::to_string(n) +
-                                 " байта данных, а не " + std::to_string(count));
+            TReadError::AtLine(m_lineNo, "запись типа " + Hex2(type) + " должна нести " + std::to_string(n) +
+                                             " байта данных, а не " + std::to_string(count));
     };
     switch (type) {
     case 0x00:
@@ -140,7 +137,7 @@ void THexReader::ReadLine(std::string_view line)
         break;
     case 0x01:
         if (count != 0)
-            Refuse(m_lineNo, "запись конца файла не должна нести данных");
+            TReadError::AtLine(m_lineNo, "запись конца файла не должна нести данных");
         m_ended = true;
         break;
     case 0x02:
@@ -158,15 +155,16 @@ void THexReader::ReadLine(std::string_view line)
         needCount(4);
         break;
     default:
-        Refuse(m_lineNo, "неизвестный тип записи " + Hex2(type));
+        TReadError::AtLine(m_lineNo, "неизвестный тип записи " + Hex2(type));
     }
 }
 
 void THexReader::PutData(std::uint32_t address, std::span<const std::uint8_t> data)
 {
     if (const auto held = m_image.FirstDifference(address, data))
-        Refuse(m_lineNo, "по адресу " + HexAddress(held->first) + " уже записан байт " + Hex2(held->second) +
-                             ", а здесь " + Hex2(data[held->first - address]));
+        TReadError::AtLine(m_lineNo, "по адресу " + HexAddress(held->first) + " уже записан байт " +
+                                         Hex2(held->second) + ", а здесь " +
+                                         Hex2(data[held->first - address]));
     m_image.Put(address, data);
 }
 

@@ -2,8 +2,8 @@
 
 // Intel HEX as PIC programmers load it. Plain C++, no window toolkit; messages are UTF-8 Russian.
 
-#include "CalcTypes.h"
 #include "HexImage.h"
+#include "ReadError.h"
 #include "TextLines.h"
 
 #include <cstdint>
@@ -14,34 +14,23 @@
 // Files above this size are refused before a byte is read.
 constexpr std::uintmax_t MaxHexFileSize = 4u * 1024u * 1024u;
 
-// A refusal of a file's content or of an image. Message() is the whole Russian text; Line() is
-// the 1-based line it concerns, or 0 when it concerns no single line.
-class THexError : public TCalcError
-{
-public:
-    THexError(std::string message, int line = 0) : TCalcError(std::move(message)), m_line(line) {}
-    int Line() const { return m_line; }
-
-private:
-    int m_line;
-};
-
 // Reads record types 00, 01, 02, 04 (03 and 05 are accepted and ignored); either case, any line
 // ends, blanks around a record, blank lines, and a DOS end-of-file mark after the end record.
 // Checks every checksum and length, the end record, and that no address is given two different
-// bytes. Throws THexError naming the line.
+// bytes. Throws TReadError naming the line.
 THexImage ReadIntelHex(std::string_view text);
 
 // The same, for a text handed over in pieces as it is read, so that a large file is never held
-// whole. Feed and Finish throw what ReadIntelHex throws, as soon as the line is seen.
+// whole. Feed and Finish throw what ReadIntelHex throws, as soon as the line is seen. A reader
+// that splits the text itself hands over its lines, without their ends, to FeedLine instead.
 class THexReader
 {
 public:
     void Feed(std::string_view piece);
+    void FeedLine(std::string_view line);
     THexImage Finish();
 
 private:
-    void ReadLine(std::string_view line);
     void PutData(std::uint32_t offset, std::span<const std::uint8_t> data);
 
     TTextLines m_lines;

@@ -20,7 +20,7 @@ void RefuseForeignData(const THexImage& image)
     const std::string where = image.First() == image.Last() ? "по адресу " + HexAddress(image.First())
                                                             : "по адресам " + HexAddress(image.First()) +
                                                                   "–" + HexAddress(image.Last());
-    throw THexError("Данные файла лежат " + where + ", вне памяти PIC16 (до 0x43FF): это файл не для PIC16");
+    throw TReadError("Данные файла лежат " + where + ", вне памяти PIC16 (до 0x43FF): это файл не для PIC16");
 }
 
 } // namespace
@@ -38,20 +38,20 @@ THexImage EepromImage(const TParamBlock& block)
 THexImage PatchFirmware(const THexImage& firmware, const TParamBlock& block)
 {
     if (firmware.Empty())
-        throw THexError("В файле нет ни одного байта данных: это не прошивка");
+        throw TReadError("В файле нет ни одного байта данных: это не прошивка");
     RefuseForeignData(firmware);
     if (const std::uint32_t last = firmware.Last(); last >= EepromEnd)
-        throw THexError("В файле есть данные по адресу " + HexAddress(last) +
-                        ", выше области EEPROM (до 0x43FF): это не прошивка PIC16");
+        throw TReadError("В файле есть данные по адресу " + HexAddress(last) +
+                         ", выше области EEPROM (до 0x43FF): это не прошивка PIC16");
     if (firmware.First() >= ProgramMemoryEnd)
-        throw THexError(firmware.First() >= EepromHexAddress
-                            ? "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM"
-                            : "В файле нет памяти программ: это не прошивка");
+        throw TReadError(firmware.First() >= EepromHexAddress
+                             ? "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM"
+                             : "В файле нет памяти программ: это не прошивка");
     for (const auto& [start, bytes] : firmware.Runs())
         for (std::uint32_t a = std::max(start, EepromHexAddress) | 1u; a - start < bytes.size(); a += 2)
             if (bytes[a - start] != 0)
-                throw THexError("В области EEPROM по адресу " + HexAddress(a) + " старший байт " +
-                                HexDigits(bytes[a - start], 2) + " не равен 00: это не прошивка PIC16");
+                throw TReadError("В области EEPROM по адресу " + HexAddress(a) + " старший байт " +
+                                 HexDigits(bytes[a - start], 2) + " не равен 00: это не прошивка PIC16");
 
     THexImage patched = firmware;
     patched.Put(EepromHexAddress, EepromImage(block).Runs().begin()->second);
@@ -66,14 +66,14 @@ TParamBlock BlockFromHex(const THexImage& image)
         const auto low = image.At(address);
         if (!low) {
             RefuseForeignData(image);
-            throw THexError("В файле нет ячейки " + std::to_string(n) + " (адрес " + HexAddress(address) +
-                            ")");
+            throw TReadError("В файле нет ячейки " + std::to_string(n) + " (адрес " + HexAddress(address) +
+                             ")");
         }
         // A non-zero high byte means the file is laid out for another family, where this is code.
         if (const auto high = image.At(address + 1); high && *high != 0)
-            throw THexError("Ячейка " + std::to_string(n) + ": старший байт по адресу " +
-                            HexAddress(address + 1) + " равен " + HexDigits(*high, 2) +
-                            ", а не 00: это не EEPROM PIC16");
+            throw TReadError("Ячейка " + std::to_string(n) + ": старший байт по адресу " +
+                             HexAddress(address + 1) + " равен " + HexDigits(*high, 2) +
+                             ", а не 00: это не EEPROM PIC16");
         block.Cells[n] = *low;
     }
     return block;

@@ -79,7 +79,7 @@ void TFirmwareFileGroup::Reported(const std::function<void()>& action)
 {
     try {
         action();
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         ShowFileHint();
         ReportError(FromStd(e.Message()));
     } catch (const TFileError& e) {
@@ -112,7 +112,7 @@ void TFirmwareFileGroup::SaveEepromButtonClick()
                                                     QStringLiteral("hex"), QStringLiteral("eeprom.hex")});
         if (fileName.isEmpty())
             return;
-        WriteFileAtomically(ToPath(fileName), WriteIntelHex(EepromImage(*block)));
+        WriteFileSafely(ToPath(fileName), WriteIntelHex(EepromImage(*block)));
         ShowFileDone("Записано", fileName);
     });
 }
@@ -131,8 +131,8 @@ void TFirmwareFileGroup::PatchFirmwareButtonClick()
         const std::string content = ReadFileLimited(ToPath(firmwareName), MaxHexFileSize);
         try {
             patched = PatchFirmware(ReadIntelHex(content), *block);
-        } catch (const THexError& e) {
-            throw THexError(InFile(e.Message(), firmwareName), e.Line());
+        } catch (const TReadError& e) {
+            throw TReadError(InFile(e.Message(), firmwareName), e.Line());
         }
         // The firmware itself is replaced only when the user picks it here.
         const QString outputName =
@@ -140,7 +140,7 @@ void TFirmwareFileGroup::PatchFirmwareButtonClick()
                                                     QStringLiteral("hex"), ProposedOutput(firmwareName)});
         if (outputName.isEmpty())
             return;
-        WriteFileAtomically(ToPath(outputName), WriteIntelHex(patched));
+        WriteFileSafely(ToPath(outputName), WriteIntelHex(patched));
         ShowFileDone("Записано", outputName);
     });
 }
@@ -163,8 +163,8 @@ std::optional<TBlockFields> TFirmwareFileGroup::ReadBlockFile(const QString& fil
         const std::string content = ReadFileLimited(ToPath(fileName), MaxHexFileSize);
         try {
             fields = FieldsFromBlock(ReadBlockText(content));
-        } catch (const THexError& e) {
-            throw THexError(InFile(e.Message(), fileName));
+        } catch (const TReadError& e) {
+            throw TReadError(InFile(e.Message(), fileName));
         }
     });
     return fields;

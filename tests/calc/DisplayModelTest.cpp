@@ -441,6 +441,24 @@ TEST(DisplayModel, ReadsOneXPerLine)
         {"100\n200\n", {100, 200}, 0, ""},
         {"  5\r\n\r\n7\t", {5, 7}, 0, ""},
         {"0\n+1023", {0, 1023}, 0, ""},
+        // As Windows editors leave them: a byte order mark, lines ended by CR alone, Ctrl-Z last.
+        {"\xEF\xBB\xBF"
+         "5\r\n7\r\n",
+         {5, 7},
+         0,
+         ""},
+        {"5\r7\r\r9", {5, 7, 9}, 0, ""},
+        {"5\r\n7\r\n\x1A", {5, 7}, 0, ""},
+        {"5\r7\x1A"
+         "abc",
+         {5, 7},
+         0,
+         ""},
+        {"\xEF\xBB\xBF"
+         "5\r\rabc\r",
+         {},
+         3,
+         "«abc» — не целое число"},
         {"", {}, 0, "Нет ни одного показания X"},
         {"\n \r\n", {}, 0, "Нет ни одного показания X"},
         {"1\nabc\n", {}, 2, "«abc» — не целое число"},

@@ -5,7 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #ifndef _WIN32
 #include <pwd.h>
@@ -416,6 +419,26 @@ std::vector<TCase> Cases()
          "",
          Caption50 + "Нет ни одного показания X: стандартный ввод\n",
          "\n\n"},
+        {"model: readings as a Windows editor leaves them, a byte order mark, CR alone, Ctrl-Z",
+         {"model", "-a", "1", "-b", "1", "--k", "1", "--jump-k", "1", "--readings", "-"},
+         0,
+         "update,x,new,averaged,shown,blinking\n1,5,5,5.000,5,0\n2,7,7,7.000,7,0\n",
+         "Установление: 2 обновления (400 циклов) до 7 ± 1; без скругления — 2 обновления (400 циклов).\n"
+         "Разброс после установления: 0 (всё время 7); без скругления — 0 (всё время 7).\n",
+         "\xEF\xBB\xBF"
+         "5\r7\r\x1A"},
+        {"model: --updates caps the readings at any number",
+         {"model", "-a", "1", "-b", "1", "--k", "1", "--jump-k", "1", "--readings", "-", "--updates", "1"},
+         0,
+         "update,x,new,averaged,shown,blinking\n1,5,5,5.000,5,0\n",
+         "Установление: 1 обновление (200 циклов) до 5 ± 1; без скругления — 1 обновление (200 циклов).\n"
+         "Разброс после установления: 0 (всё время 5); без скругления — 0 (всё время 5).\n",
+         "5\n7\n"},
+        {"model: a readings file with no name",
+         {"model", "--readings", ""},
+         2,
+         "",
+         "--readings: пустое имя файла; стандартный ввод - это «-»\n" + Help("model")},
         {"model: a missing readings file",
          {"model", "--voltage", "50", "--readings", "/nonexistent/x.txt"},
          1,
@@ -478,6 +501,19 @@ std::vector<TCase> Cases()
          "",
          "Строка 1: число ячеек 3 вместо 16: стандартный ввод\n",
          "00 0A 00\n"},
+        {"read a saved text whose A the calculation refuses",
+         {"read", "-"},
+         1,
+         "",
+         "Слишком большое значение\nнапряжения: стандартный ввод\n",
+         "00 64 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\n"},
+        {"read a block after more blank lines than one read brings",
+         {"read", "-"},
+         0,
+         "--multiplier 10 --divisor 20 --offset 0 --update 200 --blink 0:999 --k 0,100 --jump-k 0,750 "
+         "--jump-threshold 5 --step 00,5\n",
+         "",
+         std::string(70'000, '\n') + WorkedHex},
         {"read what is neither a hex file nor a saved text",
          {"read", "-"},
          1,
@@ -885,15 +921,38 @@ TEST(CliStreams, NamedStandardStreamsAreWrittenInPlace)
     }
 }
 
-// A FIFO that no one writes is read at once, and found empty.
-TEST(CliStreams, AFifoIsNotWaitedFor)
+// A FIFO waits for its other end: a writer or a reader that comes a moment later is served, and
+// a reader that never comes refuses the write once the wait is over.
+TEST(CliStreams, AFifoWaitsForItsOtherEnd)
 {
     TScratchDir dir;
     const std::string fifo = dir / "fifo.hex";
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
-    const TProgramRun run = Cli_({"read", fifo});
+    const auto later = [](std::function<void()> action) {
+        return std::thread([action] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            action();
+        });
+    };
+
+    std::thread writer = later([&] { WriteWholeFile(fifo, WorkedHex); });
+    TProgramRun run = Cli_({"read", fifo});
+    writer.join();
+    EXPECT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(run.Out, "--multiplier 10 --divisor 20 --offset 0 --update 200 --blink 0:999 --k 0,100 "
+                       "--jump-k 0,750 --jump-threshold 5 --step 00,5\n");
+
+    std::string received;
+    std::thread reader = later([&] { received = ReadWholeFile(fifo); });
+    run = Cli_({"text", "-a", "10", "-b", "20", "-o", fifo});
+    reader.join();
+    EXPECT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(received, WorkedHex);
+
+    run = Cli_({"eeprom", "-a", "10", "-b", "20", "-o", fifo});
     EXPECT_EQ(run.Code, 1);
-    EXPECT_EQ(run.Err, "Файл пуст: " + fifo + "\n");
+    EXPECT_EQ(run.Err, "Не удалось записать файл (никто не открыл его для чтения за 10 с): " + fifo + "\n");
+    EXPECT_TRUE(fs::is_fifo(fifo));
 }
 #endif
 

@@ -277,8 +277,21 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
     ASSERT_EQ(mkfifo(Path("fifo").c_str(), 0600), 0);
     const std::string fifo = PathText(Path("fifo"));
 
-    EXPECT_EQ(InChild(std::chrono::seconds(5), [&] { return ReadOutcome(Path("fifo"), 100); }), "content «»")
-        << "a FIFO no one writes is empty";
+    // A writer that comes a moment after the reader is waited for.
+    EXPECT_EQ(InChild(std::chrono::seconds(5),
+                      [&] {
+                          std::thread writer([&] {
+                              std::this_thread::sleep_for(std::chrono::milliseconds(300));
+                              const int fd = open(Path("fifo").c_str(), O_WRONLY);
+                              if (write(fd, "late", 4) != 4)
+                                  std::abort();
+                              close(fd);
+                          });
+                          std::string outcome = ReadOutcome(Path("fifo"), 100);
+                          writer.join();
+                          return outcome;
+                      }),
+              "content «late»");
 
     // A writer that is there first and then finishes is read to its end.
     EXPECT_EQ(InChild(std::chrono::seconds(5),
@@ -298,13 +311,19 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
                       }),
               "content «bytes»");
 
-    // A writer that never writes: the whole content must come within the wait.
+    // No writer at all, and a writer that stops before the end: each only as long as the wait.
+    // Both wait at once, in children of their own.
+    ASSERT_EQ(mkfifo(Path("fifo2").c_str(), 0600), 0);
+    auto none = std::async(std::launch::async, [&] {
+        return InChild(MaxStreamWait + std::chrono::seconds(10),
+                       [&] { return ReadOutcome(Path("fifo2"), 100); });
+    });
     const int silent = open(Path("fifo").c_str(), O_RDWR);
-    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(write(silent, "by", 2), 2);
     EXPECT_EQ(
         InChild(MaxStreamWait + std::chrono::seconds(10), [&] { return ReadOutcome(Path("fifo"), 100); }),
         "Не удалось прочитать файл (не кончился за 10 с): " + fifo);
-    EXPECT_GE(std::chrono::steady_clock::now() - start, MaxStreamWait);
+    EXPECT_EQ(none.get(), "Не удалось прочитать файл (ничего не пришло за 10 с): " + PathText(Path("fifo2")));
     close(silent);
 
     EXPECT_EQ(InChild(std::chrono::seconds(20), [&] { return ReadOutcome("/dev/zero", FourMiB); }),
@@ -333,7 +352,7 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
     };
     // Each row's action is its own: a thread left hung keeps what it uses.
     const auto write = [big](const fs::path& path) {
-        return Refusal([&] { WriteFileAtomically(path, big); });
+        return Refusal([&] { WriteFileSafely(path, big); });
     };
     const std::string slowRead = "Не удалось прочитать файл (не кончился за 10 с): ";
     const std::string slowWrite = "Не удалось записать файл (не кончился за 10 с): ";
@@ -374,9 +393,9 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
 
 TEST_F(Files, WritesAndReplacesLeavingNothingElse)
 {
-    WriteFileAtomically(Path("out.hex"), "first");
+    WriteFileSafely(Path("out.hex"), "first");
     EXPECT_EQ(Get(Path("out.hex")), "first");
-    WriteFileAtomically(Path("out.hex"), "again");
+    WriteFileSafely(Path("out.hex"), "again");
     EXPECT_EQ(Get(Path("out.hex")), "again");
 #ifndef _WIN32 // modes are POSIX's own
     // Modes the umask would narrow or that are narrower than a new file's: kept exactly.
@@ -384,7 +403,7 @@ TEST_F(Files, WritesAndReplacesLeavingNothingElse)
                                  fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_write |
                                      fs::perms::others_write}) {
         fs::permissions(Path("out.hex"), mode);
-        WriteFileAtomically(Path("out.hex"), "second");
+        WriteFileSafely(Path("out.hex"), "second");
         EXPECT_EQ(Get(Path("out.hex")), "second");
         EXPECT_EQ(fs::status(Path("out.hex")).permissions(), mode);
     }
@@ -405,7 +424,7 @@ TEST_F(Files, WritesAndReplacesLeavingNothingElse)
         }
         const DWORD attributes = Attributes(Path("out.hex")) & kept;
         const std::wstring accessList = AccessList(Path("out.hex"));
-        WriteFileAtomically(Path("out.hex"), "second");
+        WriteFileSafely(Path("out.hex"), "second");
         EXPECT_EQ(Get(Path("out.hex")), "second");
         EXPECT_EQ(Attributes(Path("out.hex")) & kept, attributes);
         EXPECT_EQ(AccessList(Path("out.hex")), accessList);
@@ -419,7 +438,7 @@ TEST_F(Files, ALinkIsFollowedAndStays)
 {
     Put(Path("real.hex"), "old");
     fs::create_symlink(Path("real.hex"), Path("link.hex"));
-    WriteFileAtomically(Path("link.hex"), "new");
+    WriteFileSafely(Path("link.hex"), "new");
     EXPECT_TRUE(fs::is_symlink(Path("link.hex")));
     EXPECT_EQ(Get(Path("real.hex")), "new");
 
@@ -427,7 +446,7 @@ TEST_F(Files, ALinkIsFollowedAndStays)
     fs::create_directory(Path("sub"));
     fs::create_symlink("sub/made.hex", Path("dangling.hex"));
     fs::create_symlink("dangling.hex", Path("twice.hex"));
-    WriteFileAtomically(Path("twice.hex"), "made");
+    WriteFileSafely(Path("twice.hex"), "made");
     EXPECT_TRUE(fs::is_symlink(Path("dangling.hex")));
     EXPECT_TRUE(fs::is_symlink(Path("twice.hex")));
     EXPECT_EQ(Get(Path("sub/made.hex")), "made");
@@ -446,7 +465,7 @@ TEST_F(Files, ALinkIsFollowedAndStays)
     if (!link(L"real.hex", "link.hex"))
         GTEST_SKIP() << "this system made no symbolic link (Wine's CreateSymbolicLinkW does nothing; Windows "
                         "needs Developer Mode or the privilege)";
-    WriteFileAtomically(Path("link.hex"), "new");
+    WriteFileSafely(Path("link.hex"), "new");
     EXPECT_TRUE(IsLink(Path("link.hex")));
     EXPECT_EQ(Get(Path("real.hex")), "new");
 
@@ -454,7 +473,7 @@ TEST_F(Files, ALinkIsFollowedAndStays)
     fs::create_directory(Path("sub"));
     ASSERT_TRUE(link(L"sub\\made.hex", "dangling.hex"));
     ASSERT_TRUE(link(L"dangling.hex", "twice.hex"));
-    WriteFileAtomically(Path("twice.hex"), "made");
+    WriteFileSafely(Path("twice.hex"), "made");
     EXPECT_TRUE(IsLink(Path("dangling.hex")));
     EXPECT_TRUE(IsLink(Path("twice.hex")));
     EXPECT_EQ(Get(Path("sub/made.hex")), "made");
@@ -464,10 +483,10 @@ TEST_F(Files, ALinkIsFollowedAndStays)
 TEST_F(Files, AFailedWriteNamesTheFileAndLeavesNoTrace)
 {
     const fs::path missing = m_dir / "no-such-folder" / "out.hex";
-    EXPECT_EQ(Refusal([&] { WriteFileAtomically(missing, "x"); }),
+    EXPECT_EQ(Refusal([&] { WriteFileSafely(missing, "x"); }),
               "Не удалось записать файл (нет такого файла или папки): " + PathText(missing));
     fs::create_directory(Path("folder"));
-    EXPECT_EQ(Refusal([&] { WriteFileAtomically(Path("folder"), "x"); }),
+    EXPECT_EQ(Refusal([&] { WriteFileSafely(Path("folder"), "x"); }),
               "Не удалось записать файл (это папка): " + PathText(Path("folder")));
     EXPECT_TRUE(fs::is_directory(Path("folder")));
 #ifdef _WIN32
@@ -477,7 +496,7 @@ TEST_F(Files, AFailedWriteNamesTheFileAndLeavesNoTrace)
     const HANDLE holder = CreateFileW(Path("held.hex").c_str(), GENERIC_READ,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(holder, INVALID_HANDLE_VALUE);
-    EXPECT_EQ(Refusal([&] { WriteFileAtomically(Path("held.hex"), "new"); }),
+    EXPECT_EQ(Refusal([&] { WriteFileSafely(Path("held.hex"), "new"); }),
               "Не удалось записать файл (файл занят другой программой): " + PathText(Path("held.hex")));
     CloseHandle(holder);
     EXPECT_EQ(Get(Path("held.hex")), "old");
@@ -520,7 +539,7 @@ TEST_F(Files, AReadOnlyFileIsRefused)
         if (const std::string skip = forbid(); !skip.empty())
             std::cout << "[ SKIPPED  ] " << way << ": " << skip << '\n';
         else
-            expectRefused(Refusal([&] { WriteFileAtomically(Path("ro.hex"), "new"); }));
+            expectRefused(Refusal([&] { WriteFileSafely(Path("ro.hex"), "new"); }));
         ASSERT_TRUE(SetAccessList(Path("ro.hex"), L"D:(A;;FA;;;WD)"));
         fs::permissions(Path("ro.hex"), fs::perms::owner_write, fs::perm_options::add);
     }
@@ -535,7 +554,7 @@ TEST_F(Files, AReadOnlyFileIsRefused)
     const std::string outcome = InChild(std::chrono::seconds(5), [&] {
         if (geteuid() == 0 && !BecomeNobody())
             return std::string("cannot switch user");
-        return Refusal([&] { WriteFileAtomically(Path("ro.hex"), "new"); });
+        return Refusal([&] { WriteFileSafely(Path("ro.hex"), "new"); });
     });
     expectRefused(outcome);
 #endif
@@ -563,7 +582,7 @@ TEST_F(Files, OwnerKeptAndSetUserIdNeverCarriedToAnother)
     Put(Path("theirs"), "old");
     ASSERT_EQ(chown(Path("theirs").c_str(), nobody->first, nobody->second), 0);
     fs::permissions(Path("theirs"), setuidMode);
-    WriteFileAtomically(Path("theirs"), "new");
+    WriteFileSafely(Path("theirs"), "new");
     EXPECT_EQ(Get(Path("theirs")), "new");
     EXPECT_EQ(ownerOf(Path("theirs")), *nobody);
     EXPECT_EQ(fs::status(Path("theirs")).permissions(), setuidMode);
@@ -577,7 +596,7 @@ TEST_F(Files, OwnerKeptAndSetUserIdNeverCarriedToAnother)
                       [&] {
                           if (!BecomeNobody())
                               return std::string("cannot switch user");
-                          return Refusal([&] { WriteFileAtomically(Path("roots"), "new"); });
+                          return Refusal([&] { WriteFileSafely(Path("roots"), "new"); });
                       }),
               "done");
     EXPECT_EQ(Get(Path("roots")), "new");
@@ -631,8 +650,8 @@ TEST_F(Files, ANameOfTheLongestLengthIsWritten)
         return s;
     }();
     for (const std::string& name : {latin, cyrillic}) {
-        WriteFileAtomically(Path(name), "first");
-        WriteFileAtomically(Path(name), "second");
+        WriteFileSafely(Path(name), "first");
+        WriteFileSafely(Path(name), "second");
         EXPECT_EQ(ReadFileLimited(Path(name), 100), "second"); // past MAX_PATH on Windows
     }
     EXPECT_EQ(Entries().size(), 2u);
@@ -651,7 +670,7 @@ TEST_F(Files, AKillWhileWritingLeavesNothingBehind)
                           [&] {
                               const rlimit limit{1000, 1000};
                               setrlimit(RLIMIT_FSIZE, &limit);
-                              return Refusal([&] { WriteFileAtomically(Path(name), big); });
+                              return Refusal([&] { WriteFileSafely(Path(name), big); });
                           }),
                   "killed by signal " + std::to_string(SIGXFSZ));
         EXPECT_EQ(Entries(), std::vector<std::string>{"old.hex"});
@@ -672,7 +691,7 @@ TEST_F(Files, ADescriptorIsWrittenAsOpened)
         ASSERT_EQ(stat(Path("log").c_str(), &before), 0);
         const int fd = open(Path("log").c_str(), O_WRONLY | O_APPEND);
         ASSERT_GE(fd, 0);
-        WriteFileAtomically(prefix + std::to_string(fd), "block\n");
+        WriteFileSafely(prefix + std::to_string(fd), "block\n");
         close(fd);
         EXPECT_EQ(Get(Path("log")), "line\nblock\n");
         struct stat after
@@ -684,15 +703,105 @@ TEST_F(Files, ADescriptorIsWrittenAsOpened)
     EXPECT_EQ(Entries(), std::vector<std::string>{"log"});
 }
 
+// A FIFO is written into, not replaced, once a reader comes: one that comes a moment later is
+// waited for, one that never comes or never reads only as long as the wait.
 TEST_F(Files, APipeIsWrittenIntoNotReplaced)
 {
     ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
     std::string received;
     std::thread reader([&] { received = Get(Path("pipe")); });
-    WriteFileAtomically(Path("pipe"), "bytes");
+    WriteFileSafely(Path("pipe"), "bytes");
     reader.join();
     EXPECT_EQ(received, "bytes");
+
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        received = Get(Path("pipe"));
+    });
+    WriteFileSafely(Path("pipe"), "late");
+    late.join();
+    EXPECT_EQ(received, "late");
     EXPECT_TRUE(fs::is_fifo(Path("pipe")));
+
+    const std::string pipe = PathText(Path("pipe"));
+    const auto limit = MaxStreamWait + std::chrono::seconds(10);
+    auto noReader = std::async(std::launch::async, [&] {
+        return InChild(limit, [&] { return Refusal([&] { WriteFileSafely(Path("pipe"), "x"); }); });
+    });
+    // More than the pipe holds, for a reader that opens it and never reads.
+    ASSERT_EQ(mkfifo(Path("full").c_str(), 0600), 0);
+    const int idle = open(Path("full").c_str(), O_RDONLY | O_NONBLOCK);
+    EXPECT_EQ(InChild(limit,
+                      [&] {
+                          signal(SIGPIPE, SIG_IGN);
+                          return Refusal([&] { WriteFileSafely(Path("full"), std::string(1 << 20, 'x')); });
+                      }),
+              "Не удалось записать файл (читающая сторона не приняла всё за 10 с): " +
+                  PathText(Path("full")));
+    close(idle);
+    EXPECT_EQ(noReader.get(), "Не удалось записать файл (никто не открыл его для чтения за 10 с): " + pipe);
+}
+
+// A link another user left in a sticky folder that anyone may write to (such as /tmp) is not
+// followed, whether the file it names exists or not, as the system itself would not follow it;
+// the user's own link there, the folder owner's, and any link in a folder without the sticky
+// bit are followed.
+TEST_F(Files, ALinkPlantedInASharedFolderIsNotFollowed)
+{
+    const auto nobody = Nobody();
+    if (geteuid() != 0 || !nobody)
+        GTEST_SKIP() << "needs root to leave a link that belongs to another user";
+    const fs::perms open = fs::perms::all;
+    const struct
+    {
+        const char* name;
+        fs::perms folderMode;
+        bool folderTheirs;
+        bool linkTheirs;
+        bool targetExists;
+        bool followed;
+    } cases[] = {
+        {"another's link to a file", open | fs::perms::sticky_bit, false, true, true, false},
+        {"another's dangling link", open | fs::perms::sticky_bit, false, true, false, false},
+        {"my own link", open | fs::perms::sticky_bit, false, false, true, true},
+        {"my own dangling link", open | fs::perms::sticky_bit, false, false, false, true},
+        {"the folder owner's link", open | fs::perms::sticky_bit, true, true, true, true},
+        {"another's link, no sticky bit", open, false, true, true, true},
+        {"another's link, sticky but not open to all", fs::perms::owner_all | fs::perms::sticky_bit, false,
+         true, true, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path folder = Path("shared" + std::to_string(++n));
+        const fs::path target = Path("target" + std::to_string(n));
+        const fs::path link = folder / "block.hex";
+        fs::create_directory(folder);
+        if (c.targetExists)
+            Put(target, "old");
+        fs::create_symlink(target, link);
+        if (c.linkTheirs) {
+            ASSERT_EQ(lchown(link.c_str(), nobody->first, nobody->second), 0);
+        }
+        if (c.folderTheirs) {
+            ASSERT_EQ(chown(folder.c_str(), nobody->first, nobody->second), 0);
+        }
+        fs::permissions(folder, c.folderMode);
+
+        const std::string outcome = Refusal([&] { WriteFileSafely(link, "new"); });
+        if (c.followed) {
+            EXPECT_EQ(outcome, "done");
+            EXPECT_EQ(Get(target), "new");
+        } else {
+            EXPECT_EQ(outcome,
+                      "Не удалось записать файл (чужая символьная ссылка в общей папке): " + PathText(link));
+            EXPECT_EQ(fs::exists(target), c.targetExists);
+            if (c.targetExists) {
+                EXPECT_EQ(Get(target), "old");
+            }
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+    }
 }
 #endif
 

@@ -44,7 +44,7 @@ void ExpectRefusal(F&& read, const std::string& message, int line, const std::st
     try {
         read();
         ADD_FAILURE() << "accepted: " << what;
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         EXPECT_EQ(e.Message(), message) << what;
         EXPECT_EQ(e.Line(), line) << what;
     }
@@ -135,13 +135,13 @@ TEST(FieldsFromBlock, GivesWhatTheWindowShowedForTheWorkedExample)
 TEST(FieldsFromBlock, WordsAsTheFieldsHoldThem)
 {
     TParamBlock block = Worked;
-    PutWord(block, 0, 65535);
+    PutWord(block, 0, 31); // the largest A the calculation takes
     PutWord(block, 2, 65535);
     PutWord(block, 4, 0x8000);
     EXPECT_EQ(FieldsFromBlock(block).Input.Offset, -32768);
     PutWord(block, 4, 0xFFFF);
     const TBlockFields f = FieldsFromBlock(block);
-    EXPECT_EQ(f.Input.Multiplier, 65535);
+    EXPECT_EQ(f.Input.Multiplier, 31);
     EXPECT_EQ(f.Input.Divisor, 65535);
     EXPECT_EQ(f.Input.Offset, -1);
     EXPECT_EQ(FieldsFromBlock(WorkedWith(16, 1)).Input.SmoothText, "0,001");
@@ -167,14 +167,20 @@ TEST(FieldsFromBlock, AnOptionBoxIsUntickedOnlyAtItsNeutralValues)
     EXPECT_TRUE(FieldsFromBlock(WorkedWith(22, 1)).StepOn);
 }
 
+// A value a field cannot hold, or one the calculation would refuse, is refused on reading, with
+// the calculation's own message for the latter: nothing is shown that "Рассчитать" then refuses.
 TEST(FieldsFromBlock, RefusesAValueItsFieldCannotHold)
 {
+    const char* const voltageTooLarge = "Слишком большое значение\n\rнапряжения";
     const struct
     {
         std::size_t at;
         unsigned value;
         const char* message;
     } cases[] = {
+        {0, 32, voltageTooLarge},
+        {0, 100, voltageTooLarge},
+        {0, 65535, voltageTooLarge},
         {6, 40000, "Поле «Обновление» не может принять значение 40000 из ячеек 6 и 7 (допустимо 0–32767)"},
         {6, 32768, "Поле «Обновление» не может принять значение 32768 из ячеек 6 и 7 (допустимо 0–32767)"},
         {8, 1234,
@@ -225,16 +231,7 @@ TEST(FieldsFromBlock, ErasedRoundingCellsGiveTheNeutralValues)
     // Only all eight erased counts; one written cell makes them values again.
     TParamBlock partly = block;
     partly.Cells[23] = 0x05;
-    EXPECT_THROW(FieldsFromBlock(partly), THexError); // K 65,535 is refused
-}
-
-// A that the calculation refuses is still what the cells say; the window then shows the
-// calculation's own refusal, as it would for the same A typed in.
-TEST(FieldsFromBlock, KeepsAnATheCalculationRefuses)
-{
-    const TBlockFields f = FieldsFromBlock(WorkedWith(0, 40));
-    EXPECT_EQ(f.Input.Multiplier, 40);
-    EXPECT_EQ(CheckInput(f.Input).Refusal(), "Слишком большое значение\n\rнапряжения");
+    EXPECT_THROW(FieldsFromBlock(partly), TReadError); // K 65,535 is refused
 }
 
 // Any block the window can make: read back and calculated, it gives the same cells.
@@ -285,7 +282,7 @@ std::string Outcome(std::string_view content)
     try {
         ReadBlockText(content);
         return "read";
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         return "line " + std::to_string(e.Line()) + ": " + e.Message();
     }
 }
@@ -343,9 +340,18 @@ TEST(TBlockContentReader, PiecesReadAsTheWhole)
         ":0100000042BC\n:00000001FF\n",
         "Здравствуйте!\n",
         " \r\n",
+        // Blank lines before the first record or cell, far more than one piece holds.
+        std::string(70'000, '\n') + WriteIntelHex(EepromImage(Worked)),
+        [] {
+            std::string blank;
+            for (int i = 0; i < 5'000; ++i)
+                blank += " \t\r\n";
+            return blank + WorkedHex + "\n" + blank + "x";
+        }(),
+        std::string(9'000, '\r') + "\x89PNG\r\n",
     };
     for (const std::string& text : texts)
-        for (const std::size_t size : {1u, 7u, 4096u}) {
+        for (const std::size_t size : {1u, 7u, 4096u, 65536u}) {
             TBlockContentReader reader;
             std::string pieces;
             try {
@@ -353,14 +359,14 @@ TEST(TBlockContentReader, PiecesReadAsTheWhole)
                     reader.Feed(std::string_view(text).substr(at, size));
                 reader.Finish();
                 pieces = "read";
-            } catch (const THexError& e) {
+            } catch (const TReadError& e) {
                 pieces = "line " + std::to_string(e.Line()) + ": " + e.Message();
             }
             EXPECT_EQ(pieces, Outcome(text)) << text.substr(0, 40) << ", pieces of " << size;
         }
 
     TBlockContentReader reader;
-    EXPECT_THROW(reader.Feed(std::string_view("GIF89a\x01\0\x01\0\n", 11)), THexError);
+    EXPECT_THROW(reader.Feed(std::string_view("GIF89a\x01\0\x01\0\n", 11)), TReadError);
 }
 
 TEST(ReadBlockText, TellsAHexFileFromATextFile)

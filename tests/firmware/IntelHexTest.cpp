@@ -109,7 +109,7 @@ template <typename Read> std::string Outcome(Read&& read)
     try {
         read();
         return "accepted";
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         return "line " + std::to_string(e.Line()) + ": " + e.Message();
     }
 }

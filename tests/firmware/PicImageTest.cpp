@@ -122,7 +122,7 @@ TEST(PatchFirmware, RefusesWhatIsNotPic16Firmware)
         try {
             PatchFirmware(c.image, WorkedBlock());
             ADD_FAILURE() << "accepted: " << c.message;
-        } catch (const THexError& e) {
+        } catch (const TReadError& e) {
             EXPECT_EQ(e.Message(), c.message);
             EXPECT_EQ(e.Line(), 0);
         }
@@ -157,7 +157,7 @@ TEST(BlockFromHex, RefusesAMissingCellOrAWordOfAnotherFamily)
         try {
             BlockFromHex(c.image);
             ADD_FAILURE() << "accepted: " << c.message;
-        } catch (const THexError& e) {
+        } catch (const TReadError& e) {
             EXPECT_EQ(e.Message(), c.message);
         }
     }

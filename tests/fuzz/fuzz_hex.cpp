@@ -4,7 +4,11 @@
 #include "IntelHex.h"
 #include "PicImage.h"
 
+#include <functional>
+#include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -22,7 +26,7 @@ template <typename Read> TOutcome OutcomeOf(Read&& read)
     TOutcome outcome;
     try {
         outcome.Image = read();
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         outcome.Line = e.Line();
         outcome.Message = e.Message();
     }
@@ -47,17 +51,26 @@ void CheckRefusal(const TOutcome& refused, int lastLine)
         FUZZ_CHECK(refused.Message.starts_with("Строка " + std::to_string(refused.Line) + ": "));
 }
 
-// Pieces of sizes the text's own bytes choose, as a file arrives from a pipe.
+// The text cut into pieces of random sizes, from one byte to more than the whole, as a file
+// arrives from a pipe; the same text is always cut the same way, so a finding replays.
+std::vector<std::string_view> Pieces(std::string_view text)
+{
+    std::mt19937 random(static_cast<std::uint32_t>(std::hash<std::string_view>{}(text)));
+    std::vector<std::string_view> pieces;
+    for (std::size_t at = 0; at < text.size();) {
+        const std::size_t size = 1 + random() % (std::size_t(2) << (random() % 17));
+        pieces.push_back(text.substr(at, size));
+        at += size;
+    }
+    return pieces;
+}
+
 TOutcome ReadInPieces(std::string_view text)
 {
     return OutcomeOf([&] {
         THexReader reader;
-        std::size_t at = 0;
-        for (std::size_t i = 0; at < text.size(); ++i) {
-            const std::size_t size = 1 + static_cast<unsigned char>(text[i % text.size()]) % 61;
-            reader.Feed(text.substr(at, size));
-            at += size;
-        }
+        for (const std::string_view piece : Pieces(text))
+            reader.Feed(piece);
         return reader.Finish();
     });
 }
@@ -71,7 +84,7 @@ void CheckPatch(const THexImage& image)
     THexImage patched;
     try {
         patched = PatchFirmware(image, block);
-    } catch (const THexError&) {
+    } catch (const TReadError&) {
         return;
     }
     FUZZ_CHECK(BlockFromHex(patched).Cells == block.Cells);
@@ -92,24 +105,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const TOutcome whole = OutcomeOf([&] { return ReadIntelHex(text); });
     FUZZ_CHECK(ReadInPieces(text) == whole);
 
-    // A block file is read alike whole and in pieces; a refusal of it names a line of the text.
-    std::string blockWhole, blockPieces;
-    try {
-        ReadBlockText(text);
-    } catch (const THexError& e) {
-        blockWhole = e.Message();
-        // A saved text of one line is refused for want of the second.
-        CheckRefusal({{}, e.Line(), e.Message()}, LineCount(text) + 1);
-    }
-    try {
+    // A block file gets the same answer whole and in pieces; a refusal of it names a line of the text.
+    const auto blockOutcome = [](auto&& read) {
+        try {
+            read();
+        } catch (const TReadError& e) {
+            return std::pair{e.Line(), e.Message()};
+        }
+        return std::pair{-1, std::string()};
+    };
+    const auto blockWhole = blockOutcome([&] { ReadBlockText(text); });
+    const auto blockPieces = blockOutcome([&] {
         TBlockContentReader reader;
-        for (std::size_t at = 0; at < text.size(); at += 13)
-            reader.Feed(text.substr(at, 13));
+        for (const std::string_view piece : Pieces(text))
+            reader.Feed(piece);
         reader.Finish();
-    } catch (const THexError& e) {
-        blockPieces = e.Message();
-    }
+    });
     FUZZ_CHECK(blockPieces == blockWhole);
+    if (blockWhole.first >= 0) // a saved text of one line is refused for want of the second
+        CheckRefusal({{}, blockWhole.first, blockWhole.second}, LineCount(text) + 1);
 
     if (whole.Line >= 0) {
         CheckRefusal(whole, LineCount(text));
@@ -127,7 +141,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     try {
         const TBlockFields fields = FieldsFromBlock(BlockFromHex(image));
         FUZZ_CHECK(fields.Input.UpdateCycles >= 0 && fields.Input.UpdateCycles <= 32767);
-    } catch (const THexError& e) {
+    } catch (const TReadError& e) {
         FUZZ_CHECK(e.Line() == 0);
     }
     return 0;

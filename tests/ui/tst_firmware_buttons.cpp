@@ -15,7 +15,6 @@
 #include "UnwritableDir.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -377,36 +376,47 @@ private slots:
         QCOMPARE(memo(), WorkedHex);
     }
 
-    // A FIFO that no one writes is found empty at once: the window does not wait for a writer.
-    void loadingAFifoDoesNotWait()
+    // A FIFO's writer that comes a moment after the window opened it is waited for, not taken for
+    // an empty file.
+    void loadingAFifoWaitsForItsWriter()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("fifo.hex"));
         QCOMPARE(mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         click("Button2");
-        const QStringList before = fieldState();
-        QElapsedTimer timer;
+        std::thread writer([name = QFile::encodeName(path)] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            const int fd = open(name.constData(), O_WRONLY);
+            const char block[] = "00 14 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\n";
+            if (fd < 0 || write(fd, block, sizeof block - 1) != ssize_t(sizeof block - 1))
+                std::abort();
+            close(fd);
+        });
         {
             TFifoRescue rescue(path);
-            timer.start();
             dialogs.nextOpenFileName = path;
             click("LoadBlockButton");
         }
-        QVERIFY2(timer.elapsed() < 5000, qPrintable(QString::number(timer.elapsed())));
-        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Файл пуст: ") + path + QLatin1Char('.')});
-        QCOMPARE(fieldState(), before);
+        writer.join();
+        QCOMPARE(dialogs.errors, QStringList{});
+        QCOMPARE(spin("SpinEdit1")->value(), 20);
     }
 
-    void anATheCalculationRefusesIsShownWithItsRefusal()
+    // A block whose A the calculation refuses is refused on loading with the calculation's own
+    // message, before any field changes.
+    void anATheCalculationRefusesIsRefusedOnLoading()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("a40.txt"));
         WriteAll(path, "00 28 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\n");
         click("Button2");
+        const QStringList before = fieldState();
         dialogs.nextOpenFileName = path;
         click("LoadBlockButton");
-        QCOMPARE(spin("SpinEdit1")->value(), 40);
-        QCOMPARE(dialogs.messages, QStringList{QStringLiteral("Слишком большое значение\n\rнапряжения")});
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Слишком большое значение\n\rнапряжения: ") +
+                                             path + QLatin1Char('.')});
+        QCOMPARE(dialogs.messages, QStringList{});
+        QCOMPARE(fieldState(), before);
         QCOMPARE(memo(), WorkedHex);
     }
 
