@@ -220,6 +220,11 @@ TDividerResult DesignDivider(int voltage, const TDividerOptions& options)
         SeriesValues(options.Series, 0, std::numeric_limits<double>::infinity());
 
     for (int count = 1; count <= MostParts; ++count) {
+        // R1 takes at least V less the lowest supply, and one part high its largest share of it.
+        const double share = (1 + t) / ((1 + t) + (count - 1) * (1 - t));
+        if ((voltage - DividerSupply * (1 - DividerSupplyTolerance)) * share >
+            rating.Volts * DividerVoltsShare)
+            continue;
         std::optional<TDividerParts> best;
         double bestCost = std::numeric_limits<double>::infinity();
         TDividerParts parts;
@@ -242,8 +247,10 @@ TDividerResult DesignDivider(int voltage, const TDividerOptions& options)
                      r2 != values.end() && *r2 <= mostR2 * (1 + 1e-9); ++r2) {
                     parts.R2Ohms = *r2;
                     const double span = Span(parts);
+                    if (span > largestSpan)
+                        continue;
                     const double cost = std::log(span) + currentCost;
-                    if (cost >= bestCost || span > largestSpan || !TrimmerReaches(voltage, options, parts))
+                    if (cost >= bestCost || !TrimmerReaches(voltage, options, parts))
                         continue;
                     const TStress worst = WorstPart(voltage, t, parts);
                     if (worst.Volts > rating.Volts * DividerVoltsShare ||
@@ -286,7 +293,9 @@ std::string DividerReport(const TDivider& d)
     text +=
         "Полная шкала подстройкой R3: от " + Volts(d.FullScaleMin) + " до " + Volts(d.FullScaleMax) + "\n";
     const double tenthShare = d.VoltsPerTenth / d.Voltage;
-    text += "Десятая доля хода R3 сдвигает полную шкалу на " + Volts(d.VoltsPerTenth) + " (" +
+    const std::string tenth =
+        d.VoltsPerTenth < 10 ? Significant(d.VoltsPerTenth, 2) + " В" : Volts(d.VoltsPerTenth);
+    text += "Десятая доля хода R3 сдвигает полную шкалу на " + tenth + " (" +
             FormatDecimal(tenthShare * 100, 1) + " % от " + Volts(d.Voltage) + ")\n";
     if (MultiTurnAdvised(d))
         text += "Это больше 2 %: для точной установки возьмите многооборотный R3 того же номинала\n";
