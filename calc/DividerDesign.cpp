@@ -230,7 +230,7 @@ TDividerResult DesignDivider(int voltage, const TDividerOptions& options)
         TDividerParts parts;
         parts.R1Count = count;
         for (auto each = std::ranges::lower_bound(values, leastR1 / count);
-             each != values.end() && *each * count <= mostR1; ++each) {
+             each != values.end() && *each * count < mostR1; ++each) {
             parts.R1Ohms = *each;
             const double r1 = TotalR1(parts);
             const double currentCost = std::abs(std::log(across / r1 / TargetAmperes));
