@@ -167,7 +167,7 @@ TDivider EvaluateDivider(int voltage, const TDividerOptions& options, const TDiv
     d.SourceOhms = r1 * arm / (r1 + arm);
     d.R1SpacingMm = BoardSpacingMm(worst.Volts);
     d.InputSpacingMm = BoardSpacingMm(voltage);
-    // The diodes hold the node a drop above the supply; at its least R1 passes the most, and with
+    // VD1 holds the node a drop above the supply; at its least R1 passes the most, and with
     // the lower arm at its most (the wiper at the far end) the least of that goes down the arm.
     const double clamped = DividerSupply * (1 - DividerSupplyTolerance) + DividerClampDrop;
     const double mistake = (2.0 * voltage - clamped) / (r1 * (1 - t));
@@ -318,7 +318,7 @@ std::string DividerReport(const TDivider& d)
         text += "Зазор на плате без покрытия от входа и R1 до остальной схемы: не меньше " +
                 Millimetres(d.InputSpacingMm) + "\n";
         text += "Если по ошибке подать " + Volts(2.0 * d.Voltage) + ": через R1 до " +
-                Significant(d.MistakeMilliamps, 2) + " мА, диоды защиты входа АЦП несут до " +
+                Significant(d.MistakeMilliamps, 2) + " мА, из них через VD1 на питание до " +
                 Significant(d.ClampMilliamps, 2) + " мА\n";
     }
     text += "Допуски учтены: резисторы " + Percent(SeriesTolerance(d.Options.Series)) + ", подстроечный " +

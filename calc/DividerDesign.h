@@ -45,8 +45,8 @@ struct TDivider
     // Clearances on an uncoated board: between R1's parts, and from the input and R1 to the rest.
     double R1SpacingMm = 0;
     double InputSpacingMm = 0;
-    // Twice V at the input by mistake, with the node held by the ADC's clamp diodes: the most
-    // through R1, and the most of it the diodes carry.
+    // Twice V at the input by mistake, with the node held by the clamp diode VD1: the most
+    // through R1, and the most of it the diode carries.
     double MistakeMilliamps = 0;
     double ClampMilliamps = 0;
     std::vector<std::string> Warnings;

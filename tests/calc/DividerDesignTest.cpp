@@ -61,7 +61,7 @@ struct TMistake
     double clampMilliamps = 0;
 };
 
-// Twice V at the input, the node held 0,6 V above the supply by the ADC's clamp diodes: the most
+// Twice V at the input, the node held 0,6 V above the supply by the clamp diode VD1: the most
 // through R1 and the most of it the diodes take, over the corners and the wiper at either end.
 TMistake DoubleVoltageByCorners(int volts, double t, const TDividerParts& p)
 {
@@ -393,7 +393,7 @@ TEST(DividerDesign, ReportsInTheWindowsWords)
               "Части R1 ставьте в линию вдоль входа, от входного зажима к R2\n"
               "Зазор на плате без покрытия между соседними частями R1: не меньше 1,25 мм\n"
               "Зазор на плате без покрытия от входа и R1 до остальной схемы: не меньше 1,25 мм\n"
-              "Если по ошибке подать 600 В: через R1 до 1,3 мА, диоды защиты входа АЦП несут до "
+              "Если по ошибке подать 600 В: через R1 до 1,3 мА, из них через VD1 на питание до "
               "0,86 мА\n"
               "Допуски учтены: резисторы 5 %, подстроечный 20 %, питание 5 %\n");
     const TDivider low = DesignDivider(12, {esE96, rsOneWatt}).Value();
@@ -440,7 +440,7 @@ TEST(DividerDesign, AdvisesWhereItMatters)
          {"R1 ставьте вдоль входа, от входного зажима к R2",
           "Зазор на плате без покрытия между выводами R1: не меньше 1,25 мм",
           "Зазор на плате без покрытия от входа и R1 до остальной схемы: не меньше 1,25 мм",
-          "Если по ошибке подать 302 В: через R1 до 1,3 мА, диоды защиты входа АЦП несут до 0,86 мА"}},
+          "Если по ошибке подать 302 В: через R1 до 1,3 мА, из них через VD1 на питание до 0,86 мА"}},
         {400,
          {esE24, rsOneWatt},
          {"R1 ставьте вдоль входа, от входного зажима к R2",
@@ -456,12 +456,12 @@ TEST(DividerDesign, AdvisesWhereItMatters)
          {"Каждая часть R1 при худших допусках: 0,1 Вт (41 %, не больше 50 %), 180 В (72 %, не больше 80 %)",
           "Зазор на плате без покрытия между соседними частями R1: не меньше 1,25 мм",
           "Зазор на плате без покрытия от входа и R1 до остальной схемы: не меньше 5 мм",
-          "Если по ошибке подать 2000 В: через R1 до 1,2 мА, диоды защиты входа АЦП несут до 0,77 мА"}},
+          "Если по ошибке подать 2000 В: через R1 до 1,2 мА, из них через VD1 на питание до 0,77 мА"}},
         // 355 V across a part at worst: the clearance of up to 500 V.
         {1000,
          {esE24, rsOneWatt},
          {"Зазор на плате без покрытия между соседними частями R1: не меньше 2,5 мм",
-          "Если по ошибке подать 2000 В: через R1 до 2,3 мА, диоды защиты входа АЦП несут до 1,5 мА"}},
+          "Если по ошибке подать 2000 В: через R1 до 2,3 мА, из них через VD1 на питание до 1,5 мА"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.volts << " V, " << SizeName(c.options.Size));
