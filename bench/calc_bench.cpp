@@ -1,10 +1,12 @@
 #include "CheckInput.h"
+#include "DividerDesign.h"
 #include "ParamBlock.h"
 #include "WorkedExample.h"
 
 #include <benchmark/benchmark.h>
 
 #include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <new>
 
@@ -68,6 +70,49 @@ void RefusedCalculation(benchmark::State& state)
     CountAllocations(state, before);
 }
 BENCHMARK(RefusedCalculation);
+
+struct TDividerCase
+{
+    int Volts;
+    TDividerOptions Options;
+};
+
+// Every voltage in every series and size, each designed twice, the lesser of its times kept:
+// the case that takes longest, which the dialog must still show at once.
+TDividerCase SlowestDivider()
+{
+    TDividerCase slowest{};
+    auto longest = std::chrono::nanoseconds::zero();
+    for (const TESeries series : {esE12, esE24, esE96})
+        for (const TResistorSize size : {rsQuarterWatt, rsHalfWatt, rsOneWatt})
+            for (int volts = 6; volts <= DividerLargestVoltage; ++volts) {
+                auto least = std::chrono::nanoseconds::max();
+                for (int run = 0; run < 2; ++run) {
+                    const auto start = std::chrono::steady_clock::now();
+                    TDividerResult result = DesignDivider(volts, {series, size});
+                    benchmark::DoNotOptimize(result);
+                    least = std::min(least, std::chrono::steady_clock::now() - start);
+                }
+                if (least > longest) {
+                    longest = least;
+                    slowest = {volts, {series, size}};
+                }
+            }
+    return slowest;
+}
+
+// The slowest design of all; must stay well under 20 ms.
+void SlowestDividerDesign(benchmark::State& state)
+{
+    static const TDividerCase slowest = SlowestDivider();
+    for (auto _ : state) {
+        TDividerResult result = DesignDivider(slowest.Volts, slowest.Options);
+        benchmark::DoNotOptimize(result);
+    }
+    state.SetLabel(std::to_string(slowest.Volts) + " V, " + SeriesName(slowest.Options.Series) + ", " +
+                   SizeName(slowest.Options.Size));
+}
+BENCHMARK(SlowestDividerDesign)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

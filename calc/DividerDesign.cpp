@@ -7,24 +7,26 @@
 #include <limits>
 #include <optional>
 
-// How the parts are chosen:
-// 1. R1 in all is (V - 5) V / 1 mA: at V the node stands at 5 V, so about 1 mA flows and the lower
-//    arm comes to about 5 kOhm, as in the preset. R1 is n equal parts of the series value nearest
-//    to R1 / n, or of the next one up when that alone keeps the power within bounds; n grows from
-//    1 until each part sees at most its working voltage and dissipates at most half its rated
-//    power.
-// 2. R3 is the smallest trimmer that, together with some R2 from the series, reaches the needed
-//    lower arm with R1, R2, R3 and the supply at any corner of their tolerances, without using the
-//    last 5 % of the track at either end, and puts the nominal setting within 30..70 % of the
-//    track. A smaller trimmer sets more finely and drifts less. R2 is the value that brings the
-//    nominal setting nearest the middle; it is kept at 1 kOhm or more, where it still carries a
-//    real share of the arm.
+// How the parts are chosen, by a search over the series:
+// 1. R1 is n equal parts, n as small as the rules below allow. With every tolerance at its worst
+//    (one part high and the others low, the lower arm and the supply at their limits) each part
+//    sees at most 80 % of its working voltage and dissipates at most half its rated power.
+// 2. About 1 mA flows at V, so the lower arm comes to about 5 kOhm, as in the preset; less where
+//    half the power of the fewest parts allows no more (six 0,25 W parts at 1000 V carry about
+//    0,55 mA), but never so little that the ADC's source impedance passes 10 kOhm; at most 1,25 mA.
+// 3. R2 and a usual trimmer R3 reach the needed lower arm with R1, R2, R3 and the supply at any
+//    corner of their tolerances, without the last 5 % of the track at either end, while the
+//    full-scale range the whole track covers stays within DividerLargestSpan: a trimmer that
+//    spans no more than the tolerances need sets the meter finely.
+// Of what keeps these rules, the current nearest 1 mA and the narrowest span win, weighed alike:
+// a span 10 % narrower is worth a current 10 % off 1 mA. The usual trimmers are a factor of two
+// apart, so the current that fits them best may lie a step or two away from 1 mA.
 
 namespace {
 
 constexpr double TargetAmperes = 1e-3;
-constexpr double MiddleBand = 0.2; // off the middle of the track by at most this share
-constexpr double SmallestR2 = 1e3;
+constexpr double MostAmperes = 1.25e-3;
+constexpr int MostParts = 32; // a bound on the search: 1000 V never needs more than a few
 
 const char* const NotPositive = "Максимальное входное напряжение должно быть больше 0 В";
 const char* const NoDividerNeeded =
@@ -39,15 +41,58 @@ double LowerArm(double r1, double voltage, double supply)
     return r1 * supply / (voltage - supply);
 }
 
-// The smallest series value not below ohms: a little less current, to spare a part.
-double NearestAbove(TESeries series, double ohms)
-{
-    return SeriesValues(series, ohms, std::numeric_limits<double>::infinity()).front();
-}
-
 double TotalR1(const TDividerParts& parts)
 {
     return parts.R1Count * parts.R1Ohms;
+}
+
+// The lower arm needed at voltage, at its extremes over the tolerances of R1 and the supply.
+struct TArmRange
+{
+    double Least;
+    double Most;
+};
+
+TArmRange NeededArm(int voltage, double tolerance, double r1)
+{
+    return {LowerArm(r1 * (1 - tolerance), voltage, DividerSupply * (1 - DividerSupplyTolerance)),
+            LowerArm(r1 * (1 + tolerance), voltage, DividerSupply * (1 + DividerSupplyTolerance))};
+}
+
+// Full scale with the trimmer at share of its track, nominal values.
+double FullScale(const TDividerParts& parts, double share)
+{
+    return DividerSupply * (1 + TotalR1(parts) / (parts.R2Ohms + share * parts.R3Ohms));
+}
+
+double Span(const TDividerParts& parts)
+{
+    return FullScale(parts, 0) / FullScale(parts, 1);
+}
+
+struct TStress
+{
+    double Volts;
+    double Watts;
+};
+
+// The part of R1 under the most stress at voltage. The node stands at its lowest: the supply at
+// its least with the trimmer set, or lower still with the lower arm at its least (R2 low and the
+// wiper at zero, as before the meter is set). One part high and the others low takes the largest
+// share of the voltage; all parts low draw the most current, which may heat a part more.
+TStress WorstPart(int voltage, double tolerance, const TDividerParts& parts)
+{
+    const double high = parts.R1Ohms * (1 + tolerance);
+    const double low = parts.R1Ohms * (1 - tolerance);
+    const double leastArm = parts.R2Ohms * (1 - tolerance);
+    const double leastSupply = DividerSupply * (1 - DividerSupplyTolerance);
+    const auto across = [&](double r1) {
+        return voltage - std::min(leastSupply, voltage * leastArm / (r1 + leastArm));
+    };
+    const double highVolts =
+        across(high + (parts.R1Count - 1) * low) * high / (high + (parts.R1Count - 1) * low);
+    const double lowVolts = across(parts.R1Count * low) / parts.R1Count;
+    return {highVolts, std::max(highVolts * highVolts / high, lowVolts * lowVolts / low)};
 }
 
 // Two significant digits at least, so that small powers still show: 0,097 and 0,49 and 98.
@@ -67,17 +112,34 @@ std::string Percent(double share)
     return FormatDecimal(share * 100, 0) + " %";
 }
 
+std::string Millimetres(double mm)
+{
+    return FormatDecimal(mm, 2) + " мм";
+}
+
 } // namespace
+
+double DividerLargestSpan(TESeries series)
+{
+    return SeriesTolerance(series) < 0.05 ? 1.3 : 1.75;
+}
+
+double BoardSpacingMm(double volts)
+{
+    if (volts <= 300)
+        return 1.25;
+    if (volts <= 500)
+        return 2.5;
+    return volts * 0.005;
+}
 
 bool TrimmerReaches(int voltage, const TDividerOptions& options, const TDividerParts& parts)
 {
     const double t = SeriesTolerance(options.Series);
-    const double r1 = TotalR1(parts);
-    const double leastArm = LowerArm(r1 * (1 - t), voltage, DividerSupply * (1 - DividerSupplyTolerance));
-    const double mostArm = LowerArm(r1 * (1 + t), voltage, DividerSupply * (1 + DividerSupplyTolerance));
+    const TArmRange arm = NeededArm(voltage, t, TotalR1(parts));
     // The share of the track the wiper needs, at its extremes over the tolerances.
-    const double leastShare = (leastArm - parts.R2Ohms * (1 + t)) / (parts.R3Ohms * (1 + TrimmerTolerance));
-    const double mostShare = (mostArm - parts.R2Ohms * (1 - t)) / (parts.R3Ohms * (1 - TrimmerTolerance));
+    const double leastShare = (arm.Least - parts.R2Ohms * (1 + t)) / (parts.R3Ohms * (1 + TrimmerTolerance));
+    const double mostShare = (arm.Most - parts.R2Ohms * (1 - t)) / (parts.R3Ohms * (1 - TrimmerTolerance));
     return leastShare >= DividerTrimmerEndMargin && mostShare <= 1 - DividerTrimmerEndMargin;
 }
 
@@ -87,29 +149,54 @@ TDivider EvaluateDivider(int voltage, const TDividerOptions& options, const TDiv
     d.Voltage = voltage;
     d.Options = options;
     d.Parts = parts;
+    const double t = SeriesTolerance(options.Series);
     const double r1 = TotalR1(parts);
     const double arm = LowerArm(r1, voltage, DividerSupply);
     const double across = voltage - DividerSupply;
-    d.FullScaleMin = DividerSupply * (1 + r1 / (parts.R2Ohms + parts.R3Ohms));
-    d.FullScaleMax = DividerSupply * (1 + r1 / parts.R2Ohms);
+    d.FullScaleMin = FullScale(parts, 1);
+    d.FullScaleMax = FullScale(parts, 0);
     d.Setting = (arm - parts.R2Ohms) / parts.R3Ohms;
+    const double tenthFrom = std::clamp(d.Setting - 0.05, 0.0, 0.9);
+    d.VoltsPerTenth = FullScale(parts, tenthFrom) - FullScale(parts, tenthFrom + 0.1);
     d.CurrentMilliamps = across / r1 * 1e3;
     d.R1VoltsEach = across / parts.R1Count;
     d.R1WattsEach = d.R1VoltsEach * d.R1VoltsEach / parts.R1Ohms;
+    const TStress worst = WorstPart(voltage, t, parts);
+    d.R1WorstVoltsEach = worst.Volts;
+    d.R1WorstWattsEach = worst.Watts;
     d.SourceOhms = r1 * arm / (r1 + arm);
+    d.R1SpacingMm = BoardSpacingMm(worst.Volts);
+    d.InputSpacingMm = BoardSpacingMm(voltage);
+    // VD1 holds the node a drop above the supply; at its least R1 passes the most, and with
+    // the lower arm at its most (the wiper at the far end) the least of that goes down the arm.
+    const double clamped = DividerSupply * (1 - DividerSupplyTolerance) + DividerClampDrop;
+    const double mistake = (2.0 * voltage - clamped) / (r1 * (1 - t));
+    d.MistakeMilliamps = mistake * 1e3;
+    d.ClampMilliamps =
+        std::max(0.0, mistake - clamped / (parts.R2Ohms * (1 + t) + parts.R3Ohms * (1 + TrimmerTolerance))) *
+        1e3;
 
     const TResistorRating rating = SizeRating(options.Size);
     if (voltage > DividerTouchSafeVolts)
         d.Warnings.push_back("Выше 60 В опасно для жизни: изолируйте вход и всю схему от касания!");
-    if (d.R1VoltsEach > rating.Volts)
-        d.Warnings.push_back("Части R1 работают выше своего рабочего напряжения: нужно больше частей!");
-    if (d.R1WattsEach > rating.Watts / 2)
-        d.Warnings.push_back("Части R1 рассеивают больше половины своей мощности: нужно больше частей!");
+    if (d.R1WorstVoltsEach > rating.Volts * DividerVoltsShare)
+        d.Warnings.push_back("Части R1 при худших допусках работают выше 80 % своего рабочего напряжения: "
+                             "нужно больше частей!");
+    if (d.R1WorstWattsEach > rating.Watts * DividerWattsShare)
+        d.Warnings.push_back("Части R1 при худших допусках рассеивают больше половины своей мощности: "
+                             "нужно больше частей!");
     if (!TrimmerReaches(voltage, options, parts))
         d.Warnings.push_back("При худших допусках R3 может не достать до полной шкалы " + Volts(voltage) +
                              "!");
+    if (Span(parts) > DividerLargestSpan(options.Series))
+        d.Warnings.push_back("R3 охватывает шкалу шире " +
+                             FormatDecimal(DividerLargestSpan(options.Series), 2) +
+                             " : 1: настраивать будет грубо!");
     if (d.SourceOhms > DividerLargestSource)
         d.Warnings.push_back("Сопротивление источника для АЦП больше 10 кОм: показания будут неточны!");
+    if (voltage > DividerHighVolts && d.MistakeMilliamps > DividerLargestMistakeMilliamps)
+        d.Warnings.push_back("При ошибочном двойном напряжении через R1 потечёт больше 5 мА: возьмите R1 "
+                             "больше!");
     return d;
 }
 
@@ -122,41 +209,60 @@ TDividerResult DesignDivider(int voltage, const TDividerOptions& options)
     if (voltage > DividerLargestVoltage)
         return TDividerResult::Refused(TooHigh);
 
-    TDividerParts parts;
-    const double across = voltage - DividerSupply;
+    const double t = SeriesTolerance(options.Series);
     const TResistorRating rating = SizeRating(options.Size);
-    // Ends: a part's voltage and power both fall as the count grows.
-    for (;; ++parts.R1Count) {
-        const double volts = across / parts.R1Count;
-        const double ohms = across / TargetAmperes / parts.R1Count;
-        const double nearest = NearestInSeries(options.Series, ohms);
-        const double above = NearestAbove(options.Series, ohms);
-        const auto fits = [&](double r) {
-            return volts <= rating.Volts && volts * volts / r <= rating.Watts / 2;
-        };
-        if (fits(nearest) || fits(above)) {
-            parts.R1Ohms = fits(nearest) ? nearest : above;
-            break;
-        }
-    }
+    const double largestSpan = DividerLargestSpan(options.Series);
+    const double across = voltage - DividerSupply;
+    // R1 in all: no more than the most current, and the source impedance, R1 * 5 / V, in bounds.
+    const double leastR1 = across / MostAmperes;
+    const double mostR1 = DividerLargestSource * voltage / DividerSupply;
+    const std::vector<double> values =
+        SeriesValues(options.Series, 0, std::numeric_limits<double>::infinity());
 
-    const double arm = LowerArm(TotalR1(parts), voltage, DividerSupply);
-    for (const double trimmer : TrimmerValues()) {
-        parts.R3Ohms = trimmer;
-        std::optional<double> bestR2;
-        double bestOff = std::numeric_limits<double>::infinity();
-        for (const double r2 : SeriesValues(options.Series, SmallestR2, arm)) {
-            parts.R2Ohms = r2;
-            const double off = std::abs((arm - r2) / trimmer - 0.5);
-            if (off < bestOff && TrimmerReaches(voltage, options, parts)) {
-                bestOff = off;
-                bestR2 = r2;
+    for (int count = 1; count <= MostParts; ++count) {
+        // R1 takes at least V less the lowest supply, and one part high its largest share of it.
+        const double share = (1 + t) / ((1 + t) + (count - 1) * (1 - t));
+        if ((voltage - DividerSupply * (1 - DividerSupplyTolerance)) * share >
+            rating.Volts * DividerVoltsShare)
+            continue;
+        std::optional<TDividerParts> best;
+        double bestCost = std::numeric_limits<double>::infinity();
+        TDividerParts parts;
+        parts.R1Count = count;
+        for (auto each = std::ranges::lower_bound(values, leastR1 / count);
+             each != values.end() && *each * count < mostR1; ++each) {
+            parts.R1Ohms = *each;
+            const double r1 = TotalR1(parts);
+            const double currentCost = std::abs(std::log(across / r1 / TargetAmperes));
+            const TArmRange arm = NeededArm(voltage, t, r1);
+            for (const double trimmer : TrimmerValues()) {
+                parts.R3Ohms = trimmer;
+                // The R2 that TrimmerReaches accepts, found from its two conditions; a little
+                // wider, so that rounding leaves none out, and each one checked by it again.
+                const double leastR2 =
+                    (arm.Most - (1 - DividerTrimmerEndMargin) * trimmer * (1 - TrimmerTolerance)) / (1 - t);
+                const double mostR2 =
+                    (arm.Least - DividerTrimmerEndMargin * trimmer * (1 + TrimmerTolerance)) / (1 + t);
+                for (auto r2 = std::ranges::lower_bound(values, leastR2 * (1 - 1e-9));
+                     r2 != values.end() && *r2 <= mostR2 * (1 + 1e-9); ++r2) {
+                    parts.R2Ohms = *r2;
+                    const double span = Span(parts);
+                    if (span > largestSpan)
+                        continue;
+                    const double cost = std::log(span) + currentCost;
+                    if (cost >= bestCost || !TrimmerReaches(voltage, options, parts))
+                        continue;
+                    const TStress worst = WorstPart(voltage, t, parts);
+                    if (worst.Volts > rating.Volts * DividerVoltsShare ||
+                        worst.Watts > rating.Watts * DividerWattsShare)
+                        continue;
+                    best = parts;
+                    bestCost = cost;
+                }
             }
         }
-        if (bestR2 && bestOff <= MiddleBand) {
-            parts.R2Ohms = *bestR2;
-            return TDividerResult::Accepted(EvaluateDivider(voltage, options, parts));
-        }
+        if (best)
+            return TDividerResult::Accepted(EvaluateDivider(voltage, options, *best));
     }
     return TDividerResult::Refused(NotReached);
 }
@@ -168,10 +274,17 @@ std::string R1Value(const TDividerParts& parts)
     return std::to_string(parts.R1Count) + " × " + FormatOhms(parts.R1Ohms);
 }
 
+bool MultiTurnAdvised(const TDivider& d)
+{
+    return d.VoltsPerTenth > d.Voltage * DividerMultiTurnShare;
+}
+
 std::string DividerReport(const TDivider& d)
 {
     const TResistorRating rating = SizeRating(d.Options.Size);
     const TDividerParts& p = d.Parts;
+    const std::string watts = " от " + FormatDecimal(rating.Watts, 2) + " Вт";
+    const std::string volts = " от " + Volts(rating.Volts);
     std::string text = "Делитель на " + Volts(d.Voltage) + ": ряд " + SeriesName(d.Options.Series) +
                        ", части R1 " + SizeName(d.Options.Size) + "\n";
     text += "R1 = " + R1Value(p) + (p.R1Count > 1 ? " = " + FormatOhms(TotalR1(p)) : "") + "\n";
@@ -179,12 +292,35 @@ std::string DividerReport(const TDivider& d)
     text += "R3 = " + FormatOhms(p.R3Ohms) + ", подстроечный: движок около " + Percent(d.Setting) + " хода\n";
     text +=
         "Полная шкала подстройкой R3: от " + Volts(d.FullScaleMin) + " до " + Volts(d.FullScaleMax) + "\n";
+    const double tenthShare = d.VoltsPerTenth / d.Voltage;
+    const std::string tenth =
+        d.VoltsPerTenth < 10 ? Significant(d.VoltsPerTenth, 2) + " В" : Volts(d.VoltsPerTenth);
+    text += "Десятая доля хода R3 сдвигает полную шкалу на " + tenth + " (" +
+            FormatDecimal(tenthShare * 100, 1) + " % от " + Volts(d.Voltage) + ")\n";
+    if (MultiTurnAdvised(d))
+        text += "Это больше 2 %: для точной установки возьмите многооборотный R3 того же номинала\n";
     text += "Ток при " + Volts(d.Voltage) + ": " + Significant(d.CurrentMilliamps, 2) + " мА\n";
-    text += (p.R1Count > 1 ? "Каждая часть R1: " : "R1: ") + Significant(d.R1WattsEach, 2) + " Вт (" +
-            Percent(d.R1WattsEach / rating.Watts) + " от " + FormatDecimal(rating.Watts, 2) + " Вт), " +
-            Volts(d.R1VoltsEach) + " (" + Percent(d.R1VoltsEach / rating.Volts) + " от " +
-            Volts(rating.Volts) + ")\n";
+    const std::string part = p.R1Count > 1 ? "Каждая часть R1" : "R1";
+    text += part + ": " + Significant(d.R1WattsEach, 2) + " Вт (" + Percent(d.R1WattsEach / rating.Watts) +
+            watts + "), " + Volts(d.R1VoltsEach) + " (" + Percent(d.R1VoltsEach / rating.Volts) + volts +
+            ")\n";
+    text += part + " при худших допусках: " + Significant(d.R1WorstWattsEach, 2) + " Вт (" +
+            Percent(d.R1WorstWattsEach / rating.Watts) + ", не больше 50 %), " + Volts(d.R1WorstVoltsEach) +
+            " (" + Percent(d.R1WorstVoltsEach / rating.Volts) + ", не больше 80 %)\n";
     text += "Сопротивление источника для АЦП: " + FormatOhms(d.SourceOhms) + " (не больше 10 кОм)\n";
+    if (d.Voltage > DividerHighVolts) {
+        const bool one = p.R1Count == 1;
+        text += std::string(one ? "R1 ставьте" : "Части R1 ставьте в линию") +
+                " вдоль входа, от входного зажима к R2\n";
+        text += std::string("Зазор на плате без покрытия между ") +
+                (one ? "выводами R1" : "соседними частями R1") + ": не меньше " + Millimetres(d.R1SpacingMm) +
+                "\n";
+        text += "Зазор на плате без покрытия от входа и R1 до остальной схемы: не меньше " +
+                Millimetres(d.InputSpacingMm) + "\n";
+        text += "Если по ошибке подать " + Volts(2.0 * d.Voltage) + ": через R1 до " +
+                Significant(d.MistakeMilliamps, 2) + " мА, из них через VD1 на питание до " +
+                Significant(d.ClampMilliamps, 2) + " мА\n";
+    }
     text += "Допуски учтены: резисторы " + Percent(SeriesTolerance(d.Options.Series)) + ", подстроечный " +
             Percent(TrimmerTolerance) + ", питание " + Percent(DividerSupplyTolerance) + "\n";
     return text;

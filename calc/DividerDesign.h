@@ -26,7 +26,7 @@ struct TDividerParts
     double R3Ohms = 0; // the trimmer's whole track
 };
 
-// The parts and what they give at V, with nominal values and a 5 V supply.
+// The parts and what they give at V, with nominal values and a 5 V supply unless said otherwise.
 struct TDivider
 {
     int Voltage = 0;
@@ -35,10 +35,21 @@ struct TDivider
     double FullScaleMin = 0;     // volts, the trimmer at its whole track
     double FullScaleMax = 0;     // volts, the trimmer at zero
     double Setting = 0;          // the trimmer's share of its track at V
+    double VoltsPerTenth = 0;    // of full scale, moved by a tenth of the track about the setting
     double CurrentMilliamps = 0; // through the divider at V
     double R1WattsEach = 0;
     double R1VoltsEach = 0;
+    // The part of R1 under the most stress with every tolerance at its worst.
+    double R1WorstWattsEach = 0;
+    double R1WorstVoltsEach = 0;
     double SourceOhms = 0; // what the ADC input sees: R1 in parallel with the lower arm
+    // Clearances on an uncoated board: between R1's parts, and from the input and R1 to the rest.
+    double R1SpacingMm = 0;
+    double InputSpacingMm = 0;
+    // Twice V at the input by mistake, with the node held by the clamp diode VD1: the most
+    // through R1, and the most of it the diode carries.
+    double MistakeMilliamps = 0;
+    double ClampMilliamps = 0;
     std::vector<std::string> Warnings;
 };
 
@@ -51,6 +62,17 @@ constexpr double DividerLargestSource = 10e3;    // ohms the PIC16F676/688 ADC a
 constexpr double DividerTouchSafeVolts = 60;     // above this the input is dangerous to touch
 constexpr double DividerTrimmerEndMargin = 0.05; // share of the track left unused at each end
 constexpr int DividerLargestVoltage = 1000;
+constexpr double DividerVoltsShare = 0.8;            // of a part's working voltage, at worst
+constexpr double DividerWattsShare = 0.5;            // of a part's rated power, at worst
+constexpr double DividerMultiTurnShare = 0.02;       // of V per tenth of the track: set with many turns
+constexpr double DividerHighVolts = 150;             // above this the board's layout is part of the design
+constexpr double DividerClampDrop = 0.6;             // volts across a clamp diode that conducts
+constexpr double DividerLargestMistakeMilliamps = 5; // through R1 with twice V at the input
+
+// The widest full-scale range the trimmer may cover: what the tolerances need and a little more.
+double DividerLargestSpan(TESeries series);
+// The clearance an uncoated board needs between conductors this many volts apart, in mm.
+double BoardSpacingMm(double volts);
 
 // Refuses voltages up to 5 V (no divider needed; says what to use instead) and above 1000 V.
 TDividerResult DesignDivider(int voltage, const TDividerOptions& options = {});
@@ -61,6 +83,10 @@ TDivider EvaluateDivider(int voltage, const TDividerOptions& options, const TDiv
 // Whether the trimmer, its ends unused, reaches the setting for voltage with every part and the
 // supply anywhere within their tolerances.
 bool TrimmerReaches(int voltage, const TDividerOptions& options, const TDividerParts& parts);
+
+// Whether a tenth of the trimmer's track moves full scale by more than 2 % of V, too much to set
+// by hand with a single turn.
+bool MultiTurnAdvised(const TDivider& divider);
 
 // The report, one fact a line, lines ended by LF; the warnings are not in it.
 std::string DividerReport(const TDivider& divider);

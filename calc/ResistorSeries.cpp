@@ -19,7 +19,8 @@ constexpr std::array<int, 96> E96 = {
     422, 432, 442, 453, 464, 475, 487, 499, 511, 523, 536, 549, 562, 576, 590, 604, 619, 634, 649, 665,
     681, 698, 715, 732, 750, 768, 787, 806, 825, 845, 866, 887, 909, 931, 953, 976};
 
-constexpr std::array<double, 10> Trimmers = {1e3, 2e3, 2.2e3, 4.7e3, 5e3, 10e3, 20e3, 22e3, 47e3, 50e3};
+constexpr std::array<double, 15> Trimmers = {100,   200, 220,  470,  500,  1e3,  2e3, 2.2e3,
+                                             4.7e3, 5e3, 10e3, 20e3, 22e3, 47e3, 50e3};
 
 // Fixed resistors are sold from 1 ohm to 10 megohms.
 constexpr double SmallestValue = 1;

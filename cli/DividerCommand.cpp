@@ -98,11 +98,19 @@ std::string Json(const TDivider& d)
            field("r2_ohms", JsonNumber(p.R2Ohms, 2)) + field("r3_ohms", JsonNumber(p.R3Ohms, 2)) +
            field("full_scale_min_volts", JsonNumber(d.FullScaleMin, 2)) +
            field("full_scale_max_volts", JsonNumber(d.FullScaleMax, 2)) +
+           field("trimmer_volts_per_tenth", JsonNumber(d.VoltsPerTenth, 2)) +
+           field("multi_turn_trimmer", MultiTurnAdvised(d) ? "true" : "false") +
            field("current_ma", JsonNumber(d.CurrentMilliamps, 4)) +
            field("r1_watts_each", JsonNumber(d.R1WattsEach, 5)) +
            field("r1_volts_each", JsonNumber(d.R1VoltsEach, 2)) +
-           field("source_ohms", JsonNumber(d.SourceOhms, 0)) + field("warnings", "[" + warnings + "]", true) +
-           "}\n";
+           field("r1_worst_watts_each", JsonNumber(d.R1WorstWattsEach, 5)) +
+           field("r1_worst_volts_each", JsonNumber(d.R1WorstVoltsEach, 2)) +
+           field("source_ohms", JsonNumber(d.SourceOhms, 0)) +
+           field("r1_spacing_mm", JsonNumber(d.R1SpacingMm, 2)) +
+           field("input_spacing_mm", JsonNumber(d.InputSpacingMm, 2)) +
+           field("double_voltage_r1_ma", JsonNumber(d.MistakeMilliamps, 4)) +
+           field("double_voltage_clamp_ma", JsonNumber(d.ClampMilliamps, 4)) +
+           field("warnings", "[" + warnings + "]", true) + "}\n";
 }
 
 } // namespace

@@ -1,5 +1,5 @@
 // Saves pictures of the windows: the main window at start, after "=" (the README's), each tab,
-// the About box, the divider dialog for 300 V, the save dialog over a folder of sample files, a
+// the About box, the divider dialog for 300 V and 1000 V, the save dialog over a folder of sample files, a
 // message box, an error report, the "INT"/"HEX" pair four times enlarged, a calibration applied
 // with B then typed as 0, the "Скачать" tab after its EEPROM file was written, and
 // "Как будет показывать" for the worked example: a large step, the small step with K 0,100 and
@@ -145,9 +145,12 @@ int main(int argc, char* argv[])
     }
     pages->setCurrentIndex(0);
     ok = SaveDialogShot(form.AboutBox(), in("about.png")) && ok;
-    // The divider dialog as "Подобрать резисторы…" opens it for 300 V.
+    // The divider dialog as "Подобрать резисторы…" opens it for 300 V, and for 1000 V, its longest
+    // report.
     form.DividerDialog()->SetVoltage(300);
     ok = SaveDialogShot(form.DividerDialog(), in("divider.png")) && ok;
+    form.DividerDialog()->SetVoltage(1000);
+    ok = SaveDialogShot(form.DividerDialog(), in("divider-1000.png")) && ok;
 
     ok =
         SaveDialogShot(

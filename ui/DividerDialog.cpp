@@ -18,12 +18,13 @@
 
 namespace {
 
-constexpr int DialogWidth = 480;
-constexpr int DialogHeight = 460;
+// Wide and tall enough for the longest report, at 1000 V, without a scroll bar.
+constexpr int DialogWidth = 600;
+constexpr int DialogHeight = 556;
 constexpr int ColumnLeft = 306; // right of the schematic
 constexpr int ColumnWidth = DialogWidth - ColumnLeft - 8;
 constexpr int ReportTop = 252;
-constexpr int ReportHeight = 134;
+constexpr int ReportHeight = 230;
 constexpr int WarningsTop = ReportTop + ReportHeight + 6;
 constexpr int ButtonsTop = DialogHeight - 8 - 25;
 

@@ -4,20 +4,29 @@
 set -eu
 cli=$1
 
-keys='["r1_ohms","r1_count","r2_ohms","r3_ohms","full_scale_min_volts","full_scale_max_volts","current_ma","r1_watts_each","r1_volts_each","source_ohms","warnings"]'
+keys='["r1_ohms","r1_count","r2_ohms","r3_ohms","full_scale_min_volts","full_scale_max_volts","trimmer_volts_per_tenth","multi_turn_trimmer","current_ma","r1_watts_each","r1_volts_each","r1_worst_watts_each","r1_worst_volts_each","source_ohms","r1_spacing_mm","input_spacing_mm","double_voltage_r1_ma","double_voltage_clamp_ma","warnings"]'
 failed=0
 for series in E12 E24 E96; do
+    span=$([ "$series" = E96 ] && echo 1.3 || echo 1.75)
     for size in 0.25:250 0.5:350 1:500; do
         watts=${size%:*}
         volts=${size#*:}
         for v in 6 7 12 50 60 61 230 300 500 999 1000; do
             if ! "$cli" divider --voltage "$v" --series "$series" --resistor "$watts" --json |
-                jq -e --argjson v "$v" --argjson watts "$watts" --argjson volts "$volts" --argjson keys "$keys" '
+                jq -e --argjson v "$v" --argjson watts "$watts" --argjson volts "$volts" --argjson span "$span" \
+                    --argjson keys "$keys" '
                     (keys_unsorted == $keys)
                     and (.r1_count >= 1) and (.r1_ohms > 0) and (.r2_ohms > 0) and (.r3_ohms > 0)
                     and (.full_scale_min_volts < $v) and (.full_scale_max_volts > $v)
-                    and (.current_ma > 0.8) and (.current_ma < 1.2)
-                    and (.r1_watts_each <= $watts / 2) and (.r1_volts_each <= $volts)
+                    and (.full_scale_max_volts / .full_scale_min_volts <= $span)
+                    and (.trimmer_volts_per_tenth > 0)
+                    and (.multi_turn_trimmer == (.trimmer_volts_per_tenth > 0.02 * $v))
+                    and (.current_ma > 0.45) and (.current_ma <= 1.25)
+                    and (.r1_watts_each <= .r1_worst_watts_each) and (.r1_worst_watts_each <= $watts / 2)
+                    and (.r1_volts_each <= .r1_worst_volts_each) and (.r1_worst_volts_each <= 0.8 * $volts)
+                    and (.r1_spacing_mm >= 1.25) and (.input_spacing_mm >= 1.25)
+                    and (.double_voltage_clamp_ma < .double_voltage_r1_ma)
+                    and ($v <= 150 or .double_voltage_r1_ma <= 5)
                     and ((.r1_volts_each * .r1_count - ($v - 5)) | fabs < 0.05)
                     and (.source_ohms < 10000)
                     and (.warnings | length == (if $v > 60 then 1 else 0 end))

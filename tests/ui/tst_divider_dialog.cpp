@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QtTest>
 
 namespace {
@@ -136,7 +137,11 @@ private slots:
         QTest::mouseClick(radio, Qt::LeftButton, {}, QPoint(8, radio->height() / 2));
         QVERIFY(radio->isChecked());
         const TExpected e = Expected(1000, {TESeries(series), TResistorSize(size)});
-        QCOMPARE(findNamed<QPlainTextEdit>(dialog, "ReportText")->toPlainText(), e.report);
+        auto* report = findNamed<QPlainTextEdit>(dialog, "ReportText");
+        QCOMPARE(report->toPlainText(), e.report);
+        // 1000 V gives the longest reports: all of it in sight, nothing to scroll.
+        QApplication::processEvents();
+        QCOMPARE(report->verticalScrollBar()->maximum(), 0);
         QCOMPARE(findNamed<TDividerSchematic>(dialog, "Schematic")->Values(), e.values);
         QCOMPARE(findNamed<QLabel>(dialog, "WarningLabel")->text(), e.warnings.join(QLatin1Char('\n')));
         dialog->close();
