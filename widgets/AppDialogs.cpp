@@ -48,7 +48,11 @@ public:
 private:
     static QString Ask(const std::unique_ptr<QFileDialog>& dialog)
     {
-        return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+        if (dialog->exec() != QDialog::Accepted)
+            return {};
+        const QString file = dialog->selectedFiles().value(0);
+        RememberFolder(file);
+        return file;
     }
 };
 
