@@ -10,7 +10,9 @@
 void PrepareApplication()
 {
     QCoreApplication::setOrganizationName(QStringLiteral("Marvesto"));
-    QCoreApplication::setApplicationName(QStringLiteral("Marvesto"));
+    // As the program file is named: the X window's class, which desktops
+    // match to marvesto.desktop.
+    QCoreApplication::setApplicationName(QStringLiteral("marvesto"));
     InstallQtTranslation();
     UseRussianFormats();
     QApplication::setFont(WindowFont());
