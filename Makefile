@@ -3,8 +3,8 @@
 # make bench, make fuzz - measurements and fuzzing (see README.md)
 # make install [PREFIX=/usr/local] [DESTDIR=...], make package - see README.md
 # make windows - dist/marvesto-<version>-windows-x64.zip, cross-built with mingw-w64 (the first
-#   run on a machine also builds Qt for Windows, about 35 minutes); make windows-test - its
-#   tests under Wine
+#   run on a machine also builds Qt for Windows, about 35 minutes, unless MARVESTO_QT_ARCHIVE_DIR
+#   holds a prebuilt one: see README.md); make windows-test - its tests under Wine
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan

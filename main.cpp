@@ -9,5 +9,6 @@ int main(int argc, char* argv[])
     PrepareApplication();
     TForm1 form1; // the About box is built when first asked for
     form1.show();
+    OpenFileArgument(form1, QApplication::arguments());
     return app.exec();
 }

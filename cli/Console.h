@@ -1,8 +1,8 @@
 #pragma once
 
 // The command line as UTF-8 words, and standard streams that pass bytes unchanged. On Windows the
-// words come from the UTF-16 command line, a console is handed text as UTF-16 (the files library
-// does it, whatever the console's code page), and "\r\n" is not doubled.
+// words come from the UTF-16 command line, a console is written in UTF-16 (its code page is left
+// as found), and "\r\n" is not doubled.
 // Keeps the words alive for the whole run; call once, first thing in main().
 
 #include <filesystem>

@@ -69,7 +69,6 @@ TCommandLine::TCommandLine(int argc, char** argv)
         m_argv.push_back(word.data());
     m_argv.push_back(nullptr);
 
-    SetConsoleOutputCP(CP_UTF8);
     _setmode(_fileno(stdin), _O_BINARY);
     _setmode(_fileno(stdout), _O_BINARY);
     _setmode(_fileno(stderr), _O_BINARY);

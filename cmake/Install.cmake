@@ -2,8 +2,6 @@
 # CMakeLists.txt, so that every program is already defined here.
 include(GNUInstallDirs)
 
-# The same address the windows show as the maker's site.
-set(MARVESTO_HOMEPAGE "https://marvesto.example" CACHE STRING "The maker's web site, for the metadata")
 # Never changes once published: software centres know the program by it.
 set(MARVESTO_APP_ID "io.github.marvesto.marvesto")
 

@@ -2,16 +2,26 @@
 
 #include "Assets.h"
 #include "QtTranslation.h"
+#include "Unit1.h"
 
 #include <QApplication>
+#include <QTimer>
 
 void PrepareApplication()
 {
-    // Where QSettings keeps what the windows remember: ~/.config/marvesto/marvesto.conf, or
-    // HKEY_CURRENT_USER\Software\marvesto\marvesto on Windows.
-    QCoreApplication::setOrganizationName(QStringLiteral("marvesto"));
+    // What the windows remember goes under this name (ProgramSettings).
+    QCoreApplication::setOrganizationName(QStringLiteral("Marvesto"));
+    // As the program file is named: the X window's class, which desktops
+    // match to marvesto.desktop.
     QCoreApplication::setApplicationName(QStringLiteral("marvesto"));
     InstallQtTranslation();
     UseRussianFormats();
     QApplication::setFont(WindowFont());
+}
+
+void OpenFileArgument(TForm1& form, const QStringList& arguments)
+{
+    if (arguments.size() < 2)
+        return;
+    QTimer::singleShot(0, &form, [&form, file = arguments.at(1)] { form.LoadBlockFile(file); });
 }

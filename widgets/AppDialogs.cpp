@@ -49,7 +49,11 @@ public:
 private:
     static QString Ask(const std::unique_ptr<QFileDialog>& dialog)
     {
-        return dialog->exec() == QDialog::Accepted ? dialog->selectedFiles().value(0) : QString();
+        if (dialog->exec() != QDialog::Accepted)
+            return {};
+        const QString file = dialog->selectedFiles().value(0);
+        RememberFolder(file);
+        return file;
     }
 };
 
@@ -100,7 +104,7 @@ void TAppDialogs::ShowWindow(QWidget* window)
 
 std::unique_ptr<QSettings> TAppDialogs::OpenSettings()
 {
-    return std::make_unique<QSettings>();
+    return ProgramSettings();
 }
 
 std::unique_ptr<QMessageBox> BuildMessageBox(TBoxKind kind, const QString& text, QWidget* parent)

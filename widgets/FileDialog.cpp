@@ -2,6 +2,9 @@
 
 #include <QAbstractButton>
 #include <QDateTime>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
@@ -14,8 +17,14 @@
 #include <QMessageBox>
 #include <QMimeDatabase>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSplitter>
+#include <QStandardPaths>
 #include <QTreeView>
+
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -58,7 +67,8 @@ public:
 };
 
 // Qt's own question before a file is replaced takes the style's icons on its buttons; this one
-// asks the same in Qt's words with plain buttons, as the program's other boxes have.
+// asks the same in Qt's words with plain buttons, as the program's other boxes have. The system's
+// own dialog (Windows) has asked already by the time it hands the file over: it is not asked again.
 class TFileDialog final : public QFileDialog
 {
 public:
@@ -68,8 +78,10 @@ public:
     {
         const QString file = selectedFiles().value(0);
         const QFileInfo info(file);
-        if (acceptMode() != AcceptSave || testOption(DontConfirmOverwrite) || file.isEmpty() ||
-            !info.exists() || info.isDir()) {
+        // Qt builds its own widgets only when it shows no system dialog.
+        const bool systemDialog = !findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        if (systemDialog || acceptMode() != AcceptSave || testOption(DontConfirmOverwrite) ||
+            file.isEmpty() || !info.exists() || info.isDir()) {
             QFileDialog::accept();
             return;
         }
@@ -147,7 +159,80 @@ void SizeColumns(QFileDialog& dialog)
     }
 }
 
+// Qt 6's file dialog keeps its folder, history and view under the name "QtProject" that every Qt
+// program shares (the registry's HKCU\Software\QtProject on Windows), whatever the program is
+// called. What was there when the dialog was built is put back once the dialog has written its
+// own: a child object is destroyed after the dialog's destructor has saved.
+class TSharedSettingsKeeper final : public QObject
+{
+public:
+    explicit TSharedSettingsKeeper(QObject* dialog) : QObject(dialog)
+    {
+        QSettings shared(QSettings::UserScope, SharedName);
+        m_wasEmpty = shared.allKeys().isEmpty();
+        shared.beginGroup(Group);
+        for (const QString& key : shared.allKeys())
+            m_values.insert(key, shared.value(key));
+    }
+    ~TSharedSettingsKeeper() override
+    {
+        QString file;
+        bool empty = false;
+        {
+            QSettings shared(QSettings::UserScope, SharedName);
+            shared.remove(Group);
+            shared.beginGroup(Group);
+            for (auto value = m_values.cbegin(); value != m_values.cend(); ++value)
+                shared.setValue(value.key(), value.value());
+            shared.endGroup();
+            empty = shared.allKeys().isEmpty();
+            file = shared.fileName();
+        }
+        if (!m_wasEmpty || !empty)
+            return;
+#ifdef Q_OS_WIN
+        // Keys left empty; each goes only if nothing else lies under it.
+        RegDeleteKeyW(HKEY_CURRENT_USER, LR"(Software\QtProject\OrganizationDefaults)");
+        RegDeleteKeyW(HKEY_CURRENT_USER, LR"(Software\QtProject)");
+#else
+        QFile::remove(file);
+#endif
+    }
+
+private:
+    static constexpr QLatin1StringView SharedName{"QtProject"};
+    static constexpr QLatin1StringView Group{"FileDialog"};
+    bool m_wasEmpty = true;
+    QVariantMap m_values;
+};
+
+constexpr QLatin1StringView LastFolderKey{"FileDialog/lastFolder"};
+
 } // namespace
+
+std::unique_ptr<QSettings> ProgramSettings()
+{
+    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Marvesto"),
+                                       QStringLiteral("Marvesto"));
+}
+
+QString StartPath(const QString& proposed)
+{
+    if (QFileInfo(proposed).isAbsolute())
+        return proposed;
+    QString folder = ProgramSettings()->value(LastFolderKey).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    return proposed.isEmpty() ? folder : QDir(folder).filePath(proposed);
+}
+
+void RememberFolder(const QString& chosenFile)
+{
+    if (!chosenFile.isEmpty())
+        ProgramSettings()->setValue(LastFolderKey, QFileInfo(chosenFile).absolutePath());
+}
 
 QString FileSizeText(qint64 bytes)
 {
@@ -169,8 +254,9 @@ QString FileSizeText(qint64 bytes)
 std::unique_ptr<QFileDialog> BuildFileDialog(QWidget* parent, const TFileRequest& request,
                                              TFileDialogMode mode)
 {
-    std::unique_ptr<QFileDialog> dialog =
-        std::make_unique<TFileDialog>(parent, request.caption, request.proposedPath, request.filter);
+    std::unique_ptr<QFileDialog> dialog = std::make_unique<TFileDialog>(
+        parent, request.caption, StartPath(request.proposedPath), request.filter);
+    new TSharedSettingsKeeper(dialog.get());
     auto* list = new TRussianList(dialog.get());
     dialog->setProxyModel(list);
     ChooseProposedFile(*dialog, *list);
