@@ -238,7 +238,7 @@ void TDisplayModelWindow::Recalculate()
     } catch (const TCalcError& e) {
         refusal = ErrorReportText(FromStd(e.Message())); // as the error report words it
     }
-    m_refusal->setText(refusal.remove(QLatin1Char('\r'))); // the refusals break lines with LF CR
+    m_refusal->setText(ForDisplay(refusal));
     m_settle->clear();
     m_spread->clear();
     m_plot->clear();

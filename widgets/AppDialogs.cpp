@@ -11,8 +11,6 @@
 #include <QSettings>
 #include <QUrl>
 
-namespace {
-
 // The refusal texts break lines with LF CR; a label would show the CR as a stray glyph.
 QString ForDisplay(QString text)
 {
@@ -21,6 +19,8 @@ QString ForDisplay(QString text)
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return text;
 }
+
+namespace {
 
 class TRealDialogs final : public TAppDialogs
 {

@@ -57,6 +57,8 @@ QString TitleFromFileName(const QString& fileName);
 
 // The text as the error report shows it: a full stop is added unless it ends in one.
 QString ErrorReportText(const QString& text);
+// A refusal's text as a label or box shows it: its LF CR line breaks as plain LF.
+QString ForDisplay(QString text);
 
 void ShowMessageBox(const QString& text);
 void ReportError(const QString& text);
