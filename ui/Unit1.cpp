@@ -151,6 +151,11 @@ void TForm1::ConnectGroups()
         SpinEdits[3]->setValue(formula.Offset);
     });
     connect(CalibrationGroup, &TCalibrationGroup::Applied, this, &TForm1::Button1Click);
+    FirmwareFileGroup->CalculateWith([this]() -> std::optional<QString> {
+        if (!Calculate())
+            return std::nullopt;
+        return Memo1->text();
+    });
     connect(FirmwareFileGroup, &TFirmwareFileGroup::LoadRequested, this, &TForm1::LoadBlockFile);
     connect(DisplayModelButton, &QPushButton::clicked, this, &TForm1::DisplayModelButtonClick);
     for (int i = 1; i < int(SpinEdits.size()); ++i)
@@ -183,7 +188,13 @@ TCalcInput TForm1::ReadFields() const
 
 void TForm1::Button1Click()
 {
-    Reported([this] {
+    Calculate();
+}
+
+bool TForm1::Calculate()
+{
+    bool calculated = false;
+    Reported([&] {
         const TCalcInput in = ReadFields();
         const TCheckResult checked = CheckInput(in);
         if (!checked.IsAccepted()) {
@@ -201,8 +212,9 @@ void TForm1::Button1Click()
         for (std::size_t i = 0; i < Panels.size(); ++i)
             shown[CellOfPanel(i)] = ToStd(Panels[i]->text());
         Memo1->setText(FromStd(BuildResultText(shown)));
-        FirmwareFileGroup->SetResultText(Memo1->text());
+        calculated = true;
     });
+    return calculated;
 }
 
 void TForm1::RadioButton1Click()

@@ -2,7 +2,7 @@
 
 // The main window. Data flows one way: fields -> TCalcInput -> CheckInput -> BuildParamBlock
 // -> cell texts in Panel1..Panel20 -> ResultText (built from the panels' own texts) in Memo1.
-// Clipboard, file and links only read what the panels and Memo1 hold.
+// The clipboard and "Сохранить" only read what the panels and Memo1 hold.
 //
 // TForm1 keeps the original window's controls and places the groups added to it, each a class
 // of its own that talks to the window through a few calls and signals:
@@ -10,9 +10,10 @@
 //   comes back as Calibrated(formula), which the window puts into its fields, then Applied(),
 //   on which it calculates.
 // - TScaleLabel shows the scale of the same formula.
-// - TFirmwareFileGroup is handed ResultText after each calculation as the block to write; a
-//   file it is asked to load comes back as LoadRequested, and LoadBlockFile fills the fields
-//   from what the group reads and calculates.
+// - TFirmwareFileGroup has the window calculate its fields before it writes a file, and writes
+//   the ResultText that leaves, so the file, the panels and the model agree ("Сохранить" writes
+//   what the panels show); a file it is asked to load comes back as LoadRequested, and
+//   LoadBlockFile fills the fields from what the group reads and calculates.
 // - TDisplayModelButton opens the model window with ReadFields() and hands it every change.
 
 #include <QWidget>
@@ -98,6 +99,8 @@ private:
     void KeepChosenBaseInTabOrder();
     void ConnectHandlers();
     void ConnectGroups();
+    // The calculation behind "Рассчитать"; true when the panels and Memo1 show the fields' block.
+    bool Calculate();
     TFormula ReadFormula() const;
     TCalcInput ReadFields() const;
     void ShowFields(const TBlockFields& fields);
