@@ -33,6 +33,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 // A conversion or system error ends the handler where it happened and goes to the error report.
@@ -230,14 +232,14 @@ void TForm1::RadioButton2Click()
 void TForm1::Button2Click()
 {
     Reported([this] {
+        m_loadedFormula.reset();
         const int maxVoltage = ParseInteger(ToStd(Edit1->text()));
         SpinEdits[1]->setValue(10);
         // Throws for 0 V, leaving A at the 10 it was just given.
         const TDividerPreset preset = DividerPreset(maxVoltage);
         SpinEdits[2]->setValue(preset.Divisor); // a negative divisor is clamped to 0 by the field
         SpinEdits[3]->setValue(preset.Offset);
-        Label6->setText(LabelText(FromStd(preset.ResistorCaption)));
-        FitLabel(Label6, 28, 48);
+        ShowResistorCaption(FromStd(preset.ResistorCaption));
         Button1Click();
     });
 }
@@ -321,12 +323,39 @@ TDividerDialog* TForm1::DividerDialog()
     return m_dividerDialog;
 }
 
-// A voltage that is not a whole number goes to the error report, as for "=".
+void TForm1::ShowResistorCaption(const QString& caption)
+{
+    Label6->setText(LabelText(caption));
+    FitLabel(Label6, 28, 48);
+}
+
+std::optional<TFormula> TForm1::PresetFormula() const
+{
+    int maxVoltage = 0;
+    try {
+        maxVoltage = ParseInteger(ToStd(Edit1->text()));
+    } catch (const TConvertError&) {
+        return std::nullopt;
+    }
+    if (maxVoltage == 0)
+        return std::nullopt;
+    const TDividerPreset preset = DividerPreset(maxVoltage);
+    const auto held = [this](int field, int value) {
+        return std::clamp(value, SpinEdits[field]->minimum(), SpinEdits[field]->maximum());
+    };
+    return TFormula{held(1, preset.Multiplier), held(2, preset.Divisor), held(3, preset.Offset)};
+}
+
+// The divider serves the formula the chip gets: a loaded block's, unless the field's voltage
+// gives the same. A voltage that is not a whole number goes to the error report, as for "=".
 void TForm1::DesignDividerButtonClick()
 {
     Reported([this] {
-        const int maxVoltage = ParseInteger(ToStd(Edit1->text()));
-        DividerDialog()->SetVoltage(maxVoltage);
+        const TFormula formula = ReadFormula();
+        if (m_loadedFormula == formula && PresetFormula() != formula)
+            DividerDialog()->SetLoadedFullScale(formula);
+        else
+            DividerDialog()->SetVoltage(ParseInteger(ToStd(Edit1->text())));
         AppDialogs().ShowDialog(*DividerDialog());
     });
 }

@@ -25,6 +25,10 @@ void TForm1::LoadBlockFile(const QString& fileName)
     if (!fields)
         return;
     ShowFields(*fields);
+    // The caption's values were for the block the field's voltage gives, not for this one.
+    m_loadedFormula = ReadFormula();
+    if (PresetFormula() != m_loadedFormula)
+        ShowResistorCaption(QString::fromUtf8(InitialResistorCaption));
     FirmwareFileGroup->ShowLoaded(fileName);
     Button1Click();
     if (fields->RoundingErased)
