@@ -14,8 +14,8 @@ struct TFormula;
 
 // Resistors for the input divider from the standard series, for the voltage the main window
 // hands over, or for the full scale of a formula it holds: the schematic with the values, the
-// report and its warnings. The series and the
-// size of R1's parts are chosen here and recomputed at once.
+// report and its warnings. The series and the size of R1's parts are chosen here and recomputed
+// at once.
 class TDividerDialog : public QDialog
 {
     Q_OBJECT

@@ -2,8 +2,8 @@
 
 // "Файл для программатора": the block of the fields goes into an EEPROM hex file or into a copy
 // of a firmware, calculated first as "Рассчитать" does, and a block is read back from a file for
-// the window to fill its fields with. The line under the buttons names the file last written or read, or
-// gives the hint after a refusal.
+// the window to fill its fields with. The line under the buttons names the file last written or
+// read, or gives the hint after a refusal.
 
 #include "GroupBox.h"
 

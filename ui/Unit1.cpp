@@ -232,13 +232,13 @@ void TForm1::RadioButton2Click()
 void TForm1::Button2Click()
 {
     Reported([this] {
-        m_loadedFormula.reset();
         const int maxVoltage = ParseInteger(ToStd(Edit1->text()));
         SpinEdits[1]->setValue(10);
         // Throws for 0 V, leaving A at the 10 it was just given.
         const TDividerPreset preset = DividerPreset(maxVoltage);
         SpinEdits[2]->setValue(preset.Divisor); // a negative divisor is clamped to 0 by the field
         SpinEdits[3]->setValue(preset.Offset);
+        m_loadedFormula.reset(); // the formula is the field's now
         ShowResistorCaption(FromStd(preset.ResistorCaption));
         Button1Click();
     });

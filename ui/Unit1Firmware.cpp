@@ -25,7 +25,8 @@ void TForm1::LoadBlockFile(const QString& fileName)
     if (!fields)
         return;
     ShowFields(*fields);
-    // The caption's values were for the block the field's voltage gives, not for this one.
+    // Unless "=" gives this formula for the field's voltage, the caption's values were for
+    // another block.
     m_loadedFormula = ReadFormula();
     if (PresetFormula() != m_loadedFormula)
         ShowResistorCaption(QString::fromUtf8(InitialResistorCaption));
