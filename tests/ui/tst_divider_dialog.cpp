@@ -291,6 +291,19 @@ private slots:
         QCOMPARE(findNamed<QLabel>(dialog, "WarningLabel")->text(), warnings.join(QLatin1Char('\n')));
         dialog->close();
 
+        // "=" refusing the field changes no field: the loaded formula is still served.
+        if (!source.isEmpty()) {
+            edit->setText(QStringLiteral("abc"));
+            click("Button2");
+            QCOMPARE(dialogs.errors, QStringList{QStringLiteral("'abc' is not a valid integer value.")});
+            click("DesignDividerButton");
+            QCOMPARE(dialogs.errors.size(), 1);
+            QCOMPARE(findNamed<QPlainTextEdit>(dialog, "ReportText")->toPlainText(),
+                     report.join(QLatin1Char('\n')));
+            dialog->close();
+            edit->setText(field);
+        }
+
         // "=" gives the field's formula again, and the divider serves the field once more.
         if (field.toInt() > 5) {
             click("Button2");
