@@ -18,6 +18,8 @@ struct TFormula
     int Multiplier = 0; // A
     int Divisor = 0;    // B
     int Offset = 0;     // C
+
+    bool operator==(const TFormula&) const = default;
 };
 
 // What the firmware shows for X; B must not be 0. Wide, so that no field value overflows;

@@ -36,12 +36,12 @@ TFileName StreamNameOf(const char* name)
 
 void FailRead(const TFileName& name, const std::string& reason)
 {
-    throw TFileError(Message("прочитать", name, reason));
+    throw TFileError(Message("прочитать", name, reason), reason);
 }
 
 void FailWrite(const TFileName& name, const std::string& reason)
 {
-    throw TFileError(Message("записать", name, reason));
+    throw TFileError(Message("записать", name, reason), reason);
 }
 
 void FailTooLarge(const TFileName& name, std::uintmax_t maxSize)
@@ -49,7 +49,7 @@ void FailTooLarge(const TFileName& name, std::uintmax_t maxSize)
     constexpr std::uintmax_t MiB = 1024 * 1024;
     const std::string limit =
         maxSize % MiB == 0 ? std::to_string(maxSize / MiB) + " МиБ" : std::to_string(maxSize) + " байт";
-    throw TFileError("Файл больше " + limit + ": " + name.Text);
+    throw TFileError("Файл больше " + limit + ": " + name.Text, "файл больше " + limit);
 }
 
 std::string TooSlowReason()

@@ -11,13 +11,22 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <utility>
 
-// A file or a standard stream that could not be read or written.
+// A file or a standard stream that could not be read or written: the whole message, and its
+// reason alone for a caller that words the rest itself.
 class TFileError : public std::runtime_error
 {
 public:
-    using std::runtime_error::runtime_error;
+    TFileError(const std::string& message, std::string reason)
+        : std::runtime_error(message), m_reason(std::move(reason))
+    {
+    }
     std::string Message() const { return what(); }
+    const std::string& Reason() const { return m_reason; }
+
+private:
+    std::string m_reason;
 };
 
 // The names the standard streams go by in messages.

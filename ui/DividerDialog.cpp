@@ -5,6 +5,7 @@
 #include "DividerDesign.h"
 #include "DividerSchematic.h"
 #include "EnterPressesButtons.h"
+#include "FormulaScale.h"
 #include "GroupBox.h"
 #include "ReadableColor.h"
 #include "StdText.h"
@@ -15,6 +16,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <cmath>
 
 namespace {
 
@@ -93,26 +96,48 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
 void TDividerDialog::SetVoltage(int volts)
 {
     m_volts = volts;
+    m_source.clear();
+    Recompute();
+}
+
+void TDividerDialog::SetLoadedFullScale(const TFormula& formula)
+{
+    const TFormulaScale scale = DescribeScale(formula);
+    if (scale.Defined) {
+        m_volts = int(std::lround(double(scale.AtFull) / 10));
+        m_source = QStringLiteral("Напряжение взято из загруженного блока: его A, B, C при X = 1023 "
+                                  "показывают %1 В")
+                       .arg(FromStd(FormatDecimal(double(scale.AtFull) / 10, 1)));
+    } else {
+        m_volts.reset();
+        m_source = QStringLiteral("Напряжение взято из загруженного блока, но его формула не даёт "
+                                  "полной шкалы");
+        m_noVoltage = scale.Warnings.front();
+    }
     Recompute();
 }
 
 void TDividerDialog::Recompute()
 {
     const TDividerOptions options{TESeries(m_series->checkedId()), TResistorSize(m_sizes->checkedId())};
-    const TDividerResult result = DesignDivider(m_volts, options);
+    const TDividerResult result =
+        m_volts ? DesignDivider(*m_volts, options) : TDividerResult::Refused(m_noVoltage);
+    QStringList report;
+    if (!m_source.isEmpty())
+        report << m_source;
     QStringList warnings;
     if (result.IsAccepted()) {
         const TDivider& d = result.Value();
         m_schematic->SetValues(FromStd(R1Value(d.Parts)), FromStd(FormatOhms(d.Parts.R2Ohms)),
                                FromStd(FormatOhms(d.Parts.R3Ohms)));
-        m_report->setPlainText(FromStd(DividerReport(d)).trimmed());
+        report << FromStd(DividerReport(d)).trimmed();
         for (const std::string& warning : d.Warnings)
             warnings << FromStd(warning);
     } else {
         m_schematic->SetValues({}, {}, {});
-        m_report->clear();
         warnings << FromStd(result.Refusal());
     }
+    m_report->setPlainText(report.join(QLatin1Char('\n')));
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
     m_warnings->resize(m_warnings->width(), m_warnings->heightForWidth(m_warnings->width()));
 }

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <utility>
+
 namespace {
 
 const QString HexFilter = QStringLiteral("Intel HEX (*.hex)");
@@ -63,9 +65,9 @@ TFirmwareFileGroup::TFirmwareFileGroup(QWidget* parent) : TGroupBox(parent)
     connect(LoadBlockButton, &QPushButton::clicked, this, &TFirmwareFileGroup::LoadBlockButtonClick);
 }
 
-void TFirmwareFileGroup::SetResultText(const QString& text)
+void TFirmwareFileGroup::CalculateWith(TCalculation calculate)
 {
-    m_resultText = text;
+    m_calculate = std::move(calculate);
 }
 
 QList<QWidget*> TFirmwareFileGroup::KeyboardOrder() const
@@ -88,23 +90,23 @@ void TFirmwareFileGroup::Reported(const std::function<void()>& action)
     }
 }
 
-// The block the panels show, read back from the text built from them; none before the first
-// calculation. The fill cells of that text say which base the panels are in.
-std::optional<TParamBlock> TFirmwareFileGroup::ShownBlock(const char* action)
+// The block of the fields as they stand, so that the file, the panels and the model agree: the
+// window calculates first and the block is read back from the text it left. A refusal has been
+// shown by then; nothing is asked or written after it.
+std::optional<TParamBlock> TFirmwareFileGroup::CalculatedBlock()
 {
-    if (m_resultText.isEmpty()) {
-        ShowMessageBox(QStringLiteral("%1 пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».")
-                           .arg(QString::fromUtf8(action)));
+    const std::optional<QString> text = m_calculate ? m_calculate() : std::nullopt;
+    if (!text) {
         ShowFileHint();
         return std::nullopt;
     }
-    return BlockFromText(ToStd(m_resultText));
+    return BlockFromText(ToStd(*text));
 }
 
 void TFirmwareFileGroup::SaveEepromButtonClick()
 {
     Reported([this] {
-        const std::optional<TParamBlock> block = ShownBlock("Сохранять");
+        const std::optional<TParamBlock> block = CalculatedBlock();
         if (!block)
             return;
         const QString fileName =
@@ -120,7 +122,7 @@ void TFirmwareFileGroup::SaveEepromButtonClick()
 void TFirmwareFileGroup::PatchFirmwareButtonClick()
 {
     Reported([this] {
-        const std::optional<TParamBlock> block = ShownBlock("Вставлять");
+        const std::optional<TParamBlock> block = CalculatedBlock();
         if (!block)
             return;
         const QString firmwareName = AppDialogs().AskOpenFileName(

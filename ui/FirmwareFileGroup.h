@@ -1,9 +1,9 @@
 #pragma once
 
-// "Файл для программатора": the block the panels show goes into an EEPROM hex file or into a
-// copy of a firmware, and a block is read back from a file for the window to fill its fields
-// with. The line under the buttons names the file last written or read, or gives the hint after
-// a refusal.
+// "Файл для программатора": the block of the fields goes into an EEPROM hex file or into a copy
+// of a firmware, calculated first as "Рассчитать" does, and a block is read back from a file for
+// the window to fill its fields with. The line under the buttons names the file last written or
+// read, or gives the hint after a refusal.
 
 #include "GroupBox.h"
 
@@ -24,8 +24,10 @@ class TFirmwareFileGroup : public TGroupBox
 public:
     explicit TFirmwareFileGroup(QWidget* parent = nullptr);
 
-    // The text the last calculation left in the window, read back as the block to write.
-    void SetResultText(const QString& text);
+    // Runs the window's calculation of its fields and answers the text it left, the block to
+    // write; none when the calculation refused them (and said why).
+    using TCalculation = std::function<std::optional<QString>()>;
+    void CalculateWith(TCalculation calculate);
     // The fields the file holds, or none after the error report; the window fills its fields.
     std::optional<TBlockFields> ReadBlockFile(const QString& fileName);
     void ShowLoaded(const QString& fileName);
@@ -38,7 +40,7 @@ signals:
 
 private:
     void Reported(const std::function<void()>& action);
-    std::optional<TParamBlock> ShownBlock(const char* action);
+    std::optional<TParamBlock> CalculatedBlock();
     void SaveEepromButtonClick();
     void PatchFirmwareButtonClick();
     void LoadBlockButtonClick();
@@ -46,7 +48,7 @@ private:
     void ShowFileDone(const char* what, const QString& fileName);
     void ShowFileHint();
 
-    QString m_resultText;
+    TCalculation m_calculate;
     QPushButton* SaveEepromButton = nullptr;
     QPushButton* PatchFirmwareButton = nullptr;
     QPushButton* LoadBlockButton = nullptr;

@@ -1,38 +1,24 @@
 #include "SaveText.h"
 
+#include "Files.h"
+#include "StdText.h"
+
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
-namespace {
-
-QString CannotCreate(const QString& fileName, const QString& reason)
-{
-    return QStringLiteral("Cannot create file \"%1\". %2").arg(QDir::toNativeSeparators(fileName), reason);
-}
-
-} // namespace
-
+// The message keeps the wording the window has always used; the reason is the files library's,
+// which also decides, as for every file the program writes, what may be replaced and how long a
+// FIFO or device may keep it waiting.
 QString SaveResultText(const QString& fileName, const QString& text)
 {
-    QByteArray bytes = text.toUtf8();
-    if (!bytes.isEmpty())
+    std::string bytes = ToStd(text);
+    if (!bytes.empty())
         bytes += "\r\n";
-
-    // A device or pipe is written straight into: writing aside and renaming over it would
-    // replace the device node itself with a plain file.
-    const QFileInfo info(fileName);
-    if (info.exists() && !info.isFile()) {
-        QFile device(fileName);
-        if (!device.open(QIODevice::WriteOnly) || device.write(bytes) != bytes.size() || !device.flush())
-            return CannotCreate(fileName, device.errorString());
-        return {};
+    try {
+        WriteFileSafely(QFileInfo(fileName).filesystemFilePath(), bytes);
+    } catch (const TFileError& e) {
+        return QStringLiteral("Cannot create file \"%1\". %2")
+            .arg(QDir::toNativeSeparators(fileName), FromStd(e.Reason()));
     }
-
-    // Written aside and renamed into place, so a failure never leaves a half-written file.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        return CannotCreate(fileName, file.errorString());
     return {};
 }

@@ -33,6 +33,8 @@
 #include <QStyle>
 #include <QTabWidget>
 
+#include <algorithm>
+
 namespace {
 
 // A conversion or system error ends the handler where it happened and goes to the error report.
@@ -151,6 +153,11 @@ void TForm1::ConnectGroups()
         SpinEdits[3]->setValue(formula.Offset);
     });
     connect(CalibrationGroup, &TCalibrationGroup::Applied, this, &TForm1::Button1Click);
+    FirmwareFileGroup->CalculateWith([this]() -> std::optional<QString> {
+        if (!Calculate())
+            return std::nullopt;
+        return Memo1->text();
+    });
     connect(FirmwareFileGroup, &TFirmwareFileGroup::LoadRequested, this, &TForm1::LoadBlockFile);
     connect(DisplayModelButton, &QPushButton::clicked, this, &TForm1::DisplayModelButtonClick);
     for (int i = 1; i < int(SpinEdits.size()); ++i)
@@ -183,7 +190,13 @@ TCalcInput TForm1::ReadFields() const
 
 void TForm1::Button1Click()
 {
-    Reported([this] {
+    Calculate();
+}
+
+bool TForm1::Calculate()
+{
+    bool calculated = false;
+    Reported([&] {
         const TCalcInput in = ReadFields();
         const TCheckResult checked = CheckInput(in);
         if (!checked.IsAccepted()) {
@@ -201,8 +214,9 @@ void TForm1::Button1Click()
         for (std::size_t i = 0; i < Panels.size(); ++i)
             shown[CellOfPanel(i)] = ToStd(Panels[i]->text());
         Memo1->setText(FromStd(BuildResultText(shown)));
-        FirmwareFileGroup->SetResultText(Memo1->text());
+        calculated = true;
     });
+    return calculated;
 }
 
 void TForm1::RadioButton1Click()
@@ -224,8 +238,8 @@ void TForm1::Button2Click()
         const TDividerPreset preset = DividerPreset(maxVoltage);
         SpinEdits[2]->setValue(preset.Divisor); // a negative divisor is clamped to 0 by the field
         SpinEdits[3]->setValue(preset.Offset);
-        Label6->setText(LabelText(FromStd(preset.ResistorCaption)));
-        FitLabel(Label6, 28, 48);
+        m_loadedFormula.reset(); // the formula is the field's now
+        ShowResistorCaption(FromStd(preset.ResistorCaption));
         Button1Click();
     });
 }
@@ -309,12 +323,39 @@ TDividerDialog* TForm1::DividerDialog()
     return m_dividerDialog;
 }
 
-// A voltage that is not a whole number goes to the error report, as for "=".
+void TForm1::ShowResistorCaption(const QString& caption)
+{
+    Label6->setText(LabelText(caption));
+    FitLabel(Label6, 28, 48);
+}
+
+std::optional<TFormula> TForm1::PresetFormula() const
+{
+    int maxVoltage = 0;
+    try {
+        maxVoltage = ParseInteger(ToStd(Edit1->text()));
+    } catch (const TConvertError&) {
+        return std::nullopt;
+    }
+    if (maxVoltage == 0)
+        return std::nullopt;
+    const TDividerPreset preset = DividerPreset(maxVoltage);
+    const auto held = [this](int field, int value) {
+        return std::clamp(value, SpinEdits[field]->minimum(), SpinEdits[field]->maximum());
+    };
+    return TFormula{held(1, preset.Multiplier), held(2, preset.Divisor), held(3, preset.Offset)};
+}
+
+// The divider serves the formula the chip gets: a loaded block's, unless the field's voltage
+// gives the same. A voltage that is not a whole number goes to the error report, as for "=".
 void TForm1::DesignDividerButtonClick()
 {
     Reported([this] {
-        const int maxVoltage = ParseInteger(ToStd(Edit1->text()));
-        DividerDialog()->SetVoltage(maxVoltage);
+        const TFormula formula = ReadFormula();
+        if (m_loadedFormula == formula && PresetFormula() != formula)
+            DividerDialog()->SetLoadedFullScale(formula);
+        else
+            DividerDialog()->SetVoltage(ParseInteger(ToStd(Edit1->text())));
         AppDialogs().ShowDialog(*DividerDialog());
     });
 }

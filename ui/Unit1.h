@@ -2,7 +2,7 @@
 
 // The main window. Data flows one way: fields -> TCalcInput -> CheckInput -> BuildParamBlock
 // -> cell texts in Panel1..Panel20 -> ResultText (built from the panels' own texts) in Memo1.
-// Clipboard, file and links only read what the panels and Memo1 hold.
+// The clipboard and "Сохранить" only read what the panels and Memo1 hold.
 //
 // TForm1 keeps the original window's controls and places the groups added to it, each a class
 // of its own that talks to the window through a few calls and signals:
@@ -10,14 +10,20 @@
 //   comes back as Calibrated(formula), which the window puts into its fields, then Applied(),
 //   on which it calculates.
 // - TScaleLabel shows the scale of the same formula.
-// - TFirmwareFileGroup is handed ResultText after each calculation as the block to write; a
-//   file it is asked to load comes back as LoadRequested, and LoadBlockFile fills the fields
-//   from what the group reads and calculates.
+// - TFirmwareFileGroup has the window calculate its fields before it writes a file, and writes
+//   the ResultText that leaves, so the file, the panels and the model agree ("Сохранить" writes
+//   what the panels show); a file it is asked to load comes back as LoadRequested, and
+//   LoadBlockFile fills the fields from what the group reads and calculates. While the fields
+//   hold a loaded formula that "=" would not give for the field's voltage, the resistor caption
+//   is empty and TDividerDialog serves that formula's full scale.
 // - TDisplayModelButton opens the model window with ReadFields() and hands it every change.
+
+#include "Formula.h"
 
 #include <QWidget>
 
 #include <array>
+#include <optional>
 
 class QCheckBox;
 class QDragEnterEvent;
@@ -41,11 +47,12 @@ class TScaleLabel;
 class TSpinEdit;
 struct TBlockFields;
 struct TCalcInput;
-struct TFormula;
 
 // Fixed texts of the window; addresses are never built from input.
 inline constexpr const char* MakerSiteAddress = "https://marvesto.example";
 inline constexpr const char* DownloadAddress = "https://marvesto.example/firmware";
+// The resistor caption before "=" has given it values.
+inline constexpr const char* InitialResistorCaption = "R1=\r\nR2=\r\nR3=";
 
 class TForm1 : public QWidget
 {
@@ -98,7 +105,13 @@ private:
     void KeepChosenBaseInTabOrder();
     void ConnectHandlers();
     void ConnectGroups();
+    // The calculation behind "Рассчитать"; true when the panels and Memo1 show the fields' block.
+    bool Calculate();
     TFormula ReadFormula() const;
+    // The formula "=" gives for the voltage in the field, as the fields then hold it (a negative
+    // B is brought to 0); none when "=" refuses the voltage.
+    std::optional<TFormula> PresetFormula() const;
+    void ShowResistorCaption(const QString& caption);
     TCalcInput ReadFields() const;
     void ShowFields(const TBlockFields& fields);
     void AcceptFileDrops();
@@ -131,6 +144,9 @@ private:
     TScaleLabel* ScaleLabel = nullptr;
     TFirmwareFileGroup* FirmwareFileGroup = nullptr;
     TDisplayModelButton* DisplayModelButton = nullptr;
+    // The formula of the block loaded last, until "=" gives one: while the fields hold it and the
+    // field's voltage would not give it, the divider is designed for its full scale.
+    std::optional<TFormula> m_loadedFormula;
     TAboutBox* m_aboutBox = nullptr;
     TDividerDialog* m_dividerDialog = nullptr;
 };

@@ -25,6 +25,11 @@ void TForm1::LoadBlockFile(const QString& fileName)
     if (!fields)
         return;
     ShowFields(*fields);
+    // Unless "=" gives this formula for the field's voltage, the caption's values were for
+    // another block.
+    m_loadedFormula = ReadFormula();
+    if (PresetFormula() != m_loadedFormula)
+        ShowResistorCaption(QString::fromUtf8(InitialResistorCaption));
     FirmwareFileGroup->ShowLoaded(fileName);
     Button1Click();
     if (fields->RoundingErased)

@@ -123,7 +123,7 @@ void TForm1::BuildVoltageTab(QWidget* tab)
 
     Place<TPicture>(tab, "Image1", 8, 40, 291, 236)->setSvg(SchematicSvg());
 
-    Label6 = PlaceLabel(tab, "Label6", QStringLiteral("R1=\r\nR2=\r\nR3="), 152, 216, 28, 48);
+    Label6 = PlaceLabel(tab, "Label6", QString::fromUtf8(InitialResistorCaption), 152, 216, 28, 48);
     WithFont(Label6, PixelFont(font(), 13, true));
     PlaceOnSchematic(Label6);
 

@@ -351,9 +351,7 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
         return [maxSize](const fs::path& path) { return ReadOutcome(path, maxSize); };
     };
     // Each row's action is its own: a thread left hung keeps what it uses.
-    const auto write = [big](const fs::path& path) {
-        return Refusal([&] { WriteFileSafely(path, big); });
-    };
+    const auto write = [big](const fs::path& path) { return Refusal([&] { WriteFileSafely(path, big); }); };
     const std::string slowRead = "Не удалось прочитать файл (не кончился за 10 с): ";
     const std::string slowWrite = "Не удалось записать файл (не кончился за 10 с): ";
     const struct
@@ -485,6 +483,12 @@ TEST_F(Files, AFailedWriteNamesTheFileAndLeavesNoTrace)
     const fs::path missing = m_dir / "no-such-folder" / "out.hex";
     EXPECT_EQ(Refusal([&] { WriteFileSafely(missing, "x"); }),
               "Не удалось записать файл (нет такого файла или папки): " + PathText(missing));
+    // The reason alone, for a caller that words the message itself.
+    try {
+        WriteFileSafely(missing, "x");
+    } catch (const TFileError& e) {
+        EXPECT_EQ(e.Reason(), "нет такого файла или папки");
+    }
     fs::create_directory(Path("folder"));
     EXPECT_EQ(Refusal([&] { WriteFileSafely(Path("folder"), "x"); }),
               "Не удалось записать файл (это папка): " + PathText(Path("folder")));

@@ -1,9 +1,11 @@
 // The divider dialog, opened from the voltage tab as a user opens it and driven by its own
 // controls; what it shows is compared with the designer's own report for the same choices.
 
+#include "ClickOnPage.h"
 #include "DividerDesign.h"
 #include "DividerDialog.h"
 #include "DividerSchematic.h"
+#include "FileBytes.h"
 #include "MainWindowTest.h"
 #include "SpinEdit.h"
 #include "StdText.h"
@@ -16,6 +18,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -40,6 +43,18 @@ TExpected Expected(int volts, TDividerOptions options)
     e.values = {FromStd(R1Value(d.Parts)), FromStd(FormatOhms(d.Parts.R2Ohms)),
                 FromStd(FormatOhms(d.Parts.R3Ohms))};
     return e;
+}
+
+// A saved text of the worked example's block with the formula A, B, C.
+QByteArray SavedBlock(int a, int b, int c)
+{
+    QString text;
+    for (const int word : {a, b, c & 0xFFFF})
+        text += QStringLiteral("%1 %2 ")
+                    .arg(word >> 8, 2, 16, QLatin1Char('0'))
+                    .arg(word & 0xFF, 2, 16, QLatin1Char('0'))
+                    .toUpper();
+    return (text + QStringLiteral("00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\n")).toLatin1();
 }
 
 } // namespace
@@ -203,6 +218,102 @@ private slots:
         dialog->close();
     }
 
+    // A block loaded over a field whose "=" gives another formula: the caption's values were for
+    // that one, and the divider serves the loaded formula's full scale (Y at X = 1023 in tenths
+    // of a volt), saying so. What "=" gives is the field's formula as the fields hold it.
+    void afterLoadingABlock_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("a");
+        QTest::addColumn<int>("b");
+        QTest::addColumn<int>("c");
+        QTest::addColumn<QString>("caption"); // Label6 after loading
+        QTest::addColumn<int>("volts");       // designed for; 0 for none
+        QTest::addColumn<QString>("source");  // the report's first line, or none
+
+        const QString preset50 = QStringLiteral("R1=45к\nR2=3,3к\nR3=4,7к");
+        const QString initial = QStringLiteral("R1=\nR2=\nR3=");
+        const QString loaded = QStringLiteral(
+            "Напряжение взято из загруженного блока: его A, B, C при X = 1023 показывают %1 В");
+        QTest::newRow("30 V block over 50") << "50" << 10 << 34 << 0 << initial << 30 << loaded.arg("30");
+        QTest::newRow("the block of 50 over 50") << "50" << 10 << 20 << 0 << preset50 << 50 << QString();
+        QTest::newRow("the block of 50 over 51: = gives it too")
+            << "51" << 10 << 20 << 0 << QStringLiteral("R1=46к\nR2=3,3к\nR3=4,7к") << 51 << QString();
+        QTest::newRow("the block of 50 over a field that is no number")
+            << "5O" << 10 << 20 << 0 << initial << 51 << loaded.arg("51,1");
+        QTest::newRow("an offset moves full scale")
+            << "50" << 10 << 20 << -11 << initial << 50 << loaded.arg("50");
+        QTest::newRow("1000 V block: 1023 V, refused")
+            << "50" << 10 << 1 << 0 << initial << 1023 << loaded.arg("1023");
+        QTest::newRow("B 0 over -7 V, whose = brings B to 0")
+            << "-7" << 10 << 0 << 0 << QStringLiteral("R1=-12к\nR2=3,3к\nR3=4,7к") << -7 << QString();
+        QTest::newRow("B 0 over 50: no full scale")
+            << "50" << 10 << 0 << 0 << initial << 0
+            << QStringLiteral("Напряжение взято из загруженного блока, но его формула не даёт полной шкалы");
+    }
+    void afterLoadingABlock()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, a);
+        QFETCH(int, b);
+        QFETCH(int, c);
+        QFETCH(int, volts);
+        QFETCH(QString, source);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("block.txt"));
+        WriteAll(path, SavedBlock(a, b, c));
+        auto* edit = findNamed<QLineEdit>(form, "Edit1");
+        edit->setText(field);
+        click("Button2");
+        dialogs.errors.clear(); // "=" refuses a field that is no number
+        dialogs.nextOpenFileName = path;
+        click("LoadBlockButton");
+        QVERIFY(dialogs.errors.isEmpty());
+        QCOMPARE(findNamed<TSpinEdit>(form, "SpinEdit2")->value(), b);
+        QTEST(findNamed<QLabel>(form, "Label6")->text(), "caption");
+        QCOMPARE(edit->text(), field);
+
+        click("DesignDividerButton");
+        QVERIFY(dialogs.errors.isEmpty());
+        TDividerDialog* dialog = form->DividerDialog();
+        QStringList report;
+        if (!source.isEmpty())
+            report << source;
+        QStringList warnings{QStringLiteral("B = 0: прошивка будет делить на ноль!")};
+        const TDividerResult designed = DesignDivider(volts);
+        if (designed.IsAccepted())
+            report << Expected(volts, {}).report;
+        if (volts != 0)
+            warnings = designed.IsAccepted() ? Expected(volts, {}).warnings
+                                             : QStringList{FromStd(designed.Refusal())};
+        QCOMPARE(findNamed<QPlainTextEdit>(dialog, "ReportText")->toPlainText(),
+                 report.join(QLatin1Char('\n')));
+        QCOMPARE(findNamed<QLabel>(dialog, "WarningLabel")->text(), warnings.join(QLatin1Char('\n')));
+        dialog->close();
+
+        // "=" refusing the field changes no field: the loaded formula is still served.
+        if (!source.isEmpty()) {
+            edit->setText(QStringLiteral("abc"));
+            click("Button2");
+            QCOMPARE(dialogs.errors, QStringList{QStringLiteral("'abc' is not a valid integer value.")});
+            click("DesignDividerButton");
+            QCOMPARE(dialogs.errors.size(), 1);
+            QCOMPARE(findNamed<QPlainTextEdit>(dialog, "ReportText")->toPlainText(),
+                     report.join(QLatin1Char('\n')));
+            dialog->close();
+            edit->setText(field);
+        }
+
+        // "=" gives the field's formula again, and the divider serves the field once more.
+        if (field.toInt() > 5) {
+            click("Button2");
+            click("DesignDividerButton");
+            QCOMPARE(findNamed<QPlainTextEdit>(dialog, "ReportText")->toPlainText(),
+                     Expected(field.toInt(), {}).report);
+            dialog->close();
+        }
+    }
+
     // As for "=": the error report, and no dialog.
     void aVoltageThatIsNotANumber()
     {
@@ -241,6 +352,9 @@ private slots:
         QVERIFY(inkBetween(182, 196)); // R3: 160..192
         form->DividerDialog()->close();
     }
+
+private:
+    void click(const char* name) { ClickOnPage(form, name); }
 };
 
 QTEST_MAIN(TestDividerDialog)

@@ -37,13 +37,10 @@ namespace {
 
 const QString WorkedHex =
     QStringLiteral("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05");
-const QString NothingToSave =
-    QStringLiteral("Сохранять пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».");
-const QString NothingToInsert =
-    QStringLiteral("Вставлять пока нечего: сначала рассчитайте параметры кнопкой «Рассчитать».");
 const QString FileHint =
     QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или "
                    "текст, сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно.");
+const QString VoltageRefusal = QStringLiteral("Слишком большое значение\n\rнапряжения");
 const QString ErasedNote = QStringLiteral("Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на "
                                           "PIC16F676. Округление оставлено выключенным.");
 
@@ -129,15 +126,16 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("block.hex"));
 
-        click("SaveEepromButton");
-        QCOMPARE(dialogs.messages, QStringList{NothingToSave});
-        QCOMPARE(dialogs.saveRequests, 0);
+        // Nothing calculated yet: the fields as they stand are calculated first.
+        click("SaveEepromButton"); // cancelled
+        QCOMPARE(dialogs.saveRequests, 1);
+        QVERIFY(!memo().isEmpty());
 
         click("Button2");          // the worked example
         click("SaveEepromButton"); // cancelled
-        QCOMPARE(dialogs.saveRequestsMade.size(), 1);
-        QCOMPARE(dialogs.saveRequestsMade[0].filter, QStringLiteral("Intel HEX (*.hex)"));
-        QCOMPARE(dialogs.saveRequestsMade[0].defaultSuffix, QStringLiteral("hex"));
+        QCOMPARE(dialogs.saveRequestsMade.size(), 2);
+        QCOMPARE(dialogs.saveRequestsMade[1].filter, QStringLiteral("Intel HEX (*.hex)"));
+        QCOMPARE(dialogs.saveRequestsMade[1].defaultSuffix, QStringLiteral("hex"));
         QVERIFY(QDir(dir.path()).isEmpty());
 
         // gpasm's own file for the same EEPROM data is the reference.
@@ -145,14 +143,13 @@ private slots:
         click("SaveEepromButton");
         QCOMPARE(ReadAll(path), ReadAll(Fixture("eeprom_worked.hex")));
 
-        // Panels kept in hex after a refused switch to INT: the file still holds what they show.
-        spin("SpinEdit1")->setValue(32);
+        // Panels in INT: the same block, the same file.
         click("RadioButton1");
-        QCOMPARE(panel(2)->text(), QStringLiteral("0A"));
+        QCOMPARE(panel(2)->text(), QStringLiteral("10"));
         QFile::remove(path);
         click("SaveEepromButton");
         QCOMPARE(ReadAll(path), ReadAll(Fixture("eeprom_worked.hex")));
-        QVERIFY(dialogs.errors.isEmpty());
+        QVERIFY(dialogs.errors.isEmpty() && dialogs.messages.isEmpty());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"block.hex"});
     }
 
@@ -163,10 +160,6 @@ private slots:
         const QString output = dir.filePath(QStringLiteral("volt-params.hex"));
         QVERIFY(QFile::copy(Fixture("voltmeter688.hex"), firmware));
         const QByteArray original = ReadAll(firmware);
-
-        click("PatchFirmwareButton");
-        QCOMPARE(dialogs.messages, QStringList{NothingToInsert});
-        QVERIFY(dialogs.openRequestsMade.isEmpty());
 
         findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("30"));
         click("Button2");
@@ -256,6 +249,57 @@ private slots:
                  qPrintable(dialogs.errors[0]));
         QVERIFY2(dialogs.errors[0].endsWith(QStringLiteral("): ") + path + QLatin1Char('.')),
                  qPrintable(dialogs.errors[0]));
+    }
+
+    // The file buttons calculate the fields first, as "Рассчитать" does, so that a K tuned after
+    // the last calculation is what the chip gets, and a refusal asks and writes nothing;
+    // "Сохранить" writes what the panels show, as it always has.
+    void fileButtonsWriteTheFields_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<bool>("refusedA");
+        QTest::addColumn<int>("writtenK"); // K in cells 16-17 of the file, or -1 for no file
+        QTest::newRow("save EEPROM, K tuned") << "SaveEepromButton" << false << 500;
+        QTest::newRow("insert into firmware, K tuned") << "PatchFirmwareButton" << false << 500;
+        QTest::newRow("Сохранить, K tuned: the panels' K") << "Button3" << false << 100;
+        QTest::newRow("save EEPROM, A 32 refused") << "SaveEepromButton" << true << -1;
+        QTest::newRow("insert into firmware, A 32 refused") << "PatchFirmwareButton" << true << -1;
+        QTest::newRow("Сохранить, A 32: the panels' block") << "Button3" << true << 100;
+    }
+    void fileButtonsWriteTheFields()
+    {
+        QFETCH(QString, button);
+        QFETCH(bool, refusedA);
+        QFETCH(int, writtenK);
+        QTemporaryDir dir;
+        const QString firmware = dir.filePath(QStringLiteral("fw.hex"));
+        const QString output = dir.filePath(QStringLiteral("out"));
+        QVERIFY(QFile::copy(Fixture("voltmeter688.hex"), firmware));
+        click("Button2"); // the worked example, K 0,100
+        const QString calculated = memo();
+        if (refusedA)
+            spin("SpinEdit1")->setValue(32);
+        else
+            mask("MaskEdit1")->setText(QStringLiteral("0,500"));
+        dialogs.nextOpenFileName = firmware;
+        dialogs.nextSaveFileName = output;
+        click(button.toLatin1().constData());
+
+        QVERIFY(dialogs.errors.isEmpty());
+        if (writtenK < 0) {
+            QCOMPARE(dialogs.messages, QStringList{VoltageRefusal});
+            QVERIFY(dialogs.openRequestsMade.isEmpty());
+            QCOMPARE(dialogs.saveRequests, 0);
+            QVERIFY(!QFile::exists(output));
+            QCOMPARE(memo(), calculated);
+            return;
+        }
+        QVERIFY(dialogs.messages.isEmpty());
+        const TParamBlock written = button == QLatin1String("Button3")
+                                        ? BlockFromText(ReadAll(output).toStdString())
+                                        : BlockFromHex(ImageOf(output));
+        QCOMPARE(written.Cells[16] * 256 + written.Cells[17], writtenK);
+        QCOMPARE(written.Cells, BlockFromText(memo().toStdString()).Cells); // the panels agree
     }
 
     void loadFillsTheFieldsAndCalculates()
@@ -457,7 +501,7 @@ private slots:
         QVERIFY(QFile::copy(Fixture("voltmeter688.hex"), firmware));
         QCOMPARE(hint(), FileHint);
 
-        click("SaveEepromButton"); // nothing calculated yet
+        click("SaveEepromButton"); // cancelled
         QCOMPARE(hint(), FileHint);
         click("Button2");
         dialogs.nextSaveFileName = dir.filePath(QStringLiteral("eeprom.hex"));

@@ -24,6 +24,10 @@
 #include <QWheelEvent>
 #include <QtTest>
 
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QString WorkedHex =
@@ -251,6 +255,60 @@ private slots:
         QVERIFY2(dialogs.errors[0].startsWith(QStringLiteral("Cannot create file \"%1\". ").arg(path)),
                  qPrintable(dialogs.errors[0]));
         QVERIFY(dialogs.errors[0].size() > path.size() + 25); // the system's reason follows
+    }
+
+    // "Сохранить" writes as every file of the program is written: a refusal keeps the window's
+    // wording with the files library's reason, and nothing is written anywhere.
+    void aRefusedSaveGivesTheLibrarysReason_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("in a missing folder") << "missing"
+                                             << "нет такого файла или папки";
+        QTest::newRow("over a folder") << "folder"
+                                       << "это папка";
+        QTest::newRow("over a read-only file") << "read-only"
+                                               << "файл защищён от записи";
+        QTest::newRow("through another user's link in a shared folder")
+            << "planted link"
+            << "чужая символьная ссылка в общей папке";
+    }
+    void aRefusedSaveGivesTheLibrarysReason()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        QTemporaryDir dir;
+        const QString kept = dir.filePath(QStringLiteral("kept.txt"));
+        WriteAll(kept, "old bytes");
+        QString path = dir.filePath(QStringLiteral("block.txt"));
+        if (kind == QLatin1String("missing")) {
+            path = dir.filePath(QStringLiteral("no-such-folder/block.txt"));
+        } else if (kind == QLatin1String("folder")) {
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("block.txt")));
+        } else if (kind == QLatin1String("read-only")) {
+            if (geteuid() == 0)
+                QSKIP("root may write any file");
+            path = kept;
+            QVERIFY(QFile::setPermissions(kept, QFile::ReadOwner));
+        } else {
+            const passwd* nobody = getpwnam("nobody");
+            if (geteuid() != 0 || !nobody)
+                QSKIP("needs root to leave a link that belongs to another user");
+            const QString shared = dir.filePath(QStringLiteral("shared"));
+            QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("shared")));
+            QCOMPARE(chmod(QFile::encodeName(shared).constData(), 01777), 0);
+            path = shared + QStringLiteral("/block.txt");
+            QVERIFY(QFile::link(kept, path));
+            QCOMPARE(lchown(QFile::encodeName(path).constData(), nobody->pw_uid, nobody->pw_gid), 0);
+        }
+        click("Button2");
+        dialogs.nextSaveFileName = path;
+        click("Button3");
+        // The error report ends the message with a full stop.
+        QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Cannot create file \"%1\". %2.")
+                                                 .arg(QDir::toNativeSeparators(path), reason)});
+        QCOMPARE(ReadAll(kept), QByteArray("old bytes"));
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"kept.txt"});
     }
 
     void linksOpenTheAddressTheyShow()

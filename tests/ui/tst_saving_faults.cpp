@@ -69,7 +69,7 @@ private slots:
             QSKIP("no full device on this machine");
         }
         const QString error = SaveResultText(path, Text);
-        QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". No space left on device").arg(path));
+        QCOMPARE(error, QStringLiteral("Cannot create file \"%1\". нет места на диске").arg(path));
         struct stat st
         {
         };
