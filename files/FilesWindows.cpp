@@ -360,12 +360,14 @@ public:
             return 0;
         return CloseHandle(std::exchange(m_file, INVALID_HANDLE_VALUE)) ? 0 : GetLastError();
     }
-    // It has become the target: nothing to remove.
-    void Published() { m_path.clear(); }
+    // It has become the target, or is kept as the only copy: nothing to remove.
+    void Published() { m_kept = std::exchange(m_path, {}); }
+    const fs::path& KeptPath() const { return m_kept; }
 
 private:
     HANDLE m_file = INVALID_HANDLE_VALUE;
     fs::path m_path;
+    fs::path m_kept;
 };
 
 // The attributes a replaced file keeps; the rest are the system's to set.
@@ -420,10 +422,20 @@ void ReplaceFile(const fs::path& target, std::optional<DWORD> oldAttributes, std
     const std::vector<char> accessList = AccessList(target);
     if (!ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
         error = GetLastError();
-        // The old file is gone and the new one still has its temporary name.
-        if (error != ERROR_UNABLE_TO_MOVE_REPLACEMENT ||
-            !MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH))
+        const bool replacedGone =
+            error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2;
+        if (!replacedGone)
             FailWrite(name, Reason(error));
+        // The old file is gone and the new one still has its temporary name: that copy is all
+        // there is, so it stays, shown, and the message says where.
+        if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            error = GetLastError();
+            SetFileAttributesW(from.c_str(),
+                               oldAttributes.value_or(0) & KeptAttributes & ~FILE_ATTRIBUTE_HIDDEN);
+            temporary.Published();
+            FailWrite(name,
+                      Reason(error) + "; записанное осталось в " + Utf8(temporary.KeptPath().wstring()));
+        }
     }
     temporary.Published();
     // Where the replacement could not keep the access list (Wine's does not), it is given back.
