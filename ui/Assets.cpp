@@ -4,7 +4,9 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#ifdef MARVESTO_QT_SVG
 #include <QSvgRenderer>
+#endif
 
 namespace {
 
@@ -17,15 +19,35 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
+#ifdef MARVESTO_QT_SVG
         QSvgRenderer(m_path).render(painter, rect);
+#else
+        painter->drawPixmap(rect, RenderSvg(m_path, rect.size(), painter->device()->devicePixelRatioF()));
+#endif
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         return RenderSvg(m_path, size, 1);
     }
-    QIconEngine* clone() const override { return new TSvgIconEngine(m_path); }
-    QString key() const override { return QStringLiteral("marvesto-svg"); }
-    bool isNull() override { return !QSvgRenderer(m_path).isValid(); }
+    QIconEngine* clone() const override
+    {
+        return new TSvgIconEngine(m_path);
+    }
+    QString key() const override
+    {
+        return QStringLiteral("marvesto-svg");
+    }
+#ifdef MARVESTO_QT_SVG
+    bool isNull() override
+    {
+        return !QSvgRenderer(m_path).isValid();
+    }
+#else
+    bool isNull() override
+    {
+        return SvgSize(m_path).isEmpty();
+    }
+#endif
 
 private:
     QString m_path;
