@@ -10,6 +10,15 @@
 
 namespace {
 
+void PaintSvg(QPainter* painter, const QString& path, const QRect& rect)
+{
+#ifdef MARVESTO_QT_SVG
+    QSvgRenderer(path).render(painter, rect);
+#else
+    painter->drawPixmap(rect, RenderSvg(path, rect.size(), painter->device()->devicePixelRatioF()));
+#endif
+}
+
 // Draws the icon's SVG at the size asked, so every size and pixel ratio is sharp; a QIcon of the
 // file would need Qt's SVG icon engine plugin, which a static build must import by hand.
 class TSvgIconEngine final : public QIconEngine
@@ -19,35 +28,15 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-#ifdef MARVESTO_QT_SVG
-        QSvgRenderer(m_path).render(painter, rect);
-#else
-        painter->drawPixmap(rect, RenderSvg(m_path, rect.size(), painter->device()->devicePixelRatioF()));
-#endif
+        PaintSvg(painter, m_path, rect);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
         return RenderSvg(m_path, size, 1);
     }
-    QIconEngine* clone() const override
-    {
-        return new TSvgIconEngine(m_path);
-    }
-    QString key() const override
-    {
-        return QStringLiteral("marvesto-svg");
-    }
-#ifdef MARVESTO_QT_SVG
-    bool isNull() override
-    {
-        return !QSvgRenderer(m_path).isValid();
-    }
-#else
-    bool isNull() override
-    {
-        return SvgSize(m_path).isEmpty();
-    }
-#endif
+    QIconEngine* clone() const override { return new TSvgIconEngine(m_path); }
+    QString key() const override { return QStringLiteral("marvesto-svg"); }
+    bool isNull() override { return SvgSize(m_path).isEmpty(); }
 
 private:
     QString m_path;
