@@ -93,9 +93,10 @@ private slots:
 
         const QImage used(svg + QStringLiteral(".%1.png").arg(percentUsed));
         QVERIFY(!used.isNull());
-        const QImage expected = used.size() == pixels
-                                    ? used
-                                    : used.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QImage expected = used.size() == pixels
+                              ? used
+                              : used.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        expected.setDevicePixelRatio(ratio);
         QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
                  expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
