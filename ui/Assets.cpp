@@ -4,9 +4,20 @@
 
 #include <QIconEngine>
 #include <QPainter>
+#ifdef MARVESTO_QT_SVG
 #include <QSvgRenderer>
+#endif
 
 namespace {
+
+void PaintSvg(QPainter* painter, const QString& path, const QRect& rect)
+{
+#ifdef MARVESTO_QT_SVG
+    QSvgRenderer(path).render(painter, rect);
+#else
+    painter->drawPixmap(rect, RenderSvg(path, rect.size(), painter->device()->devicePixelRatioF()));
+#endif
+}
 
 // Draws the icon's SVG at the size asked, so every size and pixel ratio is sharp; a QIcon of the
 // file would need Qt's SVG icon engine plugin, which a static build must import by hand.
@@ -17,7 +28,7 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        QSvgRenderer(m_path).render(painter, rect);
+        PaintSvg(painter, m_path, rect);
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {
@@ -25,7 +36,7 @@ public:
     }
     QIconEngine* clone() const override { return new TSvgIconEngine(m_path); }
     QString key() const override { return QStringLiteral("marvesto-svg"); }
-    bool isNull() override { return !QSvgRenderer(m_path).isValid(); }
+    bool isNull() override { return SvgSize(m_path).isEmpty(); }
 
 private:
     QString m_path;

@@ -3,10 +3,12 @@
 // dialog is answered by the test.
 
 #include "AppSetup.h"
+#include "Assets.h"
 #include "CellPanel.h"
 #include "ClickOnPage.h"
 #include "FileBytes.h"
 #include "Memo.h"
+#include "Picture.h"
 #include "RecordingDialogs.h"
 #include "Unit1.h"
 
@@ -17,6 +19,8 @@
 #include <QStyle>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <cmath>
 
 class TestWindowsSmoke : public QObject
 {
@@ -43,6 +47,58 @@ private slots:
                      QLatin1String(MakerSiteAddress));
         QCOMPARE(form.size(), QSize(554, 447));
         QVERIFY(!form.windowIcon().isNull());
+    }
+
+    void picturesOfTheirOwnSizes()
+    {
+        QCOMPARE(SvgSize(SchematicSvg()), QSize(290, 236));
+        QCOMPARE(SvgSize(LogoSvg()), QSize(64, 64));
+        QCOMPARE(SvgSize(QStringLiteral(":/icon.svg")), QSize(32, 32));
+        QVERIFY(SvgSize(QStringLiteral(":/none.svg")).isEmpty());
+    }
+
+    // Without Qt SVG the drawings come rendered beforehand for a set of pixel ratios: a ratio of
+    // the set gets its own rendering pixel for pixel, one between gets the next larger one scaled
+    // down, one past the set the largest scaled up; the size is always the pixels of the ratio.
+    void picturesRenderedForTheRatio_data()
+    {
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<QSize>("logical");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<int>("percentUsed");
+        QTest::newRow("schematic at 100 %") << SchematicSvg() << QSize(290, 236) << 1.0 << 100;
+        QTest::newRow("schematic at 125 %") << SchematicSvg() << QSize(290, 236) << 1.25 << 125;
+        QTest::newRow("schematic at 150 %") << SchematicSvg() << QSize(290, 236) << 1.5 << 150;
+        QTest::newRow("schematic at 200 %") << SchematicSvg() << QSize(290, 236) << 2.0 << 200;
+        QTest::newRow("schematic at 110 %") << SchematicSvg() << QSize(290, 236) << 1.1 << 125;
+        QTest::newRow("schematic at 400 %") << SchematicSvg() << QSize(290, 236) << 4.0 << 300;
+        QTest::newRow("logo at 150 %") << LogoSvg() << QSize(64, 64) << 1.5 << 150;
+        QTest::newRow("icon of 16 pixels") << QStringLiteral(":/icon.svg") << QSize(16, 16) << 1.0 << 50;
+        QTest::newRow("icon of 48 pixels") << QStringLiteral(":/icon.svg") << QSize(48, 48) << 1.0 << 150;
+        QTest::newRow("icon of 20 pixels") << QStringLiteral(":/icon.svg") << QSize(20, 20) << 1.0 << 75;
+    }
+    void picturesRenderedForTheRatio()
+    {
+#ifdef MARVESTO_QT_SVG
+        QSKIP("drawn by Qt SVG");
+#endif
+        QFETCH(QString, svg);
+        QFETCH(QSize, logical);
+        QFETCH(qreal, ratio);
+        QFETCH(int, percentUsed);
+        const QPixmap pixmap = RenderSvg(svg, logical, ratio);
+        const QSize pixels(int(std::ceil(logical.width() * ratio)), int(std::ceil(logical.height() * ratio)));
+        QCOMPARE(pixmap.size(), pixels);
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+
+        const QImage used(svg + QStringLiteral(".%1.png").arg(percentUsed));
+        QVERIFY(!used.isNull());
+        QImage expected = used.size() == pixels
+                              ? used
+                              : used.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        expected.setDevicePixelRatio(ratio);
+        QCOMPARE(pixmap.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                 expected.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
 
     void workedExampleSavedAsOnLinux()
