@@ -176,7 +176,7 @@ int main(int argc, char* argv[])
 
     // The worked example again in "Как будет показывать": a large step from X 200 to X 800 with a
     // noise of +-3, the small step it opens with, K 0,100 against K 0,500 on the small step without
-    // noise, firmware 4 chosen by its update period, and the small step in a dark palette.
+    // noise, and firmware 4 chosen by its update period. The dark palette comes with the others.
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     pages->setCurrentIndex(2);
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("DisplayModelButton")), Qt::LeftButton);
@@ -198,13 +198,6 @@ int main(int argc, char* argv[])
     type("SpinEdit4", QStringLiteral("1000"));
     ok = SaveShot(model, in("model-fw4.png")) && ok;
     type("SpinEdit4", QStringLiteral("200"));
-    QPalette dark;
-    for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-        dark.setColor(role, QColor(45, 45, 45));
-    for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-        dark.setColor(role, QColor(230, 230, 230));
-    model->setPalette(dark);
-    ok = SaveShot(model, in("model-dark.png")) && ok;
     model->close();
     pages->setCurrentIndex(0);
 

@@ -2,6 +2,7 @@
 
 #include "Assets.h"
 #include "ClickOnPage.h"
+#include "DarkPalette.h"
 #include "DisplayModelPlot.h"
 #include "DisplayModelWindow.h"
 #include "MainWindowTest.h"
@@ -338,12 +339,7 @@ private slots:
         auto* plot = findNamed<TDisplayModelPlot>(window, "Plot");
         QVERIFY(QTest::qWaitForWindowExposed(window));
         const QImage light = plot->grab().toImage();
-        QPalette dark;
-        for (const auto role : {QPalette::Window, QPalette::Base, QPalette::Button})
-            dark.setColor(role, QColor(40, 40, 40));
-        for (const auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-            dark.setColor(role, QColor(230, 230, 230));
-        window->setPalette(dark);
+        window->setPalette(DarkPalette());
         QCOMPARE(plot->grab().toImage(), light);
         int ink = 0;
         for (int y = 0; y < light.height(); ++y)
@@ -404,13 +400,18 @@ private slots:
         window->resize(size);
         window->move(place);
         QTRY_COMPARE(window->pos(), place);
-        delete form; // the program ends with the window open
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        ClickOnPage(form, "DisplayModelButton");
-        window = form->DisplayModelWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // The program ends with the window open and starts again, keeping the settings file.
+        const auto restart = [&] {
+            delete form;
+            form = new TForm1;
+            form->show();
+            if (!QTest::qWaitForWindowActive(form))
+                return false;
+            ClickOnPage(form, "DisplayModelButton");
+            window = form->DisplayModelWindow();
+            return QTest::qWaitForWindowExposed(window);
+        };
+        QVERIFY(restart());
         QCOMPARE(window->size(), size);
         QCOMPARE(window->pos(), place);
 
@@ -418,13 +419,7 @@ private slots:
         window->close();
         QSettings(dialogs.SettingsPath(), QSettings::IniFormat)
             .setValue(QStringLiteral("DisplayModelWindow/place"), available.bottomRight() + QPoint(100, 100));
-        delete form;
-        form = new TForm1;
-        form->show();
-        QVERIFY(QTest::qWaitForWindowActive(form));
-        ClickOnPage(form, "DisplayModelButton");
-        window = form->DisplayModelWindow();
-        QVERIFY(QTest::qWaitForWindowExposed(window));
+        QVERIFY(restart());
         QCOMPARE(window->size(), size);
         QCOMPARE(window->pos(),
                  PlaceBeside(form->frameGeometry(), window->frameGeometry().size(), available));
