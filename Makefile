@@ -17,7 +17,7 @@ PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 CTEST      := ctest --output-on-failure -j $(JOBS)
 
-.PHONY: deps build build-asan run test install package bench fuzz screenshot clean windows windows-test
+.PHONY: deps build build-asan run test install package bench fuzz screenshot translations clean windows windows-test
 
 deps:
 	scripts/install-deps
@@ -68,6 +68,11 @@ fuzz: build-asan
 	scripts/fuzz.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 	MARVESTO_SEED=$${MARVESTO_SEED:-$$(date +%s)} MARVESTO_ACTIONS=$(RANDOM_ACTIONS) QT_QPA_PLATFORM=offscreen \
 	  $(ASAN_BUILD)/tests/tst_random_use
+
+# The windows' texts in i18n/marvesto_en.ts brought up to date with the code: new ones come in
+# unfinished, for a translator (linguist, or any text editor); ones gone from the code go.
+translations: deps
+	scripts/update-translations
 
 # Pictures of the window under Xvfb; docs/screenshot.png is the README's.
 screenshot: build

@@ -1,21 +1,72 @@
 #include "AppSetup.h"
 
+#include "AppDialogs.h"
 #include "Assets.h"
 #include "QtTranslation.h"
+#include "StdText.h"
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QSettings>
 #include <QTimer>
 
-void PrepareApplication()
+namespace {
+
+const QString LanguageKey = QStringLiteral("Language");
+
+std::optional<TLanguage> FromCode(const QString& code)
+{
+    return LanguageFromCode(ToStd(code));
+}
+
+} // namespace
+
+TLanguage ChooseLanguage(QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        std::optional<TLanguage> chosen;
+        qsizetype taken = 0;
+        if (argument == QLatin1String("--lang") && i + 1 < arguments.size()) {
+            chosen = FromCode(arguments.at(i + 1));
+            taken = 2;
+        } else if (argument.startsWith(QLatin1String("--lang="))) {
+            chosen = FromCode(argument.mid(7));
+            taken = 1;
+        }
+        if (chosen) {
+            arguments.remove(i, taken);
+            return *chosen;
+        }
+    }
+    return SavedLanguage();
+}
+
+TLanguage SavedLanguage()
+{
+    return FromCode(AppDialogs().OpenSettings()->value(LanguageKey).toString()).value_or(TLanguage::Russian);
+}
+
+void SaveLanguage(TLanguage language)
+{
+    AppDialogs().OpenSettings()->setValue(LanguageKey, QString::fromLatin1(LanguageCode(language)));
+}
+
+void UseLanguage(TLanguage language)
+{
+    SetLanguage(language);
+    InstallTranslations(language);
+    UseLanguageFormats(language);
+}
+
+void PrepareApplication(TLanguage language)
 {
     // What the windows remember goes under this name (ProgramSettings).
     QCoreApplication::setOrganizationName(QStringLiteral("Marvesto"));
     // As the program file is named: the X window's class, which desktops
     // match to marvesto.desktop.
     QCoreApplication::setApplicationName(QStringLiteral("marvesto"));
-    InstallQtTranslation();
-    UseRussianFormats();
+    UseLanguage(language);
     QApplication::setFont(WindowFont());
 }
 

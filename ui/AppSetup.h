@@ -1,14 +1,29 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QStringList>
 
 class TForm1;
 
+// The language of this run: "--lang en" or "--lang ru" (also "--lang=en"), taken out of the
+// arguments, else the one last chosen in the About box, else Russian whatever the system's
+// locale. A --lang without a known language is left alone and so counts as no choice.
+TLanguage ChooseLanguage(QStringList& arguments);
+
+// The language chosen in the About box, for the next start.
+TLanguage SavedLanguage();
+void SaveLanguage(TLanguage language);
+
+// Every text in this language from now on: the core's, the windows' and Qt's own, with numbers
+// and Qt's formats to match. Windows built before keep their texts.
+void UseLanguage(TLanguage language);
+
 // What the program sets up once the application object exists and before its windows are built:
-// its own name for its settings, Qt's own Russian texts and formats whatever the system's
-// language, and the windows' font for everything Qt draws by itself (its dialogs, and the line
-// edits' first layout), so no other font is loaded.
-void PrepareApplication();
+// its own name for its settings, the language (Russian unless chosen), and the windows' font for
+// everything Qt draws by itself (its dialogs, and the line edits' first layout), so no other font
+// is loaded.
+void PrepareApplication(TLanguage language = TLanguage::Russian);
 
 // A file named on the command line, as "Открыть с помощью" and a file dropped onto the program
 // give it, is loaded as "Загрузить из файла…" loads it, once the window is up. Only the first

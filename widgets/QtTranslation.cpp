@@ -6,16 +6,26 @@
 #include <QPointer>
 #include <QTranslator>
 
-bool InstallQtTranslation()
+namespace {
+
+QPointer<QTranslator> installed; // one per application object
+
+// The copy built into the program first (Windows has no system folder of translations), then the
+// system's.
+bool Load(QTranslator& translator, const QString& name)
 {
-    static QPointer<QTranslator> installed; // one per application object
-    if (installed)
-        return true;
+    return translator.load(name, QStringLiteral(":/translations")) ||
+           translator.load(name, QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+}
+
+} // namespace
+
+bool InstallTranslations(TLanguage language)
+{
+    delete installed; // removes itself from the application
     auto* translator = new QTranslator(QCoreApplication::instance());
-    // The copy built into the program where the system has none (Windows), else the system's.
-    const bool loaded =
-        translator->load(QStringLiteral("qtbase_ru"), QStringLiteral(":/translations")) ||
-        translator->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    const bool loaded = language == TLanguage::English ? Load(*translator, QStringLiteral("marvesto_en"))
+                                                       : Load(*translator, QStringLiteral("qtbase_ru"));
     if (!loaded || !QCoreApplication::installTranslator(translator)) {
         delete translator;
         return false;
@@ -24,7 +34,8 @@ bool InstallQtTranslation()
     return true;
 }
 
-void UseRussianFormats()
+void UseLanguageFormats(TLanguage language)
 {
-    QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+    QLocale::setDefault(language == TLanguage::English ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                       : QLocale(QLocale::Russian, QLocale::Russia));
 }

@@ -76,9 +76,9 @@ private slots:
     void initTestCase()
     {
         QVERIFY(configHome().isValid());
-        QVERIFY(InstallQtTranslation());
+        QVERIFY(InstallTranslations(TLanguage::Russian));
         QCOMPARE(QLocale::system().language(), QLocale::English);
-        UseRussianFormats();
+        UseLanguageFormats(TLanguage::Russian);
     }
 
     void qtTextsAreRussian()

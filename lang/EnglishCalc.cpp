@@ -1,0 +1,6 @@
+#include "Tables.h"
+
+std::span<const TTranslation> EnglishCalcTexts()
+{
+    return {};
+}
