@@ -1,13 +1,17 @@
 #pragma once
 
+#include "Language.h"
+
 #include <QDialog>
 
 class QPushButton;
+class QToolButton;
 class TLinkLabel;
 
 inline constexpr const char* ProductVersion = "1.002.0010";
 
-// What the program is, its version and maker. Hidden until asked for; closing only hides it.
+// What the program is, its version and maker, and the language of the next start. Hidden until asked
+// for; closing only hides it.
 class TAboutBox : public QDialog
 {
     Q_OBJECT
@@ -16,8 +20,13 @@ public:
 
     void OKButtonClick();
     void Label9Click();
+    // Kept for the next start and said so, in the language chosen, when this run shows another.
+    void LanguageMenuClick(TLanguage language);
 
 private:
+    void PlaceLanguageChoice(int right);
+
     TLinkLabel* Label9 = nullptr;
     QPushButton* OKButton = nullptr;
+    QToolButton* LanguageButton = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "DisplayModelPlot.h"
 
+#include "Language.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -57,29 +59,35 @@ QString Number(double value)
     return QString::number(qint64(std::llround(value)));
 }
 
-// Thousandths as the window's fields write them: 0,750.
+// Thousandths and tenths as the window's fields write them: 0,750 and 0,5 (0.750 and 0.5 in English).
 QString Thousandths(int value)
 {
-    return QStringLiteral("%1,%2").arg(value / 1000).arg(value % 1000, 3, 10, QLatin1Char('0'));
+    return QStringLiteral("%1%2%3")
+        .arg(value / 1000)
+        .arg(QLatin1Char(DecimalMark()))
+        .arg(value % 1000, 3, 10, QLatin1Char('0'));
+}
+
+QString Tenths(int value)
+{
+    return QStringLiteral("%1%2%3").arg(value / 10).arg(QLatin1Char(DecimalMark())).arg(value % 10);
 }
 
 std::vector<TKeyEntry> KeyEntries(const TModelSettings& s, bool plain)
 {
-    std::vector<TKeyEntry> key{{mkDot, QStringLiteral("значение формулы")},
-                               {mkShown, QStringLiteral("показание")}};
+    std::vector<TKeyEntry> key{{mkDot, TDisplayModelPlot::tr("значение формулы")},
+                               {mkShown, TDisplayModelPlot::tr("показание")}};
     if (s.Firmware == fw5) {
-        key.push_back({mkAveraged, QStringLiteral("усреднённое")});
+        key.push_back({mkAveraged, TDisplayModelPlot::tr("усреднённое")});
         if (s.StepTenths > 0)
-            key.push_back(
-                {mkBand,
-                 QStringLiteral("полоса шага ± %1,%2").arg(s.StepTenths / 10).arg(s.StepTenths % 10)});
+            key.push_back({mkBand, TDisplayModelPlot::tr("полоса шага ± %1").arg(Tenths(s.StepTenths))});
         if (plain)
-            key.push_back({mkPlain, QStringLiteral("без скругления")});
-        key.push_back(
-            {mkJump,
-             QStringLiteral("перепад больше %1: K %2").arg(s.JumpThreshold).arg(Thousandths(s.JumpK))});
+            key.push_back({mkPlain, TDisplayModelPlot::tr("без скругления")});
+        key.push_back({mkJump, TDisplayModelPlot::tr("перепад больше %1: K %2")
+                                   .arg(s.JumpThreshold)
+                                   .arg(Thousandths(s.JumpK))});
     }
-    key.push_back({mkBlink, QStringLiteral("мигает")});
+    key.push_back({mkBlink, TDisplayModelPlot::tr("мигает")});
     return key;
 }
 
@@ -271,9 +279,9 @@ void TDisplayModelPlot::paintEvent(QPaintEvent*)
                    Qt::AlignHCenter | Qt::AlignTop, Number(u));
     }
     p.drawText(QRectF(area.left(), area.bottom() + gap + line, area.width(), line + gap),
-               Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("обновления"));
+               Qt::AlignHCenter | Qt::AlignBottom, tr("обновления"));
     p.drawText(QRectF(gap, keyHeight, width() - 2 * gap, line + gap), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("на индикаторе"));
+               tr("на индикаторе"));
 
     p.setRenderHint(QPainter::Antialiasing);
     const double dot = std::max(1.5, line / 6);

@@ -3,6 +3,7 @@
 #include "AppDialogs.h"
 #include "Assets.h"
 #include "DisplayModelPlot.h"
+#include "Language.h"
 #include "ModelSignal.h"
 #include "StdText.h"
 
@@ -47,14 +48,22 @@ QLabel* AddText(QBoxLayout* layout, const char* name)
     return label;
 }
 
-const QString Note5 = QStringLiteral(
-    "Толстая линия — что покажет индикатор, бледная — он же без скругления, точки — значение формулы для "
-    "каждого X: промежуток между линиями и есть действие K, K больших перепадов и шага. Тонкая линия — "
-    "усреднённое значение: показание меняется, лишь когда оно выходит из зелёной полосы шага, а треугольники "
-    "на оси отмечают обновления, где перепад больше порога и действует K больших перепадов.");
-const QString Note4 = QStringLiteral(
-    "Прошивка 4 показывает значение формулы (точки) на каждом обновлении, без усреднения и шага. "
-    "Затенены обновления, когда индикатор мигает: показание ниже нижней границы мигания или выше верхней.");
+QString Note5()
+{
+    return TDisplayModelWindow::tr(
+        "Толстая линия — что покажет индикатор, бледная — он же без скругления, точки — значение формулы для "
+        "каждого X: промежуток между линиями и есть действие K, K больших перепадов и шага. Тонкая линия — "
+        "усреднённое значение: показание меняется, лишь когда оно выходит из зелёной полосы шага, а "
+        "треугольники "
+        "на оси отмечают обновления, где перепад больше порога и действует K больших перепадов.");
+}
+QString Note4()
+{
+    return TDisplayModelWindow::tr(
+        "Прошивка 4 показывает значение формулы (точки) на каждом обновлении, без усреднения и шага. "
+        "Затенены обновления, когда индикатор мигает: показание ниже нижней границы мигания или выше "
+        "верхней.");
+}
 
 QString Trimmed(const std::string& text)
 {
@@ -84,14 +93,14 @@ QPoint PlaceBeside(const QRect& mainFrame, const QSize& frame, const QRect& avai
 TDisplayModelWindow::TDisplayModelWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("DisplayModelWindow"));
-    setWindowTitle(QStringLiteral("Как будет показывать"));
+    setWindowTitle(tr("Как будет показывать"));
     setFont(WindowFont());
 
     auto* column = new QVBoxLayout(this);
     m_note = AddText(column, "Note");
 
     auto* firmwareRow = new QHBoxLayout;
-    firmwareRow->addWidget(new QLabel(QStringLiteral("Прошивка")));
+    firmwareRow->addWidget(new QLabel(tr("Прошивка")));
     m_firmware4 = new QRadioButton(QStringLiteral("4 (PIC16F676)"));
     m_firmware4->setObjectName(QStringLiteral("Firmware4"));
     m_firmware5 = new QRadioButton(QStringLiteral("5 (PIC16F688)"));
@@ -103,15 +112,13 @@ TDisplayModelWindow::TDisplayModelWindow(QWidget* parent) : QWidget(parent, Qt::
     column->addLayout(firmwareRow);
 
     auto* signalRow = new QHBoxLayout;
-    auto* signalLabel = new QLabel(QStringLiteral("Сигнал"));
+    auto* signalLabel = new QLabel(tr("Сигнал"));
     m_signal = new QComboBox;
     m_signal->setObjectName(QStringLiteral("Signal"));
-    m_signal->addItem(QStringLiteral("большой скачок от X0 к X1"), int(skLargeStep));
-    m_signal->addItem(QStringLiteral("малый скачок к X1 (%1 отсчётов, 2 % шкалы)").arg(SmallStep),
-                      int(skSmallStep));
-    m_signal->addItem(QStringLiteral("медленное изменение от X0 к X1 за %1 обновлений").arg(RampUpdates),
-                      int(skRamp));
-    m_signal->addItem(QStringLiteral("только шум у X1"), int(skNoise));
+    m_signal->addItem(tr("большой скачок от X0 к X1"), int(skLargeStep));
+    m_signal->addItem(tr("малый скачок к X1 (%1 отсчётов, 2 % шкалы)").arg(SmallStep), int(skSmallStep));
+    m_signal->addItem(tr("медленное изменение от X0 к X1 за %1 обновлений").arg(RampUpdates), int(skRamp));
+    m_signal->addItem(tr("только шум у X1"), int(skNoise));
     // The small step: there today's K shows, where a large step is mostly the large-jump K's work.
     m_signal->setCurrentIndex(1);
     signalLabel->setBuddy(m_signal);
@@ -123,15 +130,15 @@ TDisplayModelWindow::TDisplayModelWindow(QWidget* parent) : QWidget(parent, Qt::
     auto* xRow = new QHBoxLayout;
     m_start = AddSpin(xRow, "StartX", QStringLiteral("X0"), 200);
     m_end = AddSpin(xRow, "EndX", QStringLiteral("X1"), 800);
-    xRow->addWidget(new QLabel(QStringLiteral("после %1 обновлений;").arg(StepAfter)));
-    m_noise = AddSpin(xRow, "Noise", QStringLiteral("шум ±"), 3);
+    xRow->addWidget(new QLabel(tr("после %1 обновлений;").arg(StepAfter)));
+    m_noise = AddSpin(xRow, "Noise", tr("шум ±"), 3);
     m_noiseWord = new QLabel;
     m_noiseWord->setObjectName(QStringLiteral("NoiseWord"));
     xRow->addWidget(m_noiseWord);
     xRow->addStretch();
     column->addLayout(xRow);
 
-    m_options = new QGroupBox(QStringLiteral("Скругление прошивки 5"));
+    m_options = new QGroupBox(tr("Скругление прошивки 5"));
     m_options->setObjectName(QStringLiteral("Options"));
     auto* optionsRow = new QHBoxLayout(m_options);
     m_smooth = AddText(optionsRow, "SmoothK");
@@ -143,8 +150,7 @@ TDisplayModelWindow::TDisplayModelWindow(QWidget* parent) : QWidget(parent, Qt::
     optionsRow->addStretch();
     column->addWidget(m_options);
     m_optionsReason = AddText(column, "OptionsReason");
-    m_optionsReason->setText(
-        QStringLiteral("Прошивка 4 (PIC16F676) не скругляет: ячейки 16–23 блока она не читает."));
+    m_optionsReason->setText(tr("Прошивка 4 (PIC16F676) не скругляет: ячейки 16–23 блока она не читает."));
 
     m_pages = new QStackedWidget;
     m_plot = new TDisplayModelPlot;
@@ -194,19 +200,23 @@ void TDisplayModelWindow::SetValues(const TCalcInput& values)
 void TDisplayModelWindow::ShowFirmware()
 {
     const bool rounds = Firmware() == fw5;
-    m_note->setText(rounds ? Note5 : Note4);
+    m_note->setText(rounds ? Note5() : Note4());
     m_options->setEnabled(rounds);
     m_optionsReason->setVisible(!rounds);
     m_smooth->setText(QStringLiteral("K: ") + Trimmed(m_values.SmoothText));
-    m_jump->setText(QStringLiteral("K больших перепадов: %1 при перепаде больше %2")
+    m_jump->setText(tr("K больших перепадов: %1 при перепаде больше %2")
                         .arg(Trimmed(m_values.JumpSmoothText))
                         .arg(m_values.JumpThreshold));
-    m_step->setText(QStringLiteral("шаг: ") + Trimmed(m_values.StepText));
+    m_step->setText(tr("шаг: %1").arg(Trimmed(m_values.StepText)));
 
     const auto kind = TSignalKind(m_signal->currentData().toInt());
     m_start->setEnabled(kind == skLargeStep || kind == skRamp);
-    m_noiseWord->setText(QString::fromUtf8(CountedWord(m_noise->value(), "отсчёт", "отсчёта", "отсчётов")) +
-                         QStringLiteral(" X"));
+    // Russian has three forms of a counted word, which CountedWord picks; a translation has its own.
+    const int noise = m_noise->value();
+    m_noiseWord->setText(CurrentLanguage() == TLanguage::Russian
+                             ? QString::fromUtf8(CountedWord(noise, "отсчёт", "отсчёта", "отсчётов")) +
+                                   QStringLiteral(" X")
+                             : tr("отсчётов X", "the noise's unit, after its number", noise));
 }
 
 void TDisplayModelWindow::Recalculate()

@@ -49,7 +49,7 @@ QButtonGroup* PlaceChoices(QWidget* group, const QList<std::pair<const char*, QS
 TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("DividerDialog"));
-    setWindowTitle(QStringLiteral("Подбор резисторов делителя"));
+    setWindowTitle(tr("Подбор резисторов делителя"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     // A dialog does not take its parent's font by itself.
@@ -59,14 +59,14 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     m_schematic = Place<TDividerSchematic>(this, "Schematic", 8, 8, 290, 236);
 
     auto* series = Place<TGroupBox>(this, "SeriesGroup", ColumnLeft, 4, ColumnWidth, 82);
-    series->setTitle(QStringLiteral("Ряд R1 и R2"));
+    series->setTitle(tr("Ряд R1 и R2"));
     m_series = PlaceChoices(series,
-                            {{"E12Button", QStringLiteral("E12, допуск 5 %")},
-                             {"E24Button", QStringLiteral("E24, допуск 5 %")},
-                             {"E96Button", QStringLiteral("E96, допуск 1 %")}},
+                            {{"E12Button", tr("E12, допуск 5 %")},
+                             {"E24Button", tr("E24, допуск 5 %")},
+                             {"E96Button", tr("E96, допуск 1 %")}},
                             int(esE24));
     auto* sizes = Place<TGroupBox>(this, "SizeGroup", ColumnLeft, 92, ColumnWidth, 82);
-    sizes->setTitle(QStringLiteral("Части R1"));
+    sizes->setTitle(tr("Части R1"));
     m_sizes = PlaceChoices(sizes,
                            {{"QuarterWattButton", FromStd(SizeName(rsQuarterWatt))},
                             {"HalfWattButton", FromStd(SizeName(rsHalfWatt))},
@@ -80,10 +80,10 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     ShowAsWarning(m_warnings);
 
     m_copy = Place<QPushButton>(this, "CopyButton", 8, ButtonsTop, 129, 25);
-    m_copy->setText(QStringLiteral("Скопировать в буфер"));
+    m_copy->setText(tr("Скопировать в буфер"));
     m_copy->setAutoDefault(false);
     m_close = Place<QPushButton>(this, "CloseButton", DialogWidth - 8 - 75, ButtonsTop, 75, 25);
-    m_close->setText(QStringLiteral("Закрыть"));
+    m_close->setText(tr("Закрыть"));
     m_close->setDefault(true);
 
     connect(m_series, &QButtonGroup::idClicked, this, &TDividerDialog::Recompute);
@@ -105,13 +105,13 @@ void TDividerDialog::SetLoadedFullScale(const TFormula& formula)
     const TFormulaScale scale = DescribeScale(formula);
     if (scale.Defined) {
         m_volts = int(std::lround(double(scale.AtFull) / 10));
-        m_source = QStringLiteral("Напряжение взято из загруженного блока: его A, B, C при X = 1023 "
-                                  "показывают %1 В")
+        m_source = tr("Напряжение взято из загруженного блока: его A, B, C при X = 1023 "
+                      "показывают %1 В")
                        .arg(FromStd(FormatDecimal(double(scale.AtFull) / 10, 1)));
     } else {
         m_volts.reset();
-        m_source = QStringLiteral("Напряжение взято из загруженного блока, но его формула не даёт "
-                                  "полной шкалы");
+        m_source = tr("Напряжение взято из загруженного блока, но его формула не даёт "
+                      "полной шкалы");
         m_noVoltage = scale.Warnings.front();
     }
     Recompute();
