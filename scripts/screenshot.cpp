@@ -4,7 +4,8 @@
 // with B then typed as 0, the "Скачать" tab after its EEPROM file was written, and
 // "Как будет показывать" for the worked example: a large step, the small step with K 0,100 and
 // with K 0,500, firmware 4, and the same in a dark palette; then every window after "=" in a dark
-// palette (dark*.png). With "200" after the folder: every window at 200 % (scale200*.png).
+// palette (dark*.png), and in English the worked example, its About box, divider dialog and model
+// (en-*.png). With "200" after the folder: every window at 200 % (scale200*.png).
 // Run through `make screenshot`, which starts it under Xvfb.
 #include "About.h"
 #include "AppDialogs.h"
@@ -107,6 +108,34 @@ bool SaveWorkedExample(const QString& prefix)
     model->resize(model->sizeHint());
     ok = QTest::qWaitForWindowExposed(model) && SaveShot(model, named("-model")) && ok;
     model->close();
+    return ok;
+}
+
+// The worked example in English, with its About box, its divider dialog for 300 V and its model:
+// en-main.png, en-about.png, en-divider.png and en-model.png. Russian again afterwards.
+bool SaveEnglish(const QString& dir)
+{
+    UseLanguage(TLanguage::English);
+    const auto named = [&](const char* name) {
+        return dir + QStringLiteral("/en-%1.png").arg(QLatin1String(name));
+    };
+    bool ok = false;
+    {
+        TForm1 form;
+        form.show();
+        ok = QTest::qWaitForWindowExposed(&form);
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+        ok = ok && SaveShot(&form, named("main"));
+        ok = SaveDialogShot(form.AboutBox(), named("about")) && ok;
+        form.DividerDialog()->SetVoltage(300);
+        ok = SaveDialogShot(form.DividerDialog(), named("divider")) && ok;
+        QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("DisplayModelButton")), Qt::LeftButton);
+        TDisplayModelWindow* model = form.DisplayModelWindow();
+        model->resize(model->sizeHint());
+        ok = QTest::qWaitForWindowExposed(model) && SaveShot(model, named("model")) && ok;
+        model->close();
+    }
+    UseLanguage(TLanguage::Russian);
     return ok;
 }
 
@@ -221,6 +250,8 @@ int main(int argc, char* argv[])
     auto* view = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
     ok = view && QTest::qWaitFor([&] { return view->model()->rowCount(view->rootIndex()) == 4; }) && ok;
     ok = SaveDialogShot(dialog.get(), in("savedialog.png")) && ok;
+
+    ok = SaveEnglish(dir) && ok;
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(DarkPalette());

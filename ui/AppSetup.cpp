@@ -23,23 +23,23 @@ std::optional<TLanguage> FromCode(const QString& code)
 
 TLanguage ChooseLanguage(QStringList& arguments)
 {
-    for (qsizetype i = 1; i < arguments.size(); ++i) {
+    std::optional<TLanguage> chosen;
+    for (qsizetype i = 1; i < arguments.size();) {
         const QString& argument = arguments.at(i);
-        std::optional<TLanguage> chosen;
-        qsizetype taken = 0;
-        if (argument == QLatin1String("--lang") && i + 1 < arguments.size()) {
-            chosen = FromCode(arguments.at(i + 1));
-            taken = 2;
+        if (argument == QLatin1String("--lang")) {
+            const bool valued = i + 1 < arguments.size();
+            if (valued && !chosen)
+                chosen = FromCode(arguments.at(i + 1));
+            arguments.remove(i, valued ? 2 : 1);
         } else if (argument.startsWith(QLatin1String("--lang="))) {
-            chosen = FromCode(argument.mid(7));
-            taken = 1;
-        }
-        if (chosen) {
-            arguments.remove(i, taken);
-            return *chosen;
+            if (!chosen)
+                chosen = FromCode(argument.mid(7));
+            arguments.remove(i);
+        } else {
+            ++i;
         }
     }
-    return SavedLanguage();
+    return chosen ? *chosen : SavedLanguage();
 }
 
 TLanguage SavedLanguage()
