@@ -116,6 +116,7 @@ bool SaveWorkedExample(const QString& prefix)
 bool SaveEnglish(const QString& dir)
 {
     UseLanguage(TLanguage::English);
+    TAnsweringDialogs quiet({}); // a refusal is seen in the picture, never waited for
     const auto named = [&](const char* name) {
         return dir + QStringLiteral("/en-%1.png").arg(QLatin1String(name));
     };
