@@ -332,8 +332,12 @@ private slots:
         auto about = std::make_unique<TAboutBox>();
         auto* button = findNamed<QToolButton>(about.get(), "LanguageButton");
         QVERIFY(button->menu());
+        // Each language named in itself, whatever the language of the run.
+        QCOMPARE(button->text(), QStringLiteral("Язык / Language"));
         const QList<QAction*> actions = button->menu()->actions();
         QCOMPARE(actions.size(), 2);
+        QCOMPARE(findNamed<QAction>(about.get(), "RussianAction")->text(), QStringLiteral("Русский"));
+        QCOMPARE(findNamed<QAction>(about.get(), "EnglishAction")->text(), QStringLiteral("English"));
         for (QAction* action : actions)
             QCOMPARE(action->isChecked(), action->objectName() == checkedAtFirst);
 
