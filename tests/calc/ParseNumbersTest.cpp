@@ -31,10 +31,10 @@ protected:
     void ExpectTable()
     {
         for (const auto& c : DecimalCommaCases)
-            EXPECT_DOUBLE_EQ(ParseDecimalComma(c.text), c.value) << '"' << c.text << '"';
+            EXPECT_DOUBLE_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
         for (const char* text : NotDecimalComma) {
             try {
-                ParseDecimalComma(text);
+                ParseDecimal(text);
                 ADD_FAILURE() << '"' << text << "\" was accepted";
             } catch (const TConvertError& e) {
                 EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
@@ -66,8 +66,8 @@ TEST_F(ParseDecimalCommaTest, IgnoresTheProcessLocale)
 
 TEST(ParseDecimalCommaLimits, TinyReadsAsZeroAndHugeIsRefused)
 {
-    EXPECT_EQ(ParseDecimalComma("0," + std::string(400, '0') + "1"), 0.0);
-    EXPECT_THROW(ParseDecimalComma("1" + std::string(400, '0')), TConvertError);
+    EXPECT_EQ(ParseDecimal("0," + std::string(400, '0') + "1"), 0.0);
+    EXPECT_THROW(ParseDecimal("1" + std::string(400, '0')), TConvertError);
 }
 
 // Found by fuzzing: what() stops at a NUL, so the report must come from the whole message.
@@ -77,7 +77,7 @@ TEST(ParseDecimalCommaLimits, MessageKeepsATextWithANul)
                            "1",
                            4);
     try {
-        ParseDecimalComma(text);
+        ParseDecimal(text);
         FAIL() << "accepted";
     } catch (const TConvertError& e) {
         EXPECT_EQ(e.Message(), "'" + text + "' is not a valid floating point value");
