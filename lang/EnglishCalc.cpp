@@ -64,7 +64,7 @@ const TTranslation Texts[] = {
     {"A больше 31: произведение X·A переполнится!", "A above 31: the product X·A will overflow!"},
     {"Полная шкала больше 999: на индикаторе только три цифры!",
      "Full scale above 999: the display has only three digits!"},
-    {"При X=0 будет %1, при X=1023 — %2, шаг %3.", "At X=0 it shows %1, at X=1023 %2, step %3."},
+    {"При X=0 будет %1, при X=1023 — %2, шаг %3.", "X=0 gives %1, X=1023 gives %2, step %3."},
 
     // The display model's summaries and words counted.
     {"обновление", "update"},
