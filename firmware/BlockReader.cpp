@@ -1,6 +1,7 @@
 #include "BlockReader.h"
 
 #include "CheckInput.h"
+#include "Language.h"
 #include "PicImage.h"
 #include "TextScan.h"
 
@@ -40,9 +41,9 @@ std::uint8_t ParseCell(std::string_view text, TNumberBase base, std::size_t cell
         value = value * (hex ? 16 : 10) + digit;
     }
     if (!ok || value > 255)
-        TReadError::AtLine(
-            line, "ячейка " + std::to_string(cell) +
-                      (hex ? " — не две шестнадцатеричные цифры" : " — не десятичное число от 0 до 255"));
+        TReadError::AtLine(line, Fill(Tr(hex ? "ячейка %1 — не две шестнадцатеричные цифры"
+                                             : "ячейка %1 — не десятичное число от 0 до 255"),
+                                      {std::to_string(cell)}));
     return static_cast<std::uint8_t>(value);
 }
 
@@ -71,15 +72,22 @@ std::string PlainText(unsigned value)
     return std::to_string(value);
 }
 
+// A field's text as a message shows it: with the language's decimal mark.
+std::string Shown(std::string text)
+{
+    std::replace(text.begin(), text.end(), ',', DecimalMark());
+    return text;
+}
+
 // A word the field named cannot hold is refused with the field, the value and where it came from.
 unsigned Checked(const TParamBlock& block, std::size_t at, const char* field, unsigned min, unsigned max,
                  std::string (*show)(unsigned))
 {
     const unsigned value = Word(block, at);
     if (value < min || value > max)
-        throw TReadError(std::string("Поле «") + field + "» не может принять значение " + show(value) +
-                         " из ячеек " + std::to_string(at) + " и " + std::to_string(at + 1) + " (допустимо " +
-                         show(min) + "–" + show(max) + ")");
+        throw TReadError(Fill(Tr("Поле «%1» не может принять значение %2 из ячеек %3 и %4 (допустимо %5–%6)"),
+                              {Tr(field), Shown(show(value)), std::to_string(at), std::to_string(at + 1),
+                               Shown(show(min)), Shown(show(max))}));
     return value;
 }
 
@@ -109,16 +117,16 @@ TParamBlock TBlockTextReader::Finish()
 {
     const int firstLine = m_count > 0 ? m_lines[0].Number : 1;
     if (m_extra != 0)
-        TReadError::AtLine(m_extra, "лишняя строка: в тексте блока две строки");
+        TReadError::AtLine(m_extra, Tr("лишняя строка: в тексте блока две строки"));
     const std::vector<std::string_view> first = SplitCells(m_lines[0].Text);
     if (first.size() != 16)
-        TReadError::AtLine(firstLine, "число ячеек " + std::to_string(first.size()) + " вместо 16");
+        TReadError::AtLine(firstLine, Fill(Tr("число ячеек %1 вместо 16"), {std::to_string(first.size())}));
     if (m_count < 2 || IsBlankLine(m_lines[1].Text))
-        TReadError::AtLine(firstLine + 1, "нет второй строки с ячейками 16–23");
+        TReadError::AtLine(firstLine + 1, Tr("нет второй строки с ячейками 16–23"));
     const int secondLine = m_lines[1].Number;
     const std::vector<std::string_view> second = SplitCells(m_lines[1].Text);
     if (second.size() != 8)
-        TReadError::AtLine(secondLine, "число ячеек " + std::to_string(second.size()) + " вместо 8");
+        TReadError::AtLine(secondLine, Fill(Tr("число ячеек %1 вместо 8"), {std::to_string(second.size())}));
 
     // The fill cells carry no value; their texts tell which base the others are written in.
     TNumberBase base = nbHex;
@@ -129,7 +137,8 @@ TParamBlock TBlockTextReader::Finish()
         base = nbInt;
     else if (!same || first[FirstFillCell] != "00")
         TReadError::AtLine(
-            firstLine, "ячейки 12–15 должны быть все «0» (десятичный вид) или все «00» (шестнадцатеричный)");
+            firstLine,
+            Tr("ячейки 12–15 должны быть все «0» (десятичный вид) или все «00» (шестнадцатеричный)"));
 
     TParamBlock block;
     for (std::size_t i = 0; i < CellCount; ++i) {
@@ -207,7 +216,7 @@ TParamBlock TBlockContentReader::Finish()
     case TKind::Unknown:
         break;
     }
-    throw TReadError("Файл пуст");
+    throw TReadError(Tr("Файл пуст"));
 }
 
 // Blank lines before the first that is not blank are only counted, however many there are, so
@@ -251,7 +260,7 @@ void TBlockContentReader::Decide(std::string_view line)
                std::all_of(word.begin(), word.end(), [](char c) { return HexDigitValue(c) >= 0; });
     });
     if (!printable || 2 * std::size_t(cellLike) < words.size())
-        throw TReadError("Это не файл Intel HEX и не сохранённый блок");
+        throw TReadError(Tr("Это не файл Intel HEX и не сохранённый блок"));
     m_kind = TKind::Text;
 }
 
