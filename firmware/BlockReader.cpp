@@ -58,25 +58,19 @@ std::string Padded(unsigned value, std::size_t width)
     return std::string(text.size() < width ? width - text.size() : 0, '0') + text;
 }
 
-// The masked fields' full-length texts: "d,ddd" for a coefficient, "dd,d" for a step.
+// The masked fields' full-length texts, "d,ddd" for a coefficient and "dd,d" for a step, with the
+// language's mark, as the fields show them and the calculation reads them.
 std::string CoefficientText(unsigned thousandths)
 {
-    return std::to_string(thousandths / 1000) + "," + Padded(thousandths % 1000, 3);
+    return std::to_string(thousandths / 1000) + DecimalMark() + Padded(thousandths % 1000, 3);
 }
 std::string StepText(unsigned tenths)
 {
-    return Padded(tenths / 10, 2) + "," + std::to_string(tenths % 10);
+    return Padded(tenths / 10, 2) + DecimalMark() + std::to_string(tenths % 10);
 }
 std::string PlainText(unsigned value)
 {
     return std::to_string(value);
-}
-
-// A field's text as a message shows it: with the language's decimal mark.
-std::string Shown(std::string text)
-{
-    std::replace(text.begin(), text.end(), ',', DecimalMark());
-    return text;
 }
 
 // A word the field named cannot hold is refused with the field, the value and where it came from.
@@ -85,9 +79,9 @@ unsigned Checked(const TParamBlock& block, std::size_t at, const char* field, un
 {
     const unsigned value = Word(block, at);
     if (value < min || value > max)
-        throw TReadError(Fill(Tr("Поле «%1» не может принять значение %2 из ячеек %3 и %4 (допустимо %5–%6)"),
-                              {Tr(field), Shown(show(value)), std::to_string(at), std::to_string(at + 1),
-                               Shown(show(min)), Shown(show(max))}));
+        throw TReadError(
+            Fill(Tr("Поле «%1» не может принять значение %2 из ячеек %3 и %4 (допустимо %5–%6)"),
+                 {Tr(field), show(value), std::to_string(at), std::to_string(at + 1), show(min), show(max)}));
     return value;
 }
 
@@ -179,10 +173,10 @@ TBlockFields FieldsFromBlock(const TParamBlock& block)
     if (erased) {
         // A chip for firmware 4 keeps these cells erased; the options get what switching them off gives.
         fields.RoundingErased = true;
-        in.SmoothText = "1,000";
-        in.JumpSmoothText = "1,000";
+        in.SmoothText = CoefficientText(1000);
+        in.JumpSmoothText = CoefficientText(1000);
         in.JumpThreshold = 999;
-        in.StepText = "00,0";
+        in.StepText = StepText(0);
         fields.SmoothOn = fields.JumpOn = fields.StepOn = false;
         return Calculable(fields);
     }

@@ -455,3 +455,18 @@ TEST_F(InEnglish, ReadingABlockRefuses)
 }
 
 } // namespace
+
+// The fields' texts come back with the mark the fields and the calculation use in English; with a
+// comma the calculation would refuse every block read.
+TEST_F(InEnglish, FieldTextsTakeThePoint)
+{
+    const TBlockFields worked = FieldsFromBlock(Worked);
+    EXPECT_EQ(worked.Input.SmoothText, "0.100");
+    EXPECT_EQ(worked.Input.JumpSmoothText, "0.750");
+    EXPECT_EQ(worked.Input.StepText, "00.5");
+
+    const TBlockFields erased = FieldsFromBlock(ReadBlockText(
+        ReadFileLimited(std::filesystem::path(FIXTURE_DIR) / "voltmeter676.hex", MaxHexFileSize)));
+    EXPECT_EQ(erased.Input.SmoothText, "1.000");
+    EXPECT_EQ(erased.Input.StepText, "00.0");
+}
