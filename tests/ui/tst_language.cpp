@@ -10,6 +10,7 @@
 #include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "Memo.h"
+#include "Picture.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -19,7 +20,9 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -64,6 +67,14 @@ QStringList ShownTexts(QWidget* root)
             add(w, "text", memo->text());
         for (const QAction* action : w->actions())
             add(w, "action", action->text());
+        if (const auto* picture = qobject_cast<const TPicture*>(w)) {
+            QFile svg(picture->svg());
+            if (!svg.open(QIODevice::ReadOnly))
+                add(w, "picture", QStringLiteral("unreadable ") + picture->svg());
+            static const QRegularExpression words(QStringLiteral("<(?:text|title)[^>]*>([^<]*)<"));
+            for (const QRegularExpressionMatch& m : words.globalMatch(QString::fromUtf8(svg.readAll())))
+                add(w, "picture", m.captured(1));
+        }
     }
     return texts;
 }
@@ -82,10 +93,11 @@ const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
 // A Latin word: letters and digits holding at least one Latin letter.
 const QRegularExpression LatinWord(QStringLiteral("[A-Za-z0-9]*[A-Za-z][A-Za-z0-9]*"));
 // The Latin the Russian window has always shown: the chip names, the bases, the formula's letters
-// and the English formula of the proportional rounding, the parts' names, the hex file's kind and
-// suffixes, the hexadecimal cells.
-const QRegularExpression AlwaysLatin(QStringLiteral(
-    "^(?:[A-Za-z]|EEPROM|HEX|INT|PIC16F676|PIC16F688|Display|New|R[123]|Intel|hex|txt|[0-9A-F]{2})$"));
+// and the English formula of the proportional rounding, the schematic's parts, the hex file's kind
+// and suffixes, the hexadecimal cells.
+const QRegularExpression AlwaysLatin(
+    QStringLiteral("^(?:[A-Za-z]|EEPROM|HEX|INT|PIC16F676|PIC16F688|Display|New|R[123]|VD[12]|C1|100n|Intel|"
+                   "hex|txt|[0-9A-F]{2})$"));
 const QRegularExpression Address(QStringLiteral("https?://\\S+"));
 
 QStringList WithCyrillic(const QStringList& texts)
@@ -222,6 +234,47 @@ private slots:
         for (const QString& error : std::as_const(dialogs.errors))
             texts << QStringLiteral("error: ") + error;
         verifyIn(TLanguage::English, texts);
+    }
+
+    // Longer words cut nothing off: every label as large as its text and inside its parent, every
+    // button's and switch's caption within it, the tabs clear of "About".
+    void nothingCutOff_data() { languages(); }
+    void nothingCutOff()
+    {
+        QFETCH(TLanguage, language);
+        reopenIn(language);
+        click("Button2");
+        type("ShownEdit", "493");
+        type("TrueEdit", "500");
+        click("CalibrateButton");
+        QStringList cut;
+        for (QLabel* label : form->findChildren<QLabel*>()) {
+            if (label->objectName().isEmpty())
+                continue; // the text inside a cell panel
+            const QSize need = label->wordWrap()
+                                   ? QSize(label->width(), label->heightForWidth(label->width()))
+                                   : label->sizeHint();
+            if (label->width() < need.width() || label->height() < need.height() ||
+                !label->parentWidget()->rect().contains(label->geometry()))
+                cut << label->objectName();
+        }
+        for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
+            if (button->isHidden())
+                continue; // the tab row's scroll arrows, never shown
+            const int text = button->fontMetrics().horizontalAdvance(button->text());
+            // A switch's caption follows its box.
+            const int room =
+                qobject_cast<QPushButton*>(button) ? button->width() - 6 : button->width() - button->height();
+            if (!button->text().isEmpty() && text > room)
+                cut << button->objectName();
+            if (!button->parentWidget()->rect().contains(button->geometry()))
+                cut << button->objectName();
+        }
+        auto* pages = findNamed<QTabWidget>(form, "PageControl1");
+        const QRect lastTab = pages->tabBar()->tabRect(pages->count() - 1);
+        if (pages->tabBar()->mapTo(form, lastTab.topRight()).x() >= findNamed<QWidget>(form, "Button5")->x())
+            cut << QStringLiteral("PageControl1");
+        QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QLatin1Char(' '))));
     }
 
     // A number in either language's form gives the same block: typed, as the window starts, and
