@@ -1,5 +1,6 @@
 #include "Assets.h"
 
+#include "Language.h"
 #include "Picture.h"
 
 #include <QIconEngine>
@@ -56,7 +57,8 @@ QString LogoSvg()
 
 QString SchematicSvg()
 {
-    return QStringLiteral(":/divider.svg");
+    return CurrentLanguage() == TLanguage::English ? QStringLiteral(":/divider-en.svg")
+                                                   : QStringLiteral(":/divider.svg");
 }
 
 QFont WindowFont()
