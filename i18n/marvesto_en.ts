@@ -2,11 +2,53 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
+    <name>FileSizeText</name>
+    <message numerus="yes">
+        <source>%1 байта</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 байт</source>
+        <translation>
+            <numerusform>%1 byte</numerusform>
+            <numerusform>%1 bytes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>КиБ</source>
+        <translation>KiB</translation>
+    </message>
+    <message>
+        <source>МиБ</source>
+        <translation>MiB</translation>
+    </message>
+    <message>
+        <source>ГиБ</source>
+        <translation>GiB</translation>
+    </message>
+    <message>
+        <source>ТиБ</source>
+        <translation>TiB</translation>
+    </message>
+    <message>
+        <source>ПиБ</source>
+        <translation>PiB</translation>
+    </message>
+    <message>
+        <source>ЭиБ</source>
+        <translation>EiB</translation>
+    </message>
+</context>
+<context>
     <name>QFileDialog</name>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
     </message>
 </context>
 <context>
@@ -46,6 +88,38 @@ Do you want to replace it?</source>
     <message>
         <source>через сайт</source>
         <translation>through the site</translation>
+    </message>
+</context>
+<context>
+    <name>TCalibrationGroup</name>
+    <message>
+        <source>Калибровка по показаниям</source>
+        <translation>Calibration from readings</translation>
+    </message>
+    <message>
+        <source>Показывает</source>
+        <translation>Shows</translation>
+    </message>
+    <message>
+        <source>Должно быть</source>
+        <translation>Should be</translation>
+    </message>
+    <message>
+        <source>Применить</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>вторая точка<byte value="xd"/>
+по желанию</source>
+        <translation>second point<byte value="xd"/>
+(optional)</translation>
+    </message>
+</context>
+<context>
+    <name>TDisplayModelButton</name>
+    <message>
+        <source>Как будет показывать</source>
+        <translation>How it will display</translation>
     </message>
 </context>
 <context>
@@ -199,6 +273,220 @@ Do you want to replace it?</source>
     <message>
         <source>Напряжение взято из загруженного блока, но его формула не даёт полной шкалы</source>
         <translation>Voltage taken from the loaded block, but its formula gives no full scale</translation>
+    </message>
+</context>
+<context>
+    <name>TFirmwareFileGroup</name>
+    <message>
+        <source>Файл для программатора</source>
+        <translation>File for the programmer</translation>
+    </message>
+    <message>
+        <source>Сохранить EEPROM (.hex)…</source>
+        <translation>Save EEPROM (.hex)…</translation>
+    </message>
+    <message>
+        <source>Вставить в прошивку…</source>
+        <translation>Put into firmware…</translation>
+    </message>
+    <message>
+        <source>Загрузить из файла…</source>
+        <translation>Load from file…</translation>
+    </message>
+    <message>
+        <source>Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или текст, сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно.</source>
+        <translation>The block takes EEPROM cells 0–23. You can load a .hex file or a text saved with “Save”; you can also drag the file onto the window.</translation>
+    </message>
+    <message>
+        <source>Сохранить EEPROM</source>
+        <translation>Save EEPROM</translation>
+    </message>
+    <message>
+        <source>Записано</source>
+        <translation>Written</translation>
+    </message>
+    <message>
+        <source>Прошивка, в которую вставить блок</source>
+        <translation>Firmware to put the block into</translation>
+    </message>
+    <message>
+        <source>Сохранить прошивку с блоком</source>
+        <translation>Save the firmware with the block</translation>
+    </message>
+    <message>
+        <source>Загрузить блок из файла</source>
+        <translation>Load a block from a file</translation>
+    </message>
+    <message>
+        <source>Intel HEX или текст блока (*.hex *.txt);;Все файлы (*)</source>
+        <translation>Intel HEX or block text (*.hex *.txt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Загружено</source>
+        <translation>Loaded</translation>
+    </message>
+</context>
+<context>
+    <name>TForm1</name>
+    <message>
+        <source>Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на PIC16F676. Округление оставлено выключенным.</source>
+        <translation>Cells 16–23 in the file are erased (FF), as in firmware 4 on the PIC16F676. Smoothing is left off.</translation>
+    </message>
+    <message>
+        <source>Использовать</source>
+        <translation>Use</translation>
+    </message>
+    <message>
+        <source>Расчёт параметров вольтметров на PIC16F676/688 версий 4 и 5</source>
+        <translation>Parameters of PIC16F676/688 voltmeters, firmware 4 and 5</translation>
+    </message>
+    <message>
+        <source>Напряжение</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>Обновление и мигание</source>
+        <translation>Update and blinking</translation>
+    </message>
+    <message>
+        <source>Округление (5 версия PIC16F688)</source>
+        <translation>Smoothing (firmware 5, PIC16F688)</translation>
+    </message>
+    <message>
+        <source>Скачать</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>Значения</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>О программе</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Максимальное входное напряжение</source>
+        <translation>Maximum input voltage</translation>
+    </message>
+    <message>
+        <source>Даны приблизительные номиналы!</source>
+        <translation>The values are approximate!</translation>
+    </message>
+    <message>
+        <source>Подобрать резисторы…</source>
+        <translation>Choose resistors…</translation>
+    </message>
+    <message>
+        <source>Формула</source>
+        <translation>Formula</translation>
+    </message>
+    <message>
+        <source>Обновление </source>
+        <translation>Update period </translation>
+    </message>
+    <message>
+        <source>циклов</source>
+        <translation>cycles</translation>
+    </message>
+    <message>
+        <source>Для 5 версии на PIC16F688 (с усреднением) - рекомендованное <byte value="xd"/>
+значение 200<byte value="xd"/>
+Для 4 версии на PIC16F676 (без усреднения) - рекомендованное <byte value="xd"/>
+значение 1000 (более редкое обновление)</source>
+        <translation>For firmware 5 on the PIC16F688 (with averaging) the recommended <byte value="xd"/>
+value is 200<byte value="xd"/>
+For firmware 4 on the PIC16F676 (no averaging) the recommended <byte value="xd"/>
+value is 1000 (less frequent updates)</translation>
+    </message>
+    <message>
+        <source>Мигание</source>
+        <translation>Blinking</translation>
+    </message>
+    <message>
+        <source>&lt; [значение] &lt;</source>
+        <translation>&lt; [value] &lt;</translation>
+    </message>
+    <message>
+        <source>Нужно указать значение, отображаемое на индикаторе, без точек.</source>
+        <translation>Enter the value as the display shows it, without points.</translation>
+    </message>
+    <message>
+        <source>Индикатор мигает после обновления значений, т.е. скорость мигания зависит от частоты обновления.</source>
+        <translation>The display blinks after each update, i.e. the blink rate depends on the update rate.</translation>
+    </message>
+    <message>
+        <source>Пропорциональное</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>Коэффициент</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>Коэффициент влияния значения нового измерения на выводимый <byte value="xd"/>
+результат. Усреднение показаний.<byte value="xd"/>
+Display = Display * (1-K) + New * K                   (от 0,001 до 1,000)<byte value="xd"/>
+Чем больше коэффициент, тем быстрее установиться значение, <byte value="xd"/>
+чем меньше, тем сильнее фильтрация от помех.</source>
+        <translation>How much a new measurement weighs in the displayed <byte value="xd"/>
+result. Averaging of the readings.<byte value="xd"/>
+Display = Display * (1-K) + New * K               (from 0.001 to 1.000)<byte value="xd"/>
+The larger the coefficient, the faster the value settles, <byte value="xd"/>
+the smaller, the stronger the filtering of noise.</translation>
+    </message>
+    <message>
+        <source>Пропорциональное для больших перепадов</source>
+        <translation>Proportional for large jumps</translation>
+    </message>
+    <message>
+        <source>Шаг</source>
+        <translation>Step</translation>
+    </message>
+    <message>
+        <source>Тоже, что и пропорциональное усреднение, <byte value="xd"/>
+но используется при изменении значения <byte value="xd"/>
+больше чем [Шаг].<byte value="xd"/>
+Вольтметр быстрее отобразит значение при <byte value="xd"/>
+резком скачке показаний, но при сильных <byte value="xd"/>
+помехах бесполезен.</source>
+        <translation>The same as proportional averaging, <byte value="xd"/>
+but used when the value changes <byte value="xd"/>
+by more than [Step].<byte value="xd"/>
+The voltmeter shows the value sooner <byte value="xd"/>
+on a sudden jump of the readings, but <byte value="xd"/>
+is of no use with strong noise.</translation>
+    </message>
+    <message>
+        <source>Ступенчатое</source>
+        <translation>Stepped</translation>
+    </message>
+    <message>
+        <source>[Шаг] - ступень, которую должно превысить изменение измеряемого <byte value="xd"/>
+и усредненного значения перед выводом на дисплей.</source>
+        <translation>[Step] - the step that the change of the measured and averaged <byte value="xd"/>
+value must exceed before it goes to the display.</translation>
+    </message>
+    <message>
+        <source>Скачать прошивки вольтметров можно по следующим ссылкам:</source>
+        <translation>The voltmeters&apos; firmware can be downloaded from these links:</translation>
+    </message>
+    <message>
+        <source>Для 5 версии вольтметра, <byte value="xd"/>
+на микроконтроллере PIC16F688</source>
+        <translation>For voltmeter firmware 5, <byte value="xd"/>
+on the PIC16F688 microcontroller</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Скопировать в буфер</source>
+        <translation>Copy to clipboard</translation>
     </message>
 </context>
 </TS>

@@ -25,15 +25,15 @@ TCalibrationGroup::TCalibrationGroup(QWidget* parent) : TGroupBox(parent)
 {
     setObjectName(QStringLiteral("CalibrationGroup"));
     resize(GroupWidth, 104);
-    setTitle(QStringLiteral("Калибровка по показаниям"));
-    PlaceLabel(this, "ShownCaptionLabel", QStringLiteral("Показывает"), 8, 13, 60, 13);
-    PlaceLabel(this, "TrueCaptionLabel", QStringLiteral("Должно быть"), 76, 13, 64, 13);
+    setTitle(tr("Калибровка по показаниям"));
+    PlaceLabel(this, "ShownCaptionLabel", tr("Показывает"), 8, 13, 60, 13);
+    PlaceLabel(this, "TrueCaptionLabel", tr("Должно быть"), 76, 13, 64, 13);
     ShownEdit = PlaceReading(this, "ShownEdit", 8, 27);
     TrueEdit = PlaceReading(this, "TrueEdit", 76, 27);
     SecondShownEdit = PlaceReading(this, "SecondShownEdit", 8, 50);
     SecondTrueEdit = PlaceReading(this, "SecondTrueEdit", 76, 50);
-    CalibrateButton = PlaceButton(this, "CalibrateButton", QStringLiteral("Применить"), 148, 26, 69, 23);
-    PlaceLabel(this, "SecondPointLabel", QStringLiteral("вторая точка\r\nпо желанию"), 148, 49, 69, 26);
+    CalibrateButton = PlaceButton(this, "CalibrateButton", tr("Применить"), 148, 26, 69, 23);
+    PlaceLabel(this, "SecondPointLabel", tr("вторая точка\r\nпо желанию"), 148, 49, 69, 26);
     // Room for a second line, which only the longest results need.
     CalibrationResultLabel =
         PlaceWrappedLabel(this, "CalibrationResultLabel", QString(), 8, 75, ResultWidth, 13);

@@ -1,5 +1,7 @@
 #include "Controls.h"
 
+#include "Language.h"
+
 QFont PixelFont(const QFont& base, int pixelHeight, bool bold)
 {
     QFont f = base;
@@ -60,4 +62,13 @@ QLabel* WithFont(QLabel* label, const QFont& font)
     label->setFont(font);
     FitLabel(label, label->width(), label->height());
     return label;
+}
+
+QString WithDecimalMark(QString number)
+{
+    const QChar mark = QLatin1Char(DecimalMark());
+    for (QChar& c : number)
+        if (c == QLatin1Char(',') || c == QLatin1Char('.'))
+            c = mark;
+    return number;
 }

@@ -39,3 +39,7 @@ void FitLabel(QLabel* label, int minWidth, int minHeight);
 
 // Window texts break lines with CR LF; a label wants plain LF.
 QString LabelText(const QString& text);
+
+// A number the window writes, such as "0,100", in the language's decimal mark ("0.100" in
+// English). Either mark in the text is taken for the decimal one.
+QString WithDecimalMark(QString number);

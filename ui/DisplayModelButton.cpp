@@ -7,7 +7,7 @@ TDisplayModelButton::TDisplayModelButton(QWidget* parent) : QPushButton(parent)
 {
     setObjectName(QStringLiteral("DisplayModelButton"));
     resize(137, 21);
-    setText(QStringLiteral("Как будет показывать"));
+    setText(tr("Как будет показывать"));
     setAutoDefault(false);
 }
 

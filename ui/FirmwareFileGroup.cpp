@@ -46,18 +46,16 @@ TFirmwareFileGroup::TFirmwareFileGroup(QWidget* parent) : TGroupBox(parent)
 {
     setObjectName(QStringLiteral("FirmwareFileGroup"));
     resize(513, 89); // first: the hint line takes the room the group gives it
-    setTitle(QStringLiteral("Файл для программатора"));
-    SaveEepromButton =
-        PlaceButton(this, "SaveEepromButton", QStringLiteral("Сохранить EEPROM (.hex)…"), 8, 24, 161, 25);
+    setTitle(tr("Файл для программатора"));
+    SaveEepromButton = PlaceButton(this, "SaveEepromButton", tr("Сохранить EEPROM (.hex)…"), 8, 24, 161, 25);
     PatchFirmwareButton =
-        PlaceButton(this, "PatchFirmwareButton", QStringLiteral("Вставить в прошивку…"), 176, 24, 161, 25);
-    LoadBlockButton =
-        PlaceButton(this, "LoadBlockButton", QStringLiteral("Загрузить из файла…"), 344, 24, 161, 25);
-    FileHintLabel = PlaceWrappedLabel(
-        this, "FileHintLabel",
-        QStringLiteral("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или текст, "
-                       "сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно."),
-        8, 56, 497, 26);
+        PlaceButton(this, "PatchFirmwareButton", tr("Вставить в прошивку…"), 176, 24, 161, 25);
+    LoadBlockButton = PlaceButton(this, "LoadBlockButton", tr("Загрузить из файла…"), 344, 24, 161, 25);
+    FileHintLabel =
+        PlaceWrappedLabel(this, "FileHintLabel",
+                          tr("Блок занимает ячейки EEPROM 0–23. Загрузить можно файл .hex или текст, "
+                             "сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно."),
+                          8, 56, 497, 26);
     m_fileHint = FileHintLabel->text();
 
     connect(SaveEepromButton, &QPushButton::clicked, this, &TFirmwareFileGroup::SaveEepromButtonClick);
@@ -110,12 +108,12 @@ void TFirmwareFileGroup::SaveEepromButtonClick()
         if (!block)
             return;
         const QString fileName =
-            AppDialogs().AskSaveFileName(window(), {QStringLiteral("Сохранить EEPROM"), HexFilter,
-                                                    QStringLiteral("hex"), QStringLiteral("eeprom.hex")});
+            AppDialogs().AskSaveFileName(window(), {tr("Сохранить EEPROM"), HexFilter, QStringLiteral("hex"),
+                                                    QStringLiteral("eeprom.hex")});
         if (fileName.isEmpty())
             return;
         WriteFileSafely(ToPath(fileName), WriteIntelHex(EepromImage(*block)));
-        ShowFileDone("Записано", fileName);
+        ShowFileDone(tr("Записано"), fileName);
     });
 }
 
@@ -126,7 +124,7 @@ void TFirmwareFileGroup::PatchFirmwareButtonClick()
         if (!block)
             return;
         const QString firmwareName = AppDialogs().AskOpenFileName(
-            window(), {QStringLiteral("Прошивка, в которую вставить блок"), HexFilter, {}, {}});
+            window(), {tr("Прошивка, в которую вставить блок"), HexFilter, {}, {}});
         if (firmwareName.isEmpty())
             return;
         THexImage patched;
@@ -138,22 +136,22 @@ void TFirmwareFileGroup::PatchFirmwareButtonClick()
         }
         // The firmware itself is replaced only when the user picks it here.
         const QString outputName =
-            AppDialogs().AskSaveFileName(window(), {QStringLiteral("Сохранить прошивку с блоком"), HexFilter,
+            AppDialogs().AskSaveFileName(window(), {tr("Сохранить прошивку с блоком"), HexFilter,
                                                     QStringLiteral("hex"), ProposedOutput(firmwareName)});
         if (outputName.isEmpty())
             return;
         WriteFileSafely(ToPath(outputName), WriteIntelHex(patched));
-        ShowFileDone("Записано", outputName);
+        ShowFileDone(tr("Записано"), outputName);
     });
 }
 
 void TFirmwareFileGroup::LoadBlockButtonClick()
 {
-    const QString fileName = AppDialogs().AskOpenFileName(
-        window(), {QStringLiteral("Загрузить блок из файла"),
-                   QStringLiteral("Intel HEX или текст блока (*.hex *.txt);;Все файлы (*)"),
-                   {},
-                   {}});
+    const QString fileName =
+        AppDialogs().AskOpenFileName(window(), {tr("Загрузить блок из файла"),
+                                                tr("Intel HEX или текст блока (*.hex *.txt);;Все файлы (*)"),
+                                                {},
+                                                {}});
     if (!fileName.isEmpty())
         emit LoadRequested(fileName);
 }
@@ -174,12 +172,12 @@ std::optional<TBlockFields> TFirmwareFileGroup::ReadBlockFile(const QString& fil
 
 void TFirmwareFileGroup::ShowLoaded(const QString& fileName)
 {
-    ShowFileDone("Загружено", fileName);
+    ShowFileDone(tr("Загружено"), fileName);
 }
 
-void TFirmwareFileGroup::ShowFileDone(const char* what, const QString& fileName)
+void TFirmwareFileGroup::ShowFileDone(const QString& what, const QString& fileName)
 {
-    const QString text = QString::fromUtf8(what) + QStringLiteral(": ") + QFileInfo(fileName).fileName();
+    const QString text = what + QStringLiteral(": ") + QFileInfo(fileName).fileName();
     FileHintLabel->setText(
         FileHintLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, FileHintLabel->width()));
     FileHintLabel->setToolTip(QDir::toNativeSeparators(fileName));

@@ -45,7 +45,7 @@ private:
     void PatchFirmwareButtonClick();
     void LoadBlockButtonClick();
     // A cancelled dialog did nothing, so the line keeps what it said.
-    void ShowFileDone(const char* what, const QString& fileName);
+    void ShowFileDone(const QString& what, const QString& fileName);
     void ShowFileHint();
 
     TCalculation m_calculate;

@@ -12,6 +12,7 @@
 #include "EnterPressesButtons.h"
 #include "FirmwareFileGroup.h"
 #include "Formula.h"
+#include "Language.h"
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "Memo.h"
@@ -47,6 +48,29 @@ template <typename F> void Reported(F&& handler)
     } catch (const std::exception& e) {
         ReportError(QString::fromUtf8(e.what()));
     }
+}
+
+// A field's number as the core reads it: as typed, or, where the core knows only the comma its
+// texts have always had, with the comma in place of the language's mark. A text that is no number
+// either way goes as typed, so the conversion error names what the field shows.
+std::string CoreDecimalText(const QString& typed)
+{
+    const std::string text = ToStd(typed);
+    if (DecimalMark() == ',')
+        return text;
+    const auto reads = [](const std::string& number) {
+        try {
+            ParseDecimalComma(number);
+            return true;
+        } catch (const TConvertError&) {
+            return false;
+        }
+    };
+    if (reads(text))
+        return text;
+    std::string comma = text;
+    std::replace(comma.begin(), comma.end(), DecimalMark(), ',');
+    return reads(comma) ? comma : text;
 }
 
 // The panels show cells 0..11 and 16..23; cells 12..15 have none.
@@ -180,10 +204,10 @@ TCalcInput TForm1::ReadFields() const
     in.UpdateCycles = SpinEdits[4]->value();
     in.BlinkLow = SpinEdits[5]->value();
     in.BlinkHigh = SpinEdits[6]->value();
-    in.SmoothText = ToStd(MaskEdit1->text());
-    in.JumpSmoothText = ToStd(MaskEdit2->text());
+    in.SmoothText = CoreDecimalText(MaskEdit1->text());
+    in.JumpSmoothText = CoreDecimalText(MaskEdit2->text());
     in.JumpThreshold = SpinEdits[7]->value();
-    in.StepText = ToStd(MaskEdit4->text());
+    in.StepText = CoreDecimalText(MaskEdit4->text());
     in.Base = RadioButton1->isChecked() ? nbInt : nbHex;
     return in;
 }
@@ -259,14 +283,14 @@ void TForm1::CheckBox1Click()
 void TForm1::CheckBox2Click()
 {
     const bool on = CheckBox2->isChecked();
-    MaskEdit1->setText(on ? QStringLiteral("0,100") : QStringLiteral("1,000"));
+    MaskEdit1->setText(WithDecimalMark(on ? QStringLiteral("0,100") : QStringLiteral("1,000")));
     MaskEdit1->setEnabled(on);
 }
 
 void TForm1::CheckBox3Click()
 {
     const bool on = CheckBox3->isChecked();
-    MaskEdit2->setText(on ? QStringLiteral("0,750") : QStringLiteral("1,000"));
+    MaskEdit2->setText(WithDecimalMark(on ? QStringLiteral("0,750") : QStringLiteral("1,000")));
     SpinEdits[7]->setValue(on ? 5 : 999);
     MaskEdit2->setEnabled(on);
     SpinEdits[7]->setEnabled(on);
@@ -275,7 +299,7 @@ void TForm1::CheckBox3Click()
 void TForm1::CheckBox4Click()
 {
     const bool on = CheckBox4->isChecked();
-    MaskEdit4->setText(on ? QStringLiteral("00,5") : QStringLiteral("00,0"));
+    MaskEdit4->setText(WithDecimalMark(on ? QStringLiteral("00,5") : QStringLiteral("00,0")));
     MaskEdit4->setEnabled(on);
 }
 

@@ -3,6 +3,7 @@
 
 #include "AppDialogs.h"
 #include "BlockReader.h"
+#include "Controls.h"
 #include "FirmwareFileGroup.h"
 #include "MaskEdit.h"
 #include "SpinEdit.h"
@@ -33,9 +34,8 @@ void TForm1::LoadBlockFile(const QString& fileName)
     FirmwareFileGroup->ShowLoaded(fileName);
     Button1Click();
     if (fields->RoundingErased)
-        ShowMessageBox(
-            QStringLiteral("Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на PIC16F676. "
-                           "Округление оставлено выключенным."));
+        ShowMessageBox(tr("Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на PIC16F676. "
+                          "Округление оставлено выключенным."));
 }
 
 // The values go in as the option switches would leave them; setting a box's state runs no handler.
@@ -55,17 +55,17 @@ void TForm1::ShowFields(const TBlockFields& fields)
     Label8->setEnabled(fields.BlinkOn);
 
     CheckBox2->setChecked(fields.SmoothOn);
-    MaskEdit1->setText(FromStd(in.SmoothText));
+    MaskEdit1->setText(WithDecimalMark(FromStd(in.SmoothText)));
     MaskEdit1->setEnabled(fields.SmoothOn);
 
     CheckBox3->setChecked(fields.JumpOn);
-    MaskEdit2->setText(FromStd(in.JumpSmoothText));
+    MaskEdit2->setText(WithDecimalMark(FromStd(in.JumpSmoothText)));
     SpinEdits[7]->setValue(in.JumpThreshold);
     MaskEdit2->setEnabled(fields.JumpOn);
     SpinEdits[7]->setEnabled(fields.JumpOn);
 
     CheckBox4->setChecked(fields.StepOn);
-    MaskEdit4->setText(FromStd(in.StepText));
+    MaskEdit4->setText(WithDecimalMark(FromStd(in.StepText)));
     MaskEdit4->setEnabled(fields.StepOn);
 }
 

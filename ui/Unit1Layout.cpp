@@ -19,6 +19,7 @@
 #include "Unit1.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -26,8 +27,6 @@
 #include <QTabWidget>
 
 namespace {
-
-const char* const WindowCaption = "Расчёт параметров вольтметров на PIC16F676/688 версий 4 и 5";
 
 // A label printed on the white schematic: black on white whatever the palette, as the drawing is.
 QLabel* PlaceOnSchematic(QLabel* label)
@@ -53,15 +52,15 @@ TMaskEdit* PlaceMask(QWidget* parent, const char* name, int left, int top, int w
                      const char* mask, const char* text)
 {
     auto* edit = Place<TMaskEdit>(parent, name, left, top, width, height);
-    edit->setEditMask(QString::fromLatin1(mask));
-    edit->setText(QString::fromLatin1(text));
+    edit->setEditMask(WithDecimalMark(QString::fromLatin1(mask)));
+    edit->setText(WithDecimalMark(QString::fromLatin1(text)));
     return edit;
 }
 
 QCheckBox* PlaceCheck(QWidget* parent, const char* name, int left, int top, bool checked)
 {
     auto* box = Place<QCheckBox>(parent, name, left, top, 97, 17);
-    box->setText(QStringLiteral("Использовать"));
+    box->setText(QCoreApplication::translate("TForm1", "Использовать"));
     box->setChecked(checked);
     return box;
 }
@@ -78,8 +77,8 @@ TGroupBox* PlaceGroup(QWidget* parent, const char* name, const QString& title, i
 
 void TForm1::BuildControls()
 {
-    setWindowTitle(QString::fromUtf8(WindowCaption) + QString(10, QLatin1Char(' ')) +
-                   QLatin1String(MakerSiteAddress));
+    setWindowTitle(tr("Расчёт параметров вольтметров на PIC16F676/688 версий 4 и 5") +
+                   QString(10, QLatin1Char(' ')) + QLatin1String(MakerSiteAddress));
     setWindowIcon(AppIcon());
     setFont(WindowFont());
 
@@ -89,10 +88,10 @@ void TForm1::BuildControls()
     tabStyle->setParent(PageControl1->tabBar());
     PageControl1->tabBar()->setStyle(tabStyle);
     const std::pair<const char*, QString> tabs[] = {
-        {"TabSheet1", QStringLiteral("Напряжение")},
-        {"TabSheet2", QStringLiteral("Обновление и мигание")},
-        {"TabSheet3", QStringLiteral("Округление (5 версия PIC16F688)")},
-        {"TabSheet4", QStringLiteral("Скачать")},
+        {"TabSheet1", tr("Напряжение")},
+        {"TabSheet2", tr("Обновление и мигание")},
+        {"TabSheet3", tr("Округление (5 версия PIC16F688)")},
+        {"TabSheet4", tr("Скачать")},
     };
     QWidget* sheets[4];
     for (int i = 0; i < 4; ++i) {
@@ -106,17 +105,17 @@ void TForm1::BuildControls()
     BuildDownloadTab(sheets[3]);
     PageControl1->setCurrentIndex(0);
 
-    BuildValuesGroup(PlaceGroup(this, "GroupBox2", QStringLiteral("Значения"), 8, 320, 537, 121));
+    BuildValuesGroup(PlaceGroup(this, "GroupBox2", tr("Значения"), 8, 320, 537, 121));
 
     // Sits at the right end of the tab row, above the page control.
-    Button5 = PlaceButton(this, "Button5", QStringLiteral("О программе"), 466, 4, 78, 21);
+    Button5 = PlaceButton(this, "Button5", tr("О программе"), 466, 4, 78, 21);
 
     Memo1 = Place<TMemo>(this, "Memo1", 304, 416, 25, 25);
 }
 
 void TForm1::BuildVoltageTab(QWidget* tab)
 {
-    PlaceLabel(tab, "Label5", QStringLiteral("Максимальное входное напряжение"), 8, 0, 186, 13);
+    PlaceLabel(tab, "Label5", tr("Максимальное входное напряжение"), 8, 0, 186, 13);
     Edit1 = Place<QLineEdit>(tab, "Edit1", 8, 16, 193, 21);
     Edit1->setText(QStringLiteral("50"));
     Button2 = PlaceButton(tab, "Button2", QStringLiteral("="), 224, 8, 75, 25);
@@ -127,14 +126,13 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     WithFont(Label6, PixelFont(font(), 13, true));
     PlaceOnSchematic(Label6);
 
-    auto* note =
-        PlaceLabel(tab, "Label18", QStringLiteral("Даны приблизительные номиналы!"), 112, 264, 181, 13);
+    auto* note = PlaceLabel(tab, "Label18", tr("Даны приблизительные номиналы!"), 112, 264, 181, 13);
     ShowAsWarning(PlaceOnSchematic(note));
     // Beside the preset's caption, in the free corner under the formula's scale line.
     DesignDividerButton =
-        PlaceButton(tab, "DesignDividerButton", QStringLiteral("Подобрать резисторы…"), 304, 251, 145, 25);
+        PlaceButton(tab, "DesignDividerButton", tr("Подобрать резисторы…"), 304, 251, 145, 25);
 
-    auto* formula = PlaceGroup(tab, "GroupBox1", QStringLiteral("Формула"), 304, 108, 225, 73);
+    auto* formula = PlaceGroup(tab, "GroupBox1", tr("Формула"), 304, 108, 225, 73);
     WithFont(PlaceLabel(formula, "Label1", QStringLiteral("Y=X"), 8, 26, 37, 24), PixelFont(font(), 19));
     WithFont(PlaceLabel(formula, "Label3", QStringLiteral("*"), 48, 32, 8, 20), PixelFont(font(), 16, true));
     SpinEdits[1] = PlaceSpin(formula, "SpinEdit1", 64, 16, 65, 22, 0, 65535, 0);
@@ -152,71 +150,66 @@ void TForm1::BuildVoltageTab(QWidget* tab)
 
 void TForm1::BuildUpdateTab(QWidget* tab)
 {
-    auto* update = PlaceGroup(tab, "GroupBox3", QStringLiteral("Обновление "), 8, 8, 513, 73);
-    PlaceLabel(update, "Label7", QStringLiteral("циклов"), 16, 18, 36, 13);
+    auto* update = PlaceGroup(tab, "GroupBox3", tr("Обновление "), 8, 8, 513, 73);
+    PlaceLabel(update, "Label7", tr("циклов"), 16, 18, 36, 13);
     SpinEdits[4] = PlaceSpin(update, "SpinEdit4", 8, 32, 105, 22, 0, 32767, 200);
-    PlaceLabel(
-        update, "Label41",
-        QStringLiteral("Для 5 версии на PIC16F688 (с усреднением) - рекомендованное \r\nзначение 200\r\n"
-                       "Для 4 версии на PIC16F676 (без усреднения) - рекомендованное \r\n"
-                       "значение 1000 (более редкое обновление)"),
-        128, 12, 333, 52);
+    PlaceLabel(update, "Label41",
+               tr("Для 5 версии на PIC16F688 (с усреднением) - рекомендованное \r\nзначение 200\r\n"
+                  "Для 4 версии на PIC16F676 (без усреднения) - рекомендованное \r\n"
+                  "значение 1000 (более редкое обновление)"),
+               128, 12, 333, 52);
 
-    auto* blink = PlaceGroup(tab, "GroupBox4", QStringLiteral("Мигание"), 8, 96, 513, 89);
+    auto* blink = PlaceGroup(tab, "GroupBox4", tr("Мигание"), 8, 96, 513, 89);
     CheckBox1 = PlaceCheck(blink, "CheckBox1", 8, 16, false);
     SpinEdits[5] = PlaceSpin(blink, "SpinEdit5", 8, 48, 57, 22, 0, 999, 0);
-    Label8 = PlaceLabel(blink, "Label8", QStringLiteral("< [значение] <"), 72, 50, 71, 13);
+    Label8 = PlaceLabel(blink, "Label8", tr("< [значение] <"), 72, 50, 71, 13);
     SpinEdits[6] = PlaceSpin(blink, "SpinEdit6", 152, 48, 57, 22, 0, 999, 999);
     for (QWidget* w : {static_cast<QWidget*>(SpinEdits[5]), static_cast<QWidget*>(Label8),
                        static_cast<QWidget*>(SpinEdits[6])})
         w->setEnabled(false);
-    PlaceWrappedLabel(blink, "Label9",
-                      QStringLiteral("Нужно указать значение, отображаемое на индикаторе, без точек."), 216,
-                      16, 287, 26);
-    PlaceWrappedLabel(
-        blink, "Label17",
-        QStringLiteral("Индикатор мигает после обновления значений, т.е. скорость мигания зависит от "
-                       "частоты обновления."),
-        216, 48, 266, 26);
+    PlaceWrappedLabel(blink, "Label9", tr("Нужно указать значение, отображаемое на индикаторе, без точек."),
+                      216, 16, 287, 26);
+    PlaceWrappedLabel(blink, "Label17",
+                      tr("Индикатор мигает после обновления значений, т.е. скорость мигания зависит от "
+                         "частоты обновления."),
+                      216, 48, 266, 26);
 }
 
 void TForm1::BuildRoundingTab(QWidget* tab)
 {
     const char* const kMask = "!0\\,099;1;_";
 
-    auto* smooth = PlaceGroup(tab, "GroupBox5", QStringLiteral("Пропорциональное"), 8, 8, 513, 81);
+    auto* smooth = PlaceGroup(tab, "GroupBox5", tr("Пропорциональное"), 8, 8, 513, 81);
     CheckBox2 = PlaceCheck(smooth, "CheckBox2", 8, 16, true);
-    PlaceLabel(smooth, "Label32", QStringLiteral("Коэффициент"), 16, 32, 70, 13);
+    PlaceLabel(smooth, "Label32", tr("Коэффициент"), 16, 32, 70, 13);
     MaskEdit1 = PlaceMask(smooth, "MaskEdit1", 8, 48, 110, 21, kMask, "0,100");
     PlaceLabel(smooth, "Label36",
-               QStringLiteral("Коэффициент влияния значения нового измерения на выводимый \r\n"
-                              "результат. Усреднение показаний.\r\n"
-                              "Display = Display * (1-K) + New * K                   (от 0,001 до 1,000)\r\n"
-                              "Чем больше коэффициент, тем быстрее установиться значение, \r\n"
-                              "чем меньше, тем сильнее фильтрация от помех."),
+               tr("Коэффициент влияния значения нового измерения на выводимый \r\n"
+                  "результат. Усреднение показаний.\r\n"
+                  "Display = Display * (1-K) + New * K                   (от 0,001 до 1,000)\r\n"
+                  "Чем больше коэффициент, тем быстрее установиться значение, \r\n"
+                  "чем меньше, тем сильнее фильтрация от помех."),
                136, 8, 343, 65);
 
-    auto* jump = PlaceGroup(tab, "GroupBox6", QStringLiteral("Пропорциональное для больших перепадов"), 8, 96,
-                            513, 89);
+    auto* jump = PlaceGroup(tab, "GroupBox6", tr("Пропорциональное для больших перепадов"), 8, 96, 513, 89);
     CheckBox3 = PlaceCheck(jump, "CheckBox3", 8, 16, true);
-    PlaceLabel(jump, "Label33", QStringLiteral("Коэффициент"), 16, 32, 70, 13);
+    PlaceLabel(jump, "Label33", tr("Коэффициент"), 16, 32, 70, 13);
     MaskEdit2 = PlaceMask(jump, "MaskEdit2", 8, 48, 109, 21, kMask, "0,750");
-    PlaceLabel(jump, "Label34", QStringLiteral("Шаг"), 136, 32, 20, 13);
+    PlaceLabel(jump, "Label34", tr("Шаг"), 136, 32, 20, 13);
     SpinEdits[7] = PlaceSpin(jump, "SpinEdit7", 128, 48, 121, 22, 0, 999, 5);
-    PlaceLabel(
-        jump, "Label37",
-        QStringLiteral("Тоже, что и пропорциональное усреднение, \r\nно используется при изменении значения "
-                       "\r\nбольше чем [Шаг].\r\nВольтметр быстрее отобразит значение при \r\nрезком скачке "
-                       "показаний, но при сильных \r\nпомехах бесполезен."),
-        256, 8, 230, 78);
+    PlaceLabel(jump, "Label37",
+               tr("Тоже, что и пропорциональное усреднение, \r\nно используется при изменении значения "
+                  "\r\nбольше чем [Шаг].\r\nВольтметр быстрее отобразит значение при \r\nрезком скачке "
+                  "показаний, но при сильных \r\nпомехах бесполезен."),
+               256, 8, 230, 78);
 
-    auto* step = PlaceGroup(tab, "GroupBox7", QStringLiteral("Ступенчатое"), 8, 192, 513, 81);
+    auto* step = PlaceGroup(tab, "GroupBox7", tr("Ступенчатое"), 8, 192, 513, 81);
     CheckBox4 = PlaceCheck(step, "CheckBox4", 8, 16, true);
-    PlaceLabel(step, "Label35", QStringLiteral("Шаг"), 16, 32, 20, 13);
+    PlaceLabel(step, "Label35", tr("Шаг"), 16, 32, 20, 13);
     MaskEdit4 = PlaceMask(step, "MaskEdit4", 8, 48, 100, 21, "!90\\,0;1;_", "00,5");
     PlaceLabel(step, "Label38",
-               QStringLiteral("[Шаг] - ступень, которую должно превысить изменение измеряемого \r\n"
-                              "и усредненного значения перед выводом на дисплей."),
+               tr("[Шаг] - ступень, которую должно превысить изменение измеряемого \r\n"
+                  "и усредненного значения перед выводом на дисплей."),
                136, 32, 356, 26);
 
     // In the free corner of the stepped rounding group, right of its title, above its text.
@@ -226,8 +219,7 @@ void TForm1::BuildRoundingTab(QWidget* tab)
 
 void TForm1::BuildDownloadTab(QWidget* tab)
 {
-    PlaceLabel(tab, "Label39", QStringLiteral("Скачать прошивки вольтметров можно по следующим ссылкам:"), 8,
-               8, 330, 13);
+    PlaceLabel(tab, "Label39", tr("Скачать прошивки вольтметров можно по следующим ссылкам:"), 8, 8, 330, 13);
     Label40 = Place<TLinkLabel>(tab, "Label40", 8, 24, 87, 13);
     Label40->setTextFormat(Qt::PlainText);
     Label40->setText(QLatin1String(DownloadAddress));
@@ -272,11 +264,10 @@ void TForm1::BuildValuesGroup(QWidget* group)
         Panels[i] = Place<TCellPanel>(parent, cells[i].panel, cells[i].left, panelTop, 33, 25);
         Panels[i]->setText(QStringLiteral("0"));
     }
-    PlaceWrappedLabel(version5, "Label31",
-                      QStringLiteral("Для 5 версии вольтметра, \r\nна микроконтроллере PIC16F688"), 296, 10,
-                      168, 26);
+    PlaceWrappedLabel(version5, "Label31", tr("Для 5 версии вольтметра, \r\nна микроконтроллере PIC16F688"),
+                      296, 10, 168, 26);
 
-    Button1 = PlaceButton(group, "Button1", QStringLiteral("Рассчитать"), 436, 10, 97, 41);
+    Button1 = PlaceButton(group, "Button1", tr("Рассчитать"), 436, 10, 97, 41);
     Button1->setFont(PixelFont(font(), 13, true));
     RadioButton1 = Place<QRadioButton>(group, "RadioButton1", 440, 102, 41, 17);
     RadioButton1->setText(QStringLiteral("INT"));
@@ -288,6 +279,6 @@ void TForm1::BuildValuesGroup(QWidget* group)
     radioStyle->setParent(group);
     RadioButton1->setStyle(radioStyle);
     RadioButton2->setStyle(radioStyle);
-    Button3 = PlaceButton(group, "Button3", QStringLiteral("Сохранить"), 8, 100, 81, 17);
-    Button4 = PlaceButton(group, "Button4", QStringLiteral("Скопировать в буфер"), 96, 100, 129, 17);
+    Button3 = PlaceButton(group, "Button3", tr("Сохранить"), 8, 100, 81, 17);
+    Button4 = PlaceButton(group, "Button4", tr("Скопировать в буфер"), 96, 100, 129, 17);
 }

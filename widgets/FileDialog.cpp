@@ -1,6 +1,9 @@
 #include "FileDialog.h"
 
+#include "Language.h"
+
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -38,10 +41,10 @@ constexpr int TypeColumn = 2;
 constexpr int DateColumn = 3;
 
 // Qt's file list writes sizes and dates in the system's locale whatever the default one is, and
-// names a folder's type with a word its Russian translation lacks. The program's Russian is used
+// names a folder's type with a word its Russian translation lacks. The program's language is used
 // instead, so that the list speaks one language; the MIME database, which names the files' types
 // in the default locale's language, has the word for a folder too.
-class TRussianList final : public QIdentityProxyModel
+class TLanguageList final : public QIdentityProxyModel
 {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -127,7 +130,7 @@ void SizeColumns(QFileDialog& dialog)
     if (!view)
         return;
     const QFontMetrics metrics(view->font());
-    const QLocale locale; // the one TRussianList writes in
+    const QLocale locale; // the one TLanguageList writes in
     const auto width = [&](const QString& text) { return metrics.horizontalAdvance(text) + ColumnPadding; };
 
     const int size = width(FileSizeText(1023 * 1024 + 1013));
@@ -236,19 +239,29 @@ void RememberFolder(const QString& chosenFile)
 
 QString FileSizeText(qint64 bytes)
 {
-    const QLocale locale;
+    QLocale locale;
+    if (CurrentLanguage() == TLanguage::English)
+        locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (bytes < 1024) {
         const qint64 ones = bytes % 10;
         const bool few = ones >= 2 && ones <= 4 && bytes % 100 / 10 != 1; // 2, 3, 4, 22, but not 12
-        return locale.toString(bytes) + (few ? QStringLiteral(" байта") : QStringLiteral(" байт"));
+        // Russian's own plural is chosen here; a translation has its own forms of each.
+        const int n = int(bytes);
+        return (few ? QCoreApplication::translate("FileSizeText", "%1 байта", nullptr, n)
+                    : QCoreApplication::translate("FileSizeText", "%1 байт", nullptr, n))
+            .arg(locale.toString(bytes));
     }
-    static const char* const units[] = {"КиБ", "МиБ", "ГиБ", "ТиБ", "ПиБ", "ЭиБ"};
+    static const char* const units[] = {
+        QT_TRANSLATE_NOOP("FileSizeText", "КиБ"), QT_TRANSLATE_NOOP("FileSizeText", "МиБ"),
+        QT_TRANSLATE_NOOP("FileSizeText", "ГиБ"), QT_TRANSLATE_NOOP("FileSizeText", "ТиБ"),
+        QT_TRANSLATE_NOOP("FileSizeText", "ПиБ"), QT_TRANSLATE_NOOP("FileSizeText", "ЭиБ")};
     double value = double(bytes);
     std::size_t unit = 0;
     // The unit is chosen after rounding: 1048575 bytes read "1,0 МиБ", not "1024,0 КиБ".
     for (value /= 1024; std::round(value * 10) >= 1024 * 10 && unit + 1 < std::size(units); ++unit)
         value /= 1024;
-    return locale.toString(value, 'f', 1) + QLatin1Char(' ') + QString::fromUtf8(units[unit]);
+    return locale.toString(value, 'f', 1) + QLatin1Char(' ') +
+           QCoreApplication::translate("FileSizeText", units[unit]);
 }
 
 std::unique_ptr<QFileDialog> BuildFileDialog(QWidget* parent, const TFileRequest& request,
@@ -257,7 +270,7 @@ std::unique_ptr<QFileDialog> BuildFileDialog(QWidget* parent, const TFileRequest
     std::unique_ptr<QFileDialog> dialog = std::make_unique<TFileDialog>(
         parent, request.caption, StartPath(request.proposedPath), request.filter);
     new TSharedSettingsKeeper(dialog.get());
-    auto* list = new TRussianList(dialog.get());
+    auto* list = new TLanguageList(dialog.get());
     dialog->setProxyModel(list);
     ChooseProposedFile(*dialog, *list);
     if (mode == fdSave) {

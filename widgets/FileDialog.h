@@ -16,7 +16,7 @@ enum TFileDialogMode
 };
 
 // The file dialog the real seam shows, built but not shown. Qt's own dialog, the sizes, types and
-// dates of its list in Russian, is given a size at which its columns read whole; a save asks
+// dates of its list in the program's language, is given a size at which its columns read whole; a save asks
 // before replacing a file (unless the request has no filter) in a box with plain buttons, or
 // where the system shows its own dialog, in the system's question alone. It opens where
 // StartPath() says, and what Qt writes of it into the settings every Qt program shares is taken
@@ -34,6 +34,7 @@ QString StartPath(const QString& proposed);
 // Keeps the folder of a file chosen in a dialog for the next dialog, in this run and the next.
 void RememberFolder(const QString& chosenFile);
 
-// A file's size as the dialog's list writes it, in Russian: "165 байт", "2 байта", "52,3 КиБ".
-// Qt's own Russian locale data lacks the binary units' Russian names and the plural of "байт".
+// A file's size as the dialog's list writes it, in the program's language: "165 байт", "2 байта",
+// "52,3 КиБ" in Russian, "165 bytes", "1 byte", "52.3 KiB" in English. Qt's own Russian locale
+// data lacks the binary units' Russian names and the plural of "байт".
 QString FileSizeText(qint64 bytes);

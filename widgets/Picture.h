@@ -14,6 +14,7 @@ public:
     explicit TPicture(QWidget* parent = nullptr) : QWidget(parent) {}
     // An SVG file or resource; the picture's size is the drawing's own.
     void setSvg(const QString& path);
+    QString svg() const { return m_path; }
     QSize pictureSize() const { return m_size; }
     // The drawing as painted at the widget's present device pixel ratio.
     QPixmap pixmap() const;
