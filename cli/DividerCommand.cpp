@@ -139,18 +139,13 @@ TCommand AddDividerCommand(CLI::App& app)
     return {sub, [options] {
                 const TDividerOptions chosen{SeriesNames.at(Upper(options->Series)),
                                              SizeNames.at(options->Resistor)};
-                const int voltage = CheckedWholeNumber(options->Voltage);
-                const TDividerResult result = DesignDivider(voltage, chosen);
+                const TDividerResult result = DesignDivider(CheckedWholeNumber(options->Voltage), chosen);
                 if (!result.IsAccepted())
                     throw TRefusal(result.Refusal());
                 const TDivider& d = result.Value();
                 if (options->Json) {
-                    // Data for a script: the same bytes in every language, its warnings in Russian.
-                    const TLanguage chosenLanguage = CurrentLanguage();
-                    SetLanguage(TLanguage::Russian);
-                    const TDividerResult russian = DesignDivider(voltage, chosen);
-                    SetLanguage(chosenLanguage);
-                    WriteOutput("-", Json(russian.Value()));
+                    // The same keys and numbers in every language; the warnings are for a reader.
+                    WriteOutput("-", Json(d));
                     return;
                 }
                 std::string text = DividerReport(d);
