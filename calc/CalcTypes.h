@@ -27,7 +27,7 @@ struct TCalcInput
     int UpdateCycles = 0;       // 0..32767
     int BlinkLow = 0;           // 0..999
     int BlinkHigh = 0;          // 0..999
-    std::string SmoothText;     // "d,ddd" as the masked field reads it
+    std::string SmoothText;     // "d,ddd" as the masked field reads it, DecimalMark() its mark
     std::string JumpSmoothText; // "d,ddd"
     int JumpThreshold = 0;      // 0..999
     std::string StepText;       // "dd,d"

@@ -1,6 +1,7 @@
 #include "Calibrate.h"
 
 #include "CalcTypes.h"
+#include "Language.h"
 #include "ParseNumbers.h"
 #include "TextScan.h"
 
@@ -12,20 +13,21 @@ namespace {
 
 const char* const Impossible = "Калибровка невозможна: ";
 
+// cause is already in the current language.
 TCalibrationResult Refuse(const std::string& cause)
 {
-    return TCalibrationResult::Refused(Impossible + cause);
+    return TCalibrationResult::Refused(Tr(Impossible) + cause);
 }
 
 // The slope must be one that some A in 1..31 and B in 1..65535 can come near.
 std::optional<std::string> RatioProblem(double ratio)
 {
     if (!(ratio > 0))
-        return "наклон A/B получается не больше нуля.\nПроверьте показания.";
+        return Tr("наклон A/B получается не больше нуля.\nПроверьте показания.");
     if (ratio > LargestMultiplier)
-        return "нужный наклон A/B больше 31,\nего не выразить при A не больше 31.";
+        return Tr("нужный наклон A/B больше 31,\nего не выразить при A не больше 31.");
     if (ratio < 1.0 / LargestDivisor)
-        return "нужный наклон A/B меньше 1/65535,\nего не выразить при B не больше 65535.";
+        return Tr("нужный наклон A/B меньше 1/65535,\nего не выразить при B не больше 65535.");
     return std::nullopt;
 }
 
@@ -43,7 +45,7 @@ TCalibration Finish(double ratio, double idealOffset, int offset)
 TCalibrationResult CalibrateOne(const TFormula& f, const TReading& r)
 {
     if (r.Shown == f.Offset)
-        return Refuse("показание «Показывает» равно C,\nпо такой точке наклон не найти.");
+        return Refuse(Tr("показание «Показывает» равно C,\nпо такой точке наклон не найти."));
     // A/B*(T - C)/(S - C); every factor is an exact integer in a double.
     const double ratio = double(f.Multiplier) * (double(r.True) - f.Offset) /
                          (double(f.Divisor) * (double(r.Shown) - f.Offset));
@@ -55,7 +57,7 @@ TCalibrationResult CalibrateOne(const TFormula& f, const TReading& r)
 TCalibrationResult CalibrateTwo(const TFormula& f, const TReading& p, const TReading& q)
 {
     if (p.Shown == q.Shown)
-        return Refuse("у двух точек одинаковые показания «Показывает».");
+        return Refuse(Tr("у двух точек одинаковые показания «Показывает»."));
     const double shownStep = double(q.Shown) - p.Shown;
     const double trueStep = double(q.True) - p.True;
     // (T2 - T1)/(X2 - X1) with X = (S - C)*B/A.
@@ -66,7 +68,7 @@ TCalibrationResult CalibrateTwo(const TFormula& f, const TReading& p, const TRea
     const double idealOffset = p.True - trueStep * (double(p.Shown) - f.Offset) / shownStep;
     const double offset = std::round(idealOffset); // halves away from zero
     if (!(offset >= SmallestOffset && offset <= LargestOffset))
-        return Refuse("новое C = " + FormatDecimal(offset, 0) + " выходит за пределы -32768..32767.");
+        return Refuse(Fill(Tr("новое C = %1 выходит за пределы -32768..32767."), {FormatDecimal(offset, 0)}));
     return TCalibrationResult::Accepted(Finish(ratio, idealOffset, int(offset)));
 }
 
@@ -78,21 +80,22 @@ bool IsWholeNumber(std::string_view s)
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// A field's reading, or the refusal that names the field.
+// A field's reading, or the refusal that names the field (its name in the current language).
 std::variant<int, std::string> ReadField(std::string_view text, const std::string& field)
 {
     const std::string_view s = TrimBlanks(text);
     if (s.empty())
-        return "Не заполнено поле " + field + ".";
+        return Fill(Tr("Не заполнено поле %1."), {field});
     try {
         return ParseInteger(s);
     } catch (const TConvertError&) {
         if (IsWholeNumber(s))
-            return "В поле " + field +
-                   (s.front() == '-' ? " слишком большое по модулю число: «" : " слишком большое число: «") +
-                   std::string(text) + "».";
-        return "В поле " + field + " не целое число: «" + std::string(text) +
-               "».\nПоказания вводятся без точки, как на индикаторе: 49,3 — это 493.";
+            return Fill(Tr(s.front() == '-' ? "В поле %1 слишком большое по модулю число: «%2»."
+                                            : "В поле %1 слишком большое число: «%2»."),
+                        {field, text});
+        return Fill(Tr("В поле %1 не целое число: «%2».\nПоказания вводятся без точки, как на индикаторе: "
+                       "49,3 — это 493."),
+                    {field, text});
     }
 }
 
@@ -102,9 +105,9 @@ TCalibrationResult Calibrate(const TFormula& current, const TReading& first,
                              const std::optional<TReading>& second)
 {
     if (current.Multiplier == 0)
-        return Refuse("в текущей формуле A = 0,\nпо показаниям не восстановить вход X.");
+        return Refuse(Tr("в текущей формуле A = 0,\nпо показаниям не восстановить вход X."));
     if (current.Divisor == 0)
-        return Refuse("в текущей формуле B = 0,\nпрошивка делила бы на ноль.");
+        return Refuse(Tr("в текущей формуле B = 0,\nпрошивка делила бы на ноль."));
     return second ? CalibrateTwo(current, first, *second) : CalibrateOne(current, first);
 }
 
@@ -114,7 +117,7 @@ TCalibrationResult CalibrateTexts(const TFormula& current, std::string_view show
     const bool secondGiven = !TrimBlanks(shown2).empty() || !TrimBlanks(wanted2).empty();
     if (secondGiven && (TrimBlanks(shown2).empty() || TrimBlanks(wanted2).empty()))
         return TCalibrationResult::Refused(
-            "Вторая точка заполнена не полностью:\nзаполните оба её поля или оставьте оба пустыми.");
+            Tr("Вторая точка заполнена не полностью:\nзаполните оба её поля или оставьте оба пустыми."));
 
     const std::pair<std::string_view, const char*> fields[] = {
         {shown, "«Показывает»"},
@@ -124,7 +127,7 @@ TCalibrationResult CalibrateTexts(const TFormula& current, std::string_view show
     };
     int values[4] = {};
     for (int i = 0; i < (secondGiven ? 4 : 2); ++i) {
-        auto read = ReadField(fields[i].first, fields[i].second);
+        auto read = ReadField(fields[i].first, Tr(fields[i].second));
         if (auto* message = std::get_if<std::string>(&read))
             return TCalibrationResult::Refused(std::move(*message));
         values[i] = std::get<int>(read);
@@ -165,6 +168,7 @@ double LargestDifference(const TFormula& formula, double ratio, double offset)
 
 std::string CalibrationSummary(const TCalibration& c)
 {
-    return "A=" + std::to_string(c.Formula.Multiplier) + ", B=" + std::to_string(c.Formula.Divisor) +
-           ", C=" + std::to_string(c.Formula.Offset) + "; отклонение до " + FormatDecimal(c.MaxDifference, 2);
+    return Fill(Tr("A=%1, B=%2, C=%3; отклонение до %4"),
+                {std::to_string(c.Formula.Multiplier), std::to_string(c.Formula.Divisor),
+                 std::to_string(c.Formula.Offset), FormatDecimal(c.MaxDifference, 2)});
 }

@@ -1,5 +1,6 @@
 #include "CheckInput.h"
 
+#include "Language.h"
 #include "ParseNumbers.h"
 
 #include <cmath>
@@ -23,7 +24,7 @@ constexpr double MaxK = 1000;
 // leaves the doubles is refused like one the parser cannot hold.
 double RoundScaled(const std::string& text, double scale)
 {
-    const double scaled = std::nearbyint(ParseDecimalComma(text) * scale);
+    const double scaled = std::nearbyint(ParseDecimal(text) * scale);
     if (!std::isfinite(scaled))
         throw TConvertError("'" + text + "' is not a valid floating point value");
     return scaled;
@@ -55,19 +56,19 @@ TCheckResult CheckInput(const TCalcInput& input)
 {
     // Formed wide enough that no field value can overflow it: 31 passes, 32 does not.
     if (static_cast<std::int64_t>(input.Multiplier) * 1024 > 32767)
-        return TCheckResult::Refused(VoltageTooLarge);
+        return TCheckResult::Refused(Tr(VoltageTooLarge));
     if (input.UpdateCycles > 65535)
-        return TCheckResult::Refused(UpdateTooLarge);
+        return TCheckResult::Refused(Tr(UpdateTooLarge));
 
     TCheckedValues values;
     const double k = RoundScaled(input.SmoothText, 1000);
     if (const char* refusal = CheckCoefficient(k, SmoothTooLarge, SmoothTooSmall))
-        return TCheckResult::Refused(refusal);
+        return TCheckResult::Refused(Tr(refusal));
     values.SmoothK = static_cast<std::uint16_t>(k);
 
     const double j = RoundScaled(input.JumpSmoothText, 1000);
     if (const char* refusal = CheckCoefficient(j, JumpTooLarge, JumpTooSmall))
-        return TCheckResult::Refused(refusal);
+        return TCheckResult::Refused(Tr(refusal));
     values.JumpK = static_cast<std::uint16_t>(j);
 
     values.StepTenths = ToWord(RoundScaled(input.StepText, 10));

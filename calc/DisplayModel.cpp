@@ -2,6 +2,7 @@
 
 #include "CheckInput.h"
 #include "FormulaScale.h"
+#include "Language.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -37,9 +38,9 @@ std::string UpdatesAndCycles(int updates, int updateCycles)
 std::string Spread(const TModelSummary& s)
 {
     if (s.Lowest == s.Highest)
-        return "0 (всё время " + std::to_string(s.Lowest) + ")";
-    return std::to_string(s.Highest - s.Lowest) + " (от " + std::to_string(s.Lowest) + " до " +
-           std::to_string(s.Highest) + ")";
+        return Fill(Tr("0 (всё время %1)"), {std::to_string(s.Lowest)});
+    return Fill(Tr("%1 (от %2 до %3)"),
+                {std::to_string(s.Highest - s.Lowest), std::to_string(s.Lowest), std::to_string(s.Highest)});
 }
 
 const char* const PlainHead = "; без скругления — ";
@@ -47,8 +48,11 @@ const char* const NotSettled = "не установилось";
 
 } // namespace
 
-const char* CountedWord(std::int64_t n, const char* one, const char* few, const char* many)
+std::string CountedWord(std::int64_t n, const char* one, const char* few, const char* many)
 {
+    // English has one form for 1 and one for the rest, the table's translations of one and many.
+    if (CurrentLanguage() == TLanguage::English)
+        return Tr(Abs(n) == 1 ? one : many);
     const std::int64_t tens = Abs(n) % 100;
     const std::int64_t units = Abs(n) % 10;
     if (units == 1 && tens != 11)
@@ -150,24 +154,27 @@ TModelSummary SummarizeRuns(const std::vector<TModelUpdate>& settle, const std::
 std::string SettleText(const TModelSummaries& all, int updateCycles, std::size_t updates)
 {
     const TModelSummary& s = all.Rounded;
-    std::string text = all.NoiseLeftOut ? "Установление без шума: " : "Установление: ";
     const std::string level = std::to_string(s.Target) + " ± 1";
+    std::string text;
     if (s.SettleUpdates)
-        text += UpdatesAndCycles(*s.SettleUpdates, updateCycles) + " до " + level;
+        text = Fill(Tr(all.NoiseLeftOut ? "Установление без шума: %1 до %2" : "Установление: %1 до %2"),
+                    {UpdatesAndCycles(*s.SettleUpdates, updateCycles), level});
     else
-        text += "за " + Updates(std::int64_t(updates)) + " показание не установилось у " + level;
+        text = Fill(Tr(all.NoiseLeftOut ? "Установление без шума: за %1 показание не установилось у %2"
+                                        : "Установление: за %1 показание не установилось у %2"),
+                    {Updates(std::int64_t(updates)), level});
     if (all.Plain)
-        text +=
-            PlainHead + (all.Plain->SettleUpdates ? UpdatesAndCycles(*all.Plain->SettleUpdates, updateCycles)
-                                                  : std::string(NotSettled));
+        text += Tr(PlainHead) + (all.Plain->SettleUpdates
+                                     ? UpdatesAndCycles(*all.Plain->SettleUpdates, updateCycles)
+                                     : Tr(NotSettled));
     return text + ".";
 }
 
 std::string SpreadText(const TModelSummaries& all)
 {
-    std::string text = "Разброс после установления: ";
-    text += all.Rounded.SettleUpdates ? Spread(all.Rounded) : std::string("показание ") + NotSettled;
+    std::string text = Tr("Разброс после установления: ");
+    text += all.Rounded.SettleUpdates ? Spread(all.Rounded) : Tr("показание не установилось");
     if (all.Plain)
-        text += PlainHead + (all.Plain->SettleUpdates ? Spread(*all.Plain) : std::string(NotSettled));
+        text += Tr(PlainHead) + (all.Plain->SettleUpdates ? Spread(*all.Plain) : Tr(NotSettled));
     return text + ".";
 }

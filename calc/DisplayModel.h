@@ -95,12 +95,14 @@ struct TModelSummaries
 };
 
 // "Установление без шума: 14 обновлений (2800 циклов) до 400 ± 1; без скругления — 1 обновление
-// (200 циклов)."; cycles only when updateCycles > 0.
+// (200 циклов)."; cycles only when updateCycles > 0. Both summaries are in the current language.
 std::string SettleText(const TModelSummaries& summaries, int updateCycles, std::size_t updates);
 // "Разброс после установления: 1 (от 399 до 400); без скругления — 3 (от 398 до 401)."
 std::string SpreadText(const TModelSummaries& summaries);
 
-// Of the words for 1, 3 and 5 of a thing, the one that agrees with n: отсчёт, отсчёта, отсчётов.
-const char* CountedWord(std::int64_t n, const char* one, const char* few, const char* many);
-// n and its word: "3 отсчёта".
+// Of the Russian words for 1, 3 and 5 of a thing, the one that agrees with n: отсчёт, отсчёта,
+// отсчётов. In English the table's translation of one (n is 1 or -1) or of many, so these two
+// need their entries there.
+std::string CountedWord(std::int64_t n, const char* one, const char* few, const char* many);
+// n and its word: "3 отсчёта", "3 counts".
 std::string Counted(std::int64_t n, const char* one, const char* few, const char* many);

@@ -1,6 +1,7 @@
 #include "DividerDesign.h"
 
 #include "Formula.h"
+#include "Language.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,19 +103,25 @@ std::string Significant(double value, int digits)
     return FormatDecimal(value, std::max(0, digits - 1 - magnitude));
 }
 
+// A number already written, with its unit.
+std::string WithVolts(const std::string& number)
+{
+    return Fill(Tr("%1 В"), {number});
+}
+
 std::string Volts(double volts)
 {
-    return FormatDecimal(volts, volts < 100 ? 1 : 0) + " В";
+    return WithVolts(FormatDecimal(volts, volts < 100 ? 1 : 0));
 }
 
 std::string Percent(double share)
 {
-    return FormatDecimal(share * 100, 0) + " %";
+    return Fill(Tr("%1 %"), {FormatDecimal(share * 100, 0)});
 }
 
 std::string Millimetres(double mm)
 {
-    return FormatDecimal(mm, 2) + " мм";
+    return Fill(Tr("%1 мм"), {FormatDecimal(mm, 2)});
 }
 
 } // namespace
@@ -178,36 +185,35 @@ TDivider EvaluateDivider(int voltage, const TDividerOptions& options, const TDiv
 
     const TResistorRating rating = SizeRating(options.Size);
     if (voltage > DividerTouchSafeVolts)
-        d.Warnings.push_back("Выше 60 В опасно для жизни: изолируйте вход и всю схему от касания!");
+        d.Warnings.push_back(Tr("Выше 60 В опасно для жизни: изолируйте вход и всю схему от касания!"));
     if (d.R1WorstVoltsEach > rating.Volts * DividerVoltsShare)
-        d.Warnings.push_back("Части R1 при худших допусках работают выше 80 % своего рабочего напряжения: "
-                             "нужно больше частей!");
+        d.Warnings.push_back(Tr("Части R1 при худших допусках работают выше 80 % своего рабочего напряжения: "
+                                "нужно больше частей!"));
     if (d.R1WorstWattsEach > rating.Watts * DividerWattsShare)
-        d.Warnings.push_back("Части R1 при худших допусках рассеивают больше половины своей мощности: "
-                             "нужно больше частей!");
+        d.Warnings.push_back(Tr("Части R1 при худших допусках рассеивают больше половины своей мощности: "
+                                "нужно больше частей!"));
     if (!TrimmerReaches(voltage, options, parts))
-        d.Warnings.push_back("При худших допусках R3 может не достать до полной шкалы " + Volts(voltage) +
-                             "!");
+        d.Warnings.push_back(
+            Fill(Tr("При худших допусках R3 может не достать до полной шкалы %1!"), {Volts(voltage)}));
     if (Span(parts) > DividerLargestSpan(options.Series))
-        d.Warnings.push_back("R3 охватывает шкалу шире " +
-                             FormatDecimal(DividerLargestSpan(options.Series), 2) +
-                             " : 1: настраивать будет грубо!");
+        d.Warnings.push_back(Fill(Tr("R3 охватывает шкалу шире %1 : 1: настраивать будет грубо!"),
+                                  {FormatDecimal(DividerLargestSpan(options.Series), 2)}));
     if (d.SourceOhms > DividerLargestSource)
-        d.Warnings.push_back("Сопротивление источника для АЦП больше 10 кОм: показания будут неточны!");
+        d.Warnings.push_back(Tr("Сопротивление источника для АЦП больше 10 кОм: показания будут неточны!"));
     if (voltage > DividerHighVolts && d.MistakeMilliamps > DividerLargestMistakeMilliamps)
-        d.Warnings.push_back("При ошибочном двойном напряжении через R1 потечёт больше 5 мА: возьмите R1 "
-                             "больше!");
+        d.Warnings.push_back(Tr("При ошибочном двойном напряжении через R1 потечёт больше 5 мА: возьмите R1 "
+                                "больше!"));
     return d;
 }
 
 TDividerResult DesignDivider(int voltage, const TDividerOptions& options)
 {
     if (voltage <= 0)
-        return TDividerResult::Refused(NotPositive);
+        return TDividerResult::Refused(Tr(NotPositive));
     if (voltage <= DividerSupply)
-        return TDividerResult::Refused(NoDividerNeeded);
+        return TDividerResult::Refused(Tr(NoDividerNeeded));
     if (voltage > DividerLargestVoltage)
-        return TDividerResult::Refused(TooHigh);
+        return TDividerResult::Refused(Tr(TooHigh));
 
     const double t = SeriesTolerance(options.Series);
     const TResistorRating rating = SizeRating(options.Size);
@@ -264,7 +270,7 @@ TDividerResult DesignDivider(int voltage, const TDividerOptions& options)
         if (best)
             return TDividerResult::Accepted(EvaluateDivider(voltage, options, *best));
     }
-    return TDividerResult::Refused(NotReached);
+    return TDividerResult::Refused(Tr(NotReached));
 }
 
 std::string R1Value(const TDividerParts& parts)
@@ -283,45 +289,48 @@ std::string DividerReport(const TDivider& d)
 {
     const TResistorRating rating = SizeRating(d.Options.Size);
     const TDividerParts& p = d.Parts;
-    const std::string watts = " от " + FormatDecimal(rating.Watts, 2) + " Вт";
-    const std::string volts = " от " + Volts(rating.Volts);
-    std::string text = "Делитель на " + Volts(d.Voltage) + ": ряд " + SeriesName(d.Options.Series) +
-                       ", части R1 " + SizeName(d.Options.Size) + "\n";
+    const auto line = [](const char* russian, std::initializer_list<std::string_view> values) {
+        return Fill(Tr(russian), values) + "\n";
+    };
+    std::string text = line("Делитель на %1: ряд %2, части R1 %3",
+                            {Volts(d.Voltage), SeriesName(d.Options.Series), SizeName(d.Options.Size)});
     text += "R1 = " + R1Value(p) + (p.R1Count > 1 ? " = " + FormatOhms(TotalR1(p)) : "") + "\n";
     text += "R2 = " + FormatOhms(p.R2Ohms) + "\n";
-    text += "R3 = " + FormatOhms(p.R3Ohms) + ", подстроечный: движок около " + Percent(d.Setting) + " хода\n";
-    text +=
-        "Полная шкала подстройкой R3: от " + Volts(d.FullScaleMin) + " до " + Volts(d.FullScaleMax) + "\n";
+    text += line("R3 = %1, подстроечный: движок около %2 хода", {FormatOhms(p.R3Ohms), Percent(d.Setting)});
+    text += line("Полная шкала подстройкой R3: от %1 до %2", {Volts(d.FullScaleMin), Volts(d.FullScaleMax)});
     const double tenthShare = d.VoltsPerTenth / d.Voltage;
     const std::string tenth =
-        d.VoltsPerTenth < 10 ? Significant(d.VoltsPerTenth, 2) + " В" : Volts(d.VoltsPerTenth);
-    text += "Десятая доля хода R3 сдвигает полную шкалу на " + tenth + " (" +
-            FormatDecimal(tenthShare * 100, 1) + " % от " + Volts(d.Voltage) + ")\n";
+        d.VoltsPerTenth < 10 ? WithVolts(Significant(d.VoltsPerTenth, 2)) : Volts(d.VoltsPerTenth);
+    text += line("Десятая доля хода R3 сдвигает полную шкалу на %1 (%2 % от %3)",
+                 {tenth, FormatDecimal(tenthShare * 100, 1), Volts(d.Voltage)});
     if (MultiTurnAdvised(d))
-        text += "Это больше 2 %: для точной установки возьмите многооборотный R3 того же номинала\n";
-    text += "Ток при " + Volts(d.Voltage) + ": " + Significant(d.CurrentMilliamps, 2) + " мА\n";
-    const std::string part = p.R1Count > 1 ? "Каждая часть R1" : "R1";
-    text += part + ": " + Significant(d.R1WattsEach, 2) + " Вт (" + Percent(d.R1WattsEach / rating.Watts) +
-            watts + "), " + Volts(d.R1VoltsEach) + " (" + Percent(d.R1VoltsEach / rating.Volts) + volts +
-            ")\n";
-    text += part + " при худших допусках: " + Significant(d.R1WorstWattsEach, 2) + " Вт (" +
-            Percent(d.R1WorstWattsEach / rating.Watts) + ", не больше 50 %), " + Volts(d.R1WorstVoltsEach) +
-            " (" + Percent(d.R1WorstVoltsEach / rating.Volts) + ", не больше 80 %)\n";
-    text += "Сопротивление источника для АЦП: " + FormatOhms(d.SourceOhms) + " (не больше 10 кОм)\n";
+        text += line("Это больше 2 %: для точной установки возьмите многооборотный R3 того же номинала", {});
+    text += line("Ток при %1: %2 мА", {Volts(d.Voltage), Significant(d.CurrentMilliamps, 2)});
+    const std::string part = p.R1Count > 1 ? Tr("Каждая часть R1") : "R1";
+    text += line("%1: %2 Вт (%3 от %4 Вт), %5 (%6 от %7)",
+                 {part, Significant(d.R1WattsEach, 2), Percent(d.R1WattsEach / rating.Watts),
+                  FormatDecimal(rating.Watts, 2), Volts(d.R1VoltsEach), Percent(d.R1VoltsEach / rating.Volts),
+                  Volts(rating.Volts)});
+    text += line("%1 при худших допусках: %2 Вт (%3, не больше 50 %), %4 (%5, не больше 80 %)",
+                 {part, Significant(d.R1WorstWattsEach, 2), Percent(d.R1WorstWattsEach / rating.Watts),
+                  Volts(d.R1WorstVoltsEach), Percent(d.R1WorstVoltsEach / rating.Volts)});
+    text += line("Сопротивление источника для АЦП: %1 (не больше 10 кОм)", {FormatOhms(d.SourceOhms)});
     if (d.Voltage > DividerHighVolts) {
         const bool one = p.R1Count == 1;
-        text += std::string(one ? "R1 ставьте" : "Части R1 ставьте в линию") +
-                " вдоль входа, от входного зажима к R2\n";
-        text += std::string("Зазор на плате без покрытия между ") +
-                (one ? "выводами R1" : "соседними частями R1") + ": не меньше " + Millimetres(d.R1SpacingMm) +
-                "\n";
-        text += "Зазор на плате без покрытия от входа и R1 до остальной схемы: не меньше " +
-                Millimetres(d.InputSpacingMm) + "\n";
-        text += "Если по ошибке подать " + Volts(2.0 * d.Voltage) + ": через R1 до " +
-                Significant(d.MistakeMilliamps, 2) + " мА, из них через VD1 на питание до " +
-                Significant(d.ClampMilliamps, 2) + " мА\n";
+        text += line(one ? "R1 ставьте вдоль входа, от входного зажима к R2"
+                         : "Части R1 ставьте в линию вдоль входа, от входного зажима к R2",
+                     {});
+        text += line(one ? "Зазор на плате без покрытия между выводами R1: не меньше %1"
+                         : "Зазор на плате без покрытия между соседними частями R1: не меньше %1",
+                     {Millimetres(d.R1SpacingMm)});
+        text += line("Зазор на плате без покрытия от входа и R1 до остальной схемы: не меньше %1",
+                     {Millimetres(d.InputSpacingMm)});
+        text += line(
+            "Если по ошибке подать %1: через R1 до %2 мА, из них через VD1 на питание до %3 мА",
+            {Volts(2.0 * d.Voltage), Significant(d.MistakeMilliamps, 2), Significant(d.ClampMilliamps, 2)});
     }
-    text += "Допуски учтены: резисторы " + Percent(SeriesTolerance(d.Options.Series)) + ", подстроечный " +
-            Percent(TrimmerTolerance) + ", питание " + Percent(DividerSupplyTolerance) + "\n";
+    text += line("Допуски учтены: резисторы %1, подстроечный %2, питание %3",
+                 {Percent(SeriesTolerance(d.Options.Series)), Percent(TrimmerTolerance),
+                  Percent(DividerSupplyTolerance)});
     return text;
 }

@@ -74,7 +74,8 @@ double DividerLargestSpan(TESeries series);
 // The clearance an uncoated board needs between conductors this many volts apart, in mm.
 double BoardSpacingMm(double volts);
 
-// Refuses voltages up to 5 V (no divider needed; says what to use instead) and above 1000 V.
+// Refuses voltages up to 5 V (no divider needed; says what to use instead) and above 1000 V,
+// in the current language.
 TDividerResult DesignDivider(int voltage, const TDividerOptions& options = {});
 
 // What the parts give at voltage (above 5 V), with a warning for every rule they break.
@@ -88,7 +89,8 @@ bool TrimmerReaches(int voltage, const TDividerOptions& options, const TDividerP
 // by hand with a single turn.
 bool MultiTurnAdvised(const TDivider& divider);
 
-// The report, one fact a line, lines ended by LF; the warnings are not in it.
+// The report, one fact a line, lines ended by LF, in the current language; the warnings are not
+// in it (they are worded when the divider is evaluated, in the language current then).
 std::string DividerReport(const TDivider& divider);
-// R1 as it is bought: "3 × 100 кОм", or "100 кОм" for one part.
+// R1 as it is bought: "3 × 100 кОм", or "100 кОм" for one part ("100 kΩ" in English).
 std::string R1Value(const TDividerParts& parts);

@@ -1,6 +1,9 @@
 #include "DividerPreset.h"
 
+#include "Language.h"
+
 #include <cstdint>
+#include <string>
 
 TDividerPreset DividerPreset(int maxVoltage)
 {
@@ -12,6 +15,6 @@ TDividerPreset DividerPreset(int maxVoltage)
     preset.Offset = 0;
     // Wide, so that the smallest int cannot overflow; the sign is printed as it comes.
     const std::int64_t r1 = static_cast<std::int64_t>(maxVoltage) - 5;
-    preset.ResistorCaption = "R1=" + std::to_string(r1) + "к\r\nR2=3,3к\r\nR3=4,7к";
+    preset.ResistorCaption = Fill(Tr("R1=%1к\r\nR2=3,3к\r\nR3=4,7к"), {std::to_string(r1)});
     return preset;
 }

@@ -1,5 +1,7 @@
 #include "Formula.h"
 
+#include "Language.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -18,7 +20,7 @@ std::string FormatDecimal(double value, int decimals)
         if (text.back() == '.')
             text.pop_back();
         else
-            text[point] = ',';
+            text[point] = DecimalMark();
     }
     if (text == "-0")
         text = "0";

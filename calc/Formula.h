@@ -29,5 +29,6 @@ inline std::int64_t FirmwareY(const TFormula& f, int x)
     return std::int64_t(x) * f.Multiplier / f.Divisor + f.Offset;
 }
 
-// A real number with a decimal comma, at most `decimals` places, trailing zeros dropped.
+// A real number with the language's decimal mark (DecimalMark()), at most `decimals` places,
+// trailing zeros dropped.
 std::string FormatDecimal(double value, int decimals);

@@ -1,5 +1,7 @@
 #include "FormulaScale.h"
 
+#include "Language.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +20,7 @@ TFormulaScale DescribeScale(const TFormula& f)
 {
     TFormulaScale scale;
     if (f.Divisor == 0) {
-        scale.Warnings.push_back("B = 0: прошивка будет делить на ноль!");
+        scale.Warnings.push_back(Tr("B = 0: прошивка будет делить на ноль!"));
         return scale;
     }
     scale.Defined = true;
@@ -26,11 +28,11 @@ TFormulaScale DescribeScale(const TFormula& f)
     scale.AtFull = FirmwareY(f, LargestInput);
     scale.Step = double(f.Multiplier) / f.Divisor;
     if (f.Multiplier == 0)
-        scale.Warnings.push_back("A = 0: индикатор покажет C при любом входе!");
+        scale.Warnings.push_back(Tr("A = 0: индикатор покажет C при любом входе!"));
     if (std::int64_t(f.Multiplier) * (LargestInput + 1) > 32767)
-        scale.Warnings.push_back("A больше 31: произведение X·A переполнится!");
+        scale.Warnings.push_back(Tr("A больше 31: произведение X·A переполнится!"));
     if (scale.AtFull > LargestDisplayed)
-        scale.Warnings.push_back("Полная шкала больше 999: на индикаторе только три цифры!");
+        scale.Warnings.push_back(Tr("Полная шкала больше 999: на индикаторе только три цифры!"));
     return scale;
 }
 
@@ -38,8 +40,8 @@ std::string ScaleText(const TFormulaScale& scale)
 {
     std::string text;
     if (scale.Defined)
-        text = "При X=0 будет " + std::to_string(scale.AtZero) + ", при X=1023 — " +
-               std::to_string(scale.AtFull) + ", шаг " + FormatStep(scale.Step) + ".";
+        text = Fill(Tr("При X=0 будет %1, при X=1023 — %2, шаг %3."),
+                    {std::to_string(scale.AtZero), std::to_string(scale.AtFull), FormatStep(scale.Step)});
     for (const std::string& warning : scale.Warnings)
         text += (text.empty() ? "" : " ") + warning;
     return text;

@@ -17,7 +17,8 @@ struct TFormulaScale
     std::vector<std::string> Warnings; // empty when the formula is fit for the firmware
 };
 
+// The warnings are worded in the language current at the call.
 TFormulaScale DescribeScale(const TFormula& formula);
 
-// The values and then the warnings, in one line.
+// The values and then the warnings, in one line, in the current language.
 std::string ScaleText(const TFormulaScale& scale);

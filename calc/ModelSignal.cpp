@@ -1,5 +1,6 @@
 #include "ModelSignal.h"
 
+#include "Language.h"
 #include "ParseNumbers.h"
 #include "TextLines.h"
 #include "TextScan.h"
@@ -97,9 +98,9 @@ std::variant<std::vector<int>, TReadingsError> ParseReadings(std::string_view te
             return;
         const std::optional<TWholeNumber> x = ScanWholeNumber(word);
         if (!x)
-            error = TReadingsError{line, "«" + std::string(word) + "» — не целое число"};
+            error = TReadingsError{line, Fill(Tr("«%1» — не целое число"), {word})};
         else if (x->TooLarge || x->Value < 0 || x->Value > LargestInput)
-            error = TReadingsError{line, "X = " + std::string(word) + " вне пределов 0..1023"};
+            error = TReadingsError{line, Fill(Tr("X = %1 вне пределов 0..1023"), {word})};
         else
             readings.push_back(int(x->Value));
     };
@@ -109,6 +110,6 @@ std::variant<std::vector<int>, TReadingsError> ParseReadings(std::string_view te
     if (error)
         return *error;
     if (readings.empty())
-        return TReadingsError{0, "Нет ни одного показания X"};
+        return TReadingsError{0, Tr("Нет ни одного показания X")};
     return readings;
 }

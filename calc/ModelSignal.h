@@ -51,8 +51,8 @@ TModelSummaries SummarizeReadings(const TModelSettings& settings, const std::vec
 
 struct TReadingsError
 {
-    int Line = 0; // 1-based; 0 when the fault is the whole text
-    std::string Message;
+    int Line = 0;        // 1-based; 0 when the fault is the whole text
+    std::string Message; // in the current language
 };
 
 // One X in 0..1023 per line; blanks around it and blank lines are allowed, the lines as any

@@ -1,6 +1,7 @@
 #include "ParseNumbers.h"
 
 #include "CalcTypes.h"
+#include "Language.h"
 #include "TextScan.h"
 
 #include <algorithm>
@@ -27,20 +28,21 @@ bool IsDigit(char c)
 
 } // namespace
 
-double ParseDecimalComma(std::string_view text)
+double ParseDecimal(std::string_view text)
 {
     const std::string_view s = TrimBlanks(text);
-    // Shape check first: sign, digits, at most one comma, digits; at least one digit.
+    const char mark = DecimalMark();
+    // Shape check first: sign, digits, at most one mark, digits; at least one digit.
     std::size_t i = 0;
     if (i < s.size() && (s[i] == '+' || s[i] == '-'))
         ++i;
     bool digits = false;
-    bool comma = false;
+    bool marked = false;
     for (; i < s.size(); ++i) {
         if (IsDigit(s[i]))
             digits = true;
-        else if (s[i] == ',' && !comma)
-            comma = true;
+        else if (s[i] == mark && !marked)
+            marked = true;
         else
             ThrowNotFloat(text);
     }
@@ -50,7 +52,7 @@ double ParseDecimalComma(std::string_view text)
     // std::from_chars never consults the locale; it wants a point and no leading '+'.
     std::string normal(s.front() == '+' ? s.substr(1) : s);
     for (char& c : normal)
-        if (c == ',')
+        if (c == mark)
             c = '.';
     double value = 0;
     const auto [end, ec] =

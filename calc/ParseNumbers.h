@@ -3,10 +3,11 @@
 #include <optional>
 #include <string_view>
 
-// Reads a decimal number written with a comma as the decimal mark, whatever the process
-// locale; blanks before and after are ignored. Throws TConvertError
-// "'<text>' is not a valid floating point value" for anything else.
-double ParseDecimalComma(std::string_view text);
+// Reads a decimal number written with the language's decimal mark (DecimalMark(): a comma in
+// Russian, a point in English), whatever the process locale; blanks before and after are
+// ignored. Throws TConvertError "'<text>' is not a valid floating point value" for anything
+// else, the other mark included.
+double ParseDecimal(std::string_view text);
 
 // A whole decimal number: optional blanks before it, an optional sign, digits (leading zeros
 // too); nothing for any other text or one beyond long long. The window's way for every field,

@@ -1,6 +1,7 @@
 #include "ResistorSeries.h"
 
 #include "Formula.h"
+#include "Language.h"
 
 #include <algorithm>
 #include <array>
@@ -97,7 +98,7 @@ TResistorRating SizeRating(TResistorSize size)
 std::string SizeName(TResistorSize size)
 {
     const TResistorRating rating = SizeRating(size);
-    return FormatDecimal(rating.Watts, 2) + " Вт / " + FormatDecimal(rating.Volts, 0) + " В";
+    return Fill(Tr("%1 Вт / %2 В"), {FormatDecimal(rating.Watts, 2), FormatDecimal(rating.Volts, 0)});
 }
 
 std::span<const double> TrimmerValues()
@@ -116,8 +117,8 @@ std::string FormatOhms(double ohms)
         return FormatDecimal(value, value < 10 ? 2 : value < 100 ? 1 : 0);
     };
     if (ohms < 1e3)
-        return digits(ohms) + " Ом";
+        return Fill(Tr("%1 Ом"), {digits(ohms)});
     if (ohms < 1e6)
-        return digits(ohms / 1e3) + " кОм";
-    return digits(ohms / 1e6) + " МОм";
+        return Fill(Tr("%1 кОм"), {digits(ohms / 1e3)});
+    return Fill(Tr("%1 МОм"), {digits(ohms / 1e6)});
 }

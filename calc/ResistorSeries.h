@@ -41,12 +41,13 @@ std::vector<double> SeriesValues(TESeries series, double low, double high);
 double NearestInSeries(TESeries series, double ohms);
 
 TResistorRating SizeRating(TResistorSize size);
-// "0,25 Вт / 250 В"
+// "0,25 Вт / 250 В"; "0.25 W / 250 V" in English.
 std::string SizeName(TResistorSize size);
 
 // The usual single-turn trimmers, ascending.
 std::span<const double> TrimmerValues();
 constexpr double TrimmerTolerance = 0.2;
 
-// "470 Ом", "4,7 кОм", "1,5 МОм": three significant digits at most, decimal comma.
+// "470 Ом", "4,7 кОм", "1,5 МОм": three significant digits at most, in the current language
+// ("470 Ω", "4.7 kΩ", "1.5 MΩ" in English).
 std::string FormatOhms(double ohms);

@@ -1,19 +1,14 @@
 #include "FileErrors.h"
 
 #include "Files.h"
+#include "Language.h"
 
 namespace {
 
-std::string Message(const char* action, const TFileName& name, const std::string& reason)
-{
-    return std::string("Не удалось ") + action + (name.Stream ? " (" : " файл (") + reason +
-           "): " + name.Text;
-}
-
-// "what within 10 s"
+// "what within 10 s"; the wait is whole seconds, so no decimal mark.
 std::string WithinWait(const char* what)
 {
-    return what + (" за " + std::to_string(MaxStreamWait.count()) + " с");
+    return Fill(Tr(what), {std::to_string(MaxStreamWait.count())});
 }
 
 } // namespace
@@ -31,43 +26,49 @@ TFileName FileNameOf(const std::filesystem::path& path)
 
 TFileName StreamNameOf(const char* name)
 {
-    return {name, true};
+    return {Tr(name), true};
 }
 
 void FailRead(const TFileName& name, const std::string& reason)
 {
-    throw TFileError(Message("прочитать", name, reason), reason);
+    throw TFileError(
+        Fill(Tr(name.Stream ? "Не удалось прочитать (%1): %2" : "Не удалось прочитать файл (%1): %2"),
+             {reason, name.Text}),
+        reason);
 }
 
 void FailWrite(const TFileName& name, const std::string& reason)
 {
-    throw TFileError(Message("записать", name, reason), reason);
+    throw TFileError(
+        Fill(Tr(name.Stream ? "Не удалось записать (%1): %2" : "Не удалось записать файл (%1): %2"),
+             {reason, name.Text}),
+        reason);
 }
 
 void FailTooLarge(const TFileName& name, std::uintmax_t maxSize)
 {
     constexpr std::uintmax_t MiB = 1024 * 1024;
-    const std::string limit =
-        maxSize % MiB == 0 ? std::to_string(maxSize / MiB) + " МиБ" : std::to_string(maxSize) + " байт";
-    throw TFileError("Файл больше " + limit + ": " + name.Text, "файл больше " + limit);
+    const std::string limit = maxSize % MiB == 0 ? Fill(Tr("%1 МиБ"), {std::to_string(maxSize / MiB)})
+                                                 : Fill(Tr("%1 байт"), {std::to_string(maxSize)});
+    throw TFileError(Fill(Tr("Файл больше %1: %2"), {limit, name.Text}), Fill(Tr("файл больше %1"), {limit}));
 }
 
 std::string TooSlowReason()
 {
-    return WithinWait("не кончился");
+    return WithinWait("не кончился за %1 с");
 }
 
 std::string NothingCameReason()
 {
-    return WithinWait("ничего не пришло");
+    return WithinWait("ничего не пришло за %1 с");
 }
 
 std::string NoReaderReason()
 {
-    return WithinWait("никто не открыл его для чтения");
+    return WithinWait("никто не открыл его для чтения за %1 с");
 }
 
 std::string NotTakenReason()
 {
-    return WithinWait("читающая сторона не приняла всё");
+    return WithinWait("читающая сторона не приняла всё за %1 с");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-// The messages of both systems' implementations; each supplies its own reasons in words.
+// The messages of both systems' implementations; each supplies its own reasons in words, already
+// in the current language.
 
 #include <cstdint>
 #include <filesystem>
@@ -20,7 +21,7 @@ TFileName StreamNameOf(const char* name);
 [[noreturn]] void FailWrite(const TFileName& name, const std::string& reason);
 [[noreturn]] void FailTooLarge(const TFileName& name, std::uintmax_t maxSize);
 
-// Reasons that are the program's own rather than the system's.
+// Reasons that are the program's own rather than the system's; passed through Tr where used.
 inline constexpr const char* IsFolderReason = "это папка";
 inline constexpr const char* WriteProtectedReason = "файл защищён от записи";
 // A stream's other end did not do its part within MaxStreamWait.

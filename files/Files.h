@@ -2,7 +2,7 @@
 
 // Whole files read and written without a window toolkit, the same on every system: a read is
 // bounded in size (and, for a pipe or a device, in time), a write replaces a file in one step.
-// Messages are UTF-8 Russian and end with the file's name.
+// Messages are UTF-8, in the current language (Language.h), and end with the file's name.
 
 #include <chrono>
 #include <cstdint>
@@ -29,7 +29,7 @@ private:
     std::string m_reason;
 };
 
-// The names the standard streams go by in messages.
+// The names the standard streams go by in messages, translated where shown.
 inline constexpr const char* StandardInputName = "стандартный ввод";
 inline constexpr const char* StandardOutputName = "стандартный вывод";
 

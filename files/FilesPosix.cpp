@@ -3,6 +3,7 @@
 
 #include "FileErrors.h"
 #include "Files.h"
+#include "Language.h"
 #include "TemporaryName.h"
 
 #include <cerrno>
@@ -28,42 +29,42 @@ std::string Reason(int error)
 {
     switch (error) {
     case ENOENT:
-        return "нет такого файла или папки";
+        return Tr("нет такого файла или папки");
     case EACCES:
     case EPERM:
-        return "нет доступа";
+        return Tr("нет доступа");
     case EISDIR:
-        return IsFolderReason;
+        return Tr(IsFolderReason);
     case ENOTDIR:
-        return "часть пути - не папка";
+        return Tr("часть пути - не папка");
     case ENOSPC:
-        return "нет места на диске";
+        return Tr("нет места на диске");
     case EDQUOT:
-        return "превышена квота на диске";
+        return Tr("превышена квота на диске");
     case EFBIG:
-        return "файл слишком велик";
+        return Tr("файл слишком велик");
     case EROFS:
-        return "файловая система только для чтения";
+        return Tr("файловая система только для чтения");
     case ENAMETOOLONG:
-        return "слишком длинное имя";
+        return Tr("слишком длинное имя");
     case ELOOP:
-        return "слишком много символьных ссылок";
+        return Tr("слишком много символьных ссылок");
     case EBUSY:
     case ETXTBSY:
-        return "файл занят";
+        return Tr("файл занят");
     case ENXIO:
     case ENODEV:
-        return "нет такого устройства";
+        return Tr("нет такого устройства");
     case EINVAL:
-        return "недопустимая операция для этого файла";
+        return Tr("недопустимая операция для этого файла");
     case EBADF:
-        return "поток не открыт";
+        return Tr("поток не открыт");
     case EPIPE:
-        return "читающая сторона закрыла канал";
+        return Tr("читающая сторона закрыла канал");
     case EIO:
-        return "ошибка ввода-вывода";
+        return Tr("ошибка ввода-вывода");
     default:
-        return "системная ошибка " + std::to_string(error);
+        return Fill(Tr("системная ошибка %1"), {std::to_string(error)});
     }
 }
 
@@ -125,7 +126,7 @@ void ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, const TT
     if (fstat(fd, &status) != 0)
         FailRead(name, Reason(errno));
     if (S_ISDIR(status.st_mode))
-        FailRead(name, IsFolderReason);
+        FailRead(name, Tr(IsFolderReason));
     const bool stream = !S_ISREG(status.st_mode);
     if (!stream && static_cast<std::uintmax_t>(status.st_size) > maxSize)
         FailTooLarge(name, maxSize);
@@ -231,7 +232,7 @@ TTarget FindTarget(const fs::path& path, const TFileName& name)
         if (const std::optional<int> fd = OwnDescriptor(at))
             return {at, fd};
         if (!MayFollow(at))
-            FailWrite(name, ForeignLinkReason);
+            FailWrite(name, Tr(ForeignLinkReason));
         const fs::path next = fs::read_symlink(at, ec);
         if (ec)
             FailWrite(name, Reason(ec.value()));
@@ -432,12 +433,12 @@ void WriteFileSafely(const fs::path& path, std::string_view bytes)
         return ReplaceFile(target.Path, nullptr, bytes, name);
     }
     if (S_ISDIR(old.st_mode))
-        FailWrite(name, IsFolderReason);
+        FailWrite(name, Tr(IsFolderReason));
     if (!S_ISREG(old.st_mode))
         return WriteInPlace(target.Path, S_ISFIFO(old.st_mode), bytes, name);
     // As QSaveFile does: a file that "echo >>" could not change is not replaced either.
     if (faccessat(AT_FDCWD, target.Path.c_str(), W_OK, AT_EACCESS) != 0)
-        FailWrite(name, errno == EACCES ? WriteProtectedReason : Reason(errno));
+        FailWrite(name, errno == EACCES ? Tr(WriteProtectedReason) : Reason(errno));
     ReplaceFile(target.Path, &old, bytes, name);
 }
 

@@ -4,6 +4,7 @@
 
 #include "FileErrors.h"
 #include "Files.h"
+#include "Language.h"
 #include "TemporaryName.h"
 
 #include <algorithm>
@@ -33,32 +34,32 @@ std::string Reason(DWORD error)
     case ERROR_FILE_NOT_FOUND:
     case ERROR_PATH_NOT_FOUND:
     case ERROR_INVALID_DRIVE:
-        return "нет такого файла или папки";
+        return Tr("нет такого файла или папки");
     case ERROR_ACCESS_DENIED:
-        return "нет доступа";
+        return Tr("нет доступа");
     case ERROR_SHARING_VIOLATION:
     case ERROR_LOCK_VIOLATION:
-        return "файл занят другой программой";
+        return Tr("файл занят другой программой");
     case ERROR_DISK_FULL:
     case ERROR_HANDLE_DISK_FULL:
-        return "нет места на диске";
+        return Tr("нет места на диске");
     case ERROR_WRITE_PROTECT:
-        return "диск защищён от записи";
+        return Tr("диск защищён от записи");
     case ERROR_FILENAME_EXCED_RANGE:
-        return "слишком длинное имя";
+        return Tr("слишком длинное имя");
     case ERROR_INVALID_HANDLE:
-        return "поток не открыт";
+        return Tr("поток не открыт");
     case ERROR_NO_DATA:
     case ERROR_BROKEN_PIPE:
-        return "другая сторона закрыла канал";
+        return Tr("другая сторона закрыла канал");
     case ERROR_CANT_RESOLVE_FILENAME:
-        return "слишком много символьных ссылок";
+        return Tr("слишком много символьных ссылок");
     case ERROR_UNABLE_TO_REMOVE_REPLACED:
-        return "старый файл нельзя заменить";
+        return Tr("старый файл нельзя заменить");
     case WAIT_TIMEOUT: // a stream that missed its deadline
         return TooSlowReason();
     default:
-        return "системная ошибка " + std::to_string(error);
+        return Fill(Tr("системная ошибка %1"), {std::to_string(error)});
     }
 }
 
@@ -433,8 +434,8 @@ void ReplaceFile(const fs::path& target, std::optional<DWORD> oldAttributes, std
             SetFileAttributesW(from.c_str(),
                                oldAttributes.value_or(0) & KeptAttributes & ~FILE_ATTRIBUTE_HIDDEN);
             temporary.Published();
-            FailWrite(name,
-                      Reason(error) + "; записанное осталось в " + Utf8(temporary.KeptPath().wstring()));
+            FailWrite(name, Fill(Tr("%1; записанное осталось в %2"),
+                                 {Reason(error), Utf8(temporary.KeptPath().wstring())}));
         }
     }
     temporary.Published();
@@ -450,7 +451,7 @@ void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakeP
     const TFileName name = FileNameOf(path);
     const DWORD attributes = GetFileAttributesW(Win32Path(path).c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        FailRead(name, IsFolderReason);
+        FailRead(name, Tr(IsFolderReason));
     const auto open = [&](DWORD flags) {
         return CreateFileW(Win32Path(path).c_str(), GENERIC_READ,
                            FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
@@ -485,9 +486,9 @@ void WriteFileSafely(const fs::path& path, std::string_view bytes)
     const DWORD attributes = GetFileAttributesW(Win32Path(target).c_str());
     const bool known = attributes != INVALID_FILE_ATTRIBUTES;
     if (known && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        FailWrite(name, IsFolderReason);
+        FailWrite(name, Tr(IsFolderReason));
     if (known && (attributes & FILE_ATTRIBUTE_READONLY))
-        FailWrite(name, WriteProtectedReason);
+        FailWrite(name, Tr(WriteProtectedReason));
     // Opened for writing and not truncated: the system checks here the file's access list and
     // whether another program holds it, before anything is written. A device or a pipe is
     // written through this handle.
@@ -497,7 +498,7 @@ void WriteFileSafely(const fs::path& path, std::string_view bytes)
         const DWORD error = GetLastError();
         if (error == ERROR_FILE_NOT_FOUND)
             return ReplaceFile(target, std::nullopt, bytes, name);
-        FailWrite(name, known && error == ERROR_ACCESS_DENIED ? WriteProtectedReason : Reason(error));
+        FailWrite(name, known && error == ERROR_ACCESS_DENIED ? Tr(WriteProtectedReason) : Reason(error));
     }
     if (GetFileType(file.Get()) != FILE_TYPE_DISK)
         return WriteInPlace(file, bytes, name);

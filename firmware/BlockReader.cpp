@@ -1,6 +1,7 @@
 #include "BlockReader.h"
 
 #include "CheckInput.h"
+#include "Language.h"
 #include "PicImage.h"
 #include "TextScan.h"
 
@@ -40,9 +41,9 @@ std::uint8_t ParseCell(std::string_view text, TNumberBase base, std::size_t cell
         value = value * (hex ? 16 : 10) + digit;
     }
     if (!ok || value > 255)
-        TReadError::AtLine(
-            line, "ячейка " + std::to_string(cell) +
-                      (hex ? " — не две шестнадцатеричные цифры" : " — не десятичное число от 0 до 255"));
+        TReadError::AtLine(line, Fill(Tr(hex ? "ячейка %1 — не две шестнадцатеричные цифры"
+                                             : "ячейка %1 — не десятичное число от 0 до 255"),
+                                      {std::to_string(cell)}));
     return static_cast<std::uint8_t>(value);
 }
 
@@ -57,14 +58,15 @@ std::string Padded(unsigned value, std::size_t width)
     return std::string(text.size() < width ? width - text.size() : 0, '0') + text;
 }
 
-// The masked fields' full-length texts: "d,ddd" for a coefficient, "dd,d" for a step.
+// The masked fields' full-length texts, "d,ddd" for a coefficient and "dd,d" for a step, with the
+// language's mark, as the fields show them and the calculation reads them.
 std::string CoefficientText(unsigned thousandths)
 {
-    return std::to_string(thousandths / 1000) + "," + Padded(thousandths % 1000, 3);
+    return std::to_string(thousandths / 1000) + DecimalMark() + Padded(thousandths % 1000, 3);
 }
 std::string StepText(unsigned tenths)
 {
-    return Padded(tenths / 10, 2) + "," + std::to_string(tenths % 10);
+    return Padded(tenths / 10, 2) + DecimalMark() + std::to_string(tenths % 10);
 }
 std::string PlainText(unsigned value)
 {
@@ -77,9 +79,9 @@ unsigned Checked(const TParamBlock& block, std::size_t at, const char* field, un
 {
     const unsigned value = Word(block, at);
     if (value < min || value > max)
-        throw TReadError(std::string("Поле «") + field + "» не может принять значение " + show(value) +
-                         " из ячеек " + std::to_string(at) + " и " + std::to_string(at + 1) + " (допустимо " +
-                         show(min) + "–" + show(max) + ")");
+        throw TReadError(
+            Fill(Tr("Поле «%1» не может принять значение %2 из ячеек %3 и %4 (допустимо %5–%6)"),
+                 {Tr(field), show(value), std::to_string(at), std::to_string(at + 1), show(min), show(max)}));
     return value;
 }
 
@@ -109,16 +111,16 @@ TParamBlock TBlockTextReader::Finish()
 {
     const int firstLine = m_count > 0 ? m_lines[0].Number : 1;
     if (m_extra != 0)
-        TReadError::AtLine(m_extra, "лишняя строка: в тексте блока две строки");
+        TReadError::AtLine(m_extra, Tr("лишняя строка: в тексте блока две строки"));
     const std::vector<std::string_view> first = SplitCells(m_lines[0].Text);
     if (first.size() != 16)
-        TReadError::AtLine(firstLine, "число ячеек " + std::to_string(first.size()) + " вместо 16");
+        TReadError::AtLine(firstLine, Fill(Tr("число ячеек %1 вместо 16"), {std::to_string(first.size())}));
     if (m_count < 2 || IsBlankLine(m_lines[1].Text))
-        TReadError::AtLine(firstLine + 1, "нет второй строки с ячейками 16–23");
+        TReadError::AtLine(firstLine + 1, Tr("нет второй строки с ячейками 16–23"));
     const int secondLine = m_lines[1].Number;
     const std::vector<std::string_view> second = SplitCells(m_lines[1].Text);
     if (second.size() != 8)
-        TReadError::AtLine(secondLine, "число ячеек " + std::to_string(second.size()) + " вместо 8");
+        TReadError::AtLine(secondLine, Fill(Tr("число ячеек %1 вместо 8"), {std::to_string(second.size())}));
 
     // The fill cells carry no value; their texts tell which base the others are written in.
     TNumberBase base = nbHex;
@@ -129,7 +131,8 @@ TParamBlock TBlockTextReader::Finish()
         base = nbInt;
     else if (!same || first[FirstFillCell] != "00")
         TReadError::AtLine(
-            firstLine, "ячейки 12–15 должны быть все «0» (десятичный вид) или все «00» (шестнадцатеричный)");
+            firstLine,
+            Tr("ячейки 12–15 должны быть все «0» (десятичный вид) или все «00» (шестнадцатеричный)"));
 
     TParamBlock block;
     for (std::size_t i = 0; i < CellCount; ++i) {
@@ -170,10 +173,10 @@ TBlockFields FieldsFromBlock(const TParamBlock& block)
     if (erased) {
         // A chip for firmware 4 keeps these cells erased; the options get what switching them off gives.
         fields.RoundingErased = true;
-        in.SmoothText = "1,000";
-        in.JumpSmoothText = "1,000";
+        in.SmoothText = CoefficientText(1000);
+        in.JumpSmoothText = CoefficientText(1000);
         in.JumpThreshold = 999;
-        in.StepText = "00,0";
+        in.StepText = StepText(0);
         fields.SmoothOn = fields.JumpOn = fields.StepOn = false;
         return Calculable(fields);
     }
@@ -207,7 +210,7 @@ TParamBlock TBlockContentReader::Finish()
     case TKind::Unknown:
         break;
     }
-    throw TReadError("Файл пуст");
+    throw TReadError(Tr("Файл пуст"));
 }
 
 // Blank lines before the first that is not blank are only counted, however many there are, so
@@ -251,7 +254,7 @@ void TBlockContentReader::Decide(std::string_view line)
                std::all_of(word.begin(), word.end(), [](char c) { return HexDigitValue(c) >= 0; });
     });
     if (!printable || 2 * std::size_t(cellLike) < words.size())
-        throw TReadError("Это не файл Intel HEX и не сохранённый блок");
+        throw TReadError(Tr("Это не файл Intel HEX и не сохранённый блок"));
     m_kind = TKind::Text;
 }
 

@@ -1,5 +1,6 @@
 #include "IntelHex.h"
 
+#include "Language.h"
 #include "TextScan.h"
 
 #include <algorithm>
@@ -29,36 +30,37 @@ struct TRecord
 TRecord DecodeRecord(std::string_view line, std::size_t column, int lineNo)
 {
     if (line[0] != ':')
-        TReadError::AtLine(lineNo, "запись должна начинаться с двоеточия");
+        TReadError::AtLine(lineNo, Tr("запись должна начинаться с двоеточия"));
     TRecord record;
     for (std::size_t i = 1; i < line.size(); i += 2) {
         const int high = HexDigitValue(line[i]);
         if (high < 0)
-            TReadError::AtLine(lineNo, "недопустимый символ в позиции " + std::to_string(column + i));
+            TReadError::AtLine(lineNo,
+                               Fill(Tr("недопустимый символ в позиции %1"), {std::to_string(column + i)}));
         if (i + 1 == line.size())
-            TReadError::AtLine(lineNo, "нечётное число шестнадцатеричных цифр");
+            TReadError::AtLine(lineNo, Tr("нечётное число шестнадцатеричных цифр"));
         const int low = HexDigitValue(line[i + 1]);
         if (low < 0)
-            TReadError::AtLine(lineNo, "недопустимый символ в позиции " + std::to_string(column + i + 1));
+            TReadError::AtLine(
+                lineNo, Fill(Tr("недопустимый символ в позиции %1"), {std::to_string(column + i + 1)}));
         if (record.Size < record.Bytes.size())
             record.Bytes[record.Size] = static_cast<std::uint8_t>(high * 16 + low);
         ++record.Size;
     }
     if (record.Size < 5)
-        TReadError::AtLine(lineNo, "запись слишком короткая");
+        TReadError::AtLine(lineNo, Tr("запись слишком короткая"));
     const std::size_t count = record.Bytes[0];
     if (record.Size != count + 5)
-        TReadError::AtLine(lineNo, "число байтов данных " + std::to_string(count) +
-                                       " не совпадает с длиной записи (" + std::to_string(record.Size - 5) +
-                                       ")");
+        TReadError::AtLine(lineNo, Fill(Tr("число байтов данных %1 не совпадает с длиной записи (%2)"),
+                                        {std::to_string(count), std::to_string(record.Size - 5)}));
     unsigned sum = 0;
     for (std::size_t i = 0; i + 1 < record.Size; ++i)
         sum += record.Bytes[i];
     const unsigned expected = (0x100u - (sum & 0xFFu)) & 0xFFu;
     const unsigned given = record.Bytes[record.Size - 1];
     if (given != expected)
-        TReadError::AtLine(lineNo,
-                           "неверная контрольная сумма " + Hex2(given) + ", должна быть " + Hex2(expected));
+        TReadError::AtLine(
+            lineNo, Fill(Tr("неверная контрольная сумма %1, должна быть %2"), {Hex2(given), Hex2(expected)}));
     return record;
 }
 
@@ -98,8 +100,8 @@ THexImage THexReader::Finish()
     m_lines.Finish([this](std::string_view line) { FeedLine(line); });
     if (!m_ended) {
         if (m_lastRecordLine == 0)
-            throw TReadError("Нет ни одной записи Intel HEX");
-        TReadError::AtLine(m_lastRecordLine, "за последней записью нет записи конца файла (:00000001FF)");
+            throw TReadError(Tr("Нет ни одной записи Intel HEX"));
+        TReadError::AtLine(m_lastRecordLine, Tr("за последней записью нет записи конца файла (:00000001FF)"));
     }
     return std::move(m_image);
 }
@@ -111,7 +113,7 @@ void THexReader::FeedLine(std::string_view line)
     if (text.empty())
         return;
     if (m_ended)
-        TReadError::AtLine(m_lineNo, "запись после записи конца файла");
+        TReadError::AtLine(m_lineNo, Tr("запись после записи конца файла"));
     m_lastRecordLine = m_lineNo;
 
     const TRecord record =
@@ -122,8 +124,8 @@ void THexReader::FeedLine(std::string_view line)
     const std::span<const std::uint8_t> data(record.Bytes.data() + 4, count);
     const auto needCount = [&](std::size_t n) { // n is 2 or 4, so "байта" fits
         if (count != n)
-            TReadError::AtLine(m_lineNo, "запись типа " + Hex2(type) + " должна нести " + std::to_string(n) +
-                                             " байта данных, а не " + std::to_string(count));
+            TReadError::AtLine(m_lineNo, Fill(Tr("запись типа %1 должна нести %2 байта данных, а не %3"),
+                                              {Hex2(type), std::to_string(n), std::to_string(count)}));
     };
     switch (type) {
     case 0x00:
@@ -137,7 +139,7 @@ void THexReader::FeedLine(std::string_view line)
         break;
     case 0x01:
         if (count != 0)
-            TReadError::AtLine(m_lineNo, "запись конца файла не должна нести данных");
+            TReadError::AtLine(m_lineNo, Tr("запись конца файла не должна нести данных"));
         m_ended = true;
         break;
     case 0x02:
@@ -155,16 +157,16 @@ void THexReader::FeedLine(std::string_view line)
         needCount(4);
         break;
     default:
-        TReadError::AtLine(m_lineNo, "неизвестный тип записи " + Hex2(type));
+        TReadError::AtLine(m_lineNo, Fill(Tr("неизвестный тип записи %1"), {Hex2(type)}));
     }
 }
 
 void THexReader::PutData(std::uint32_t address, std::span<const std::uint8_t> data)
 {
     if (const auto held = m_image.FirstDifference(address, data))
-        TReadError::AtLine(m_lineNo, "по адресу " + HexAddress(held->first) + " уже записан байт " +
-                                         Hex2(held->second) + ", а здесь " +
-                                         Hex2(data[held->first - address]));
+        TReadError::AtLine(
+            m_lineNo, Fill(Tr("по адресу %1 уже записан байт %2, а здесь %3"),
+                           {HexAddress(held->first), Hex2(held->second), Hex2(data[held->first - address])}));
     m_image.Put(address, data);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
-// Intel HEX as PIC programmers load it. Plain C++, no window toolkit; messages are UTF-8 Russian.
+// Intel HEX as PIC programmers load it. Plain C++, no window toolkit; messages are UTF-8, in the current
+// language.
 
 #include "HexImage.h"
 #include "ReadError.h"

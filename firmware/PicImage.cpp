@@ -1,5 +1,6 @@
 #include "PicImage.h"
 
+#include "Language.h"
 #include "TextScan.h"
 
 #include <algorithm>
@@ -17,10 +18,13 @@ void RefuseForeignData(const THexImage& image)
 {
     if (image.Empty() || image.First() < EepromEnd)
         return;
-    const std::string where = image.First() == image.Last() ? "по адресу " + HexAddress(image.First())
-                                                            : "по адресам " + HexAddress(image.First()) +
-                                                                  "–" + HexAddress(image.Last());
-    throw TReadError("Данные файла лежат " + where + ", вне памяти PIC16 (до 0x43FF): это файл не для PIC16");
+    if (image.First() == image.Last())
+        throw TReadError(Fill(Tr("Данные файла лежат по адресу %1, вне памяти PIC16 (до 0x43FF): это файл не "
+                                 "для PIC16"),
+                              {HexAddress(image.First())}));
+    throw TReadError(Fill(Tr("Данные файла лежат по адресам %1–%2, вне памяти PIC16 (до 0x43FF): это файл не "
+                             "для PIC16"),
+                          {HexAddress(image.First()), HexAddress(image.Last())}));
 }
 
 } // namespace
@@ -38,20 +42,23 @@ THexImage EepromImage(const TParamBlock& block)
 THexImage PatchFirmware(const THexImage& firmware, const TParamBlock& block)
 {
     if (firmware.Empty())
-        throw TReadError("В файле нет ни одного байта данных: это не прошивка");
+        throw TReadError(Tr("В файле нет ни одного байта данных: это не прошивка"));
     RefuseForeignData(firmware);
     if (const std::uint32_t last = firmware.Last(); last >= EepromEnd)
-        throw TReadError("В файле есть данные по адресу " + HexAddress(last) +
-                         ", выше области EEPROM (до 0x43FF): это не прошивка PIC16");
+        throw TReadError(Fill(
+            Tr("В файле есть данные по адресу %1, выше области EEPROM (до 0x43FF): это не прошивка PIC16"),
+            {HexAddress(last)}));
     if (firmware.First() >= ProgramMemoryEnd)
-        throw TReadError(firmware.First() >= EepromHexAddress
-                             ? "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM"
-                             : "В файле нет памяти программ: это не прошивка");
+        throw TReadError(
+            Tr(firmware.First() >= EepromHexAddress
+                   ? "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM"
+                   : "В файле нет памяти программ: это не прошивка"));
     for (const auto& [start, bytes] : firmware.Runs())
         for (std::uint32_t a = std::max(start, EepromHexAddress) | 1u; a - start < bytes.size(); a += 2)
             if (bytes[a - start] != 0)
-                throw TReadError("В области EEPROM по адресу " + HexAddress(a) + " старший байт " +
-                                 HexDigits(bytes[a - start], 2) + " не равен 00: это не прошивка PIC16");
+                throw TReadError(Fill(
+                    Tr("В области EEPROM по адресу %1 старший байт %2 не равен 00: это не прошивка PIC16"),
+                    {HexAddress(a), HexDigits(bytes[a - start], 2)}));
 
     THexImage patched = firmware;
     patched.Put(EepromHexAddress, EepromImage(block).Runs().begin()->second);
@@ -66,14 +73,14 @@ TParamBlock BlockFromHex(const THexImage& image)
         const auto low = image.At(address);
         if (!low) {
             RefuseForeignData(image);
-            throw TReadError("В файле нет ячейки " + std::to_string(n) + " (адрес " + HexAddress(address) +
-                             ")");
+            throw TReadError(
+                Fill(Tr("В файле нет ячейки %1 (адрес %2)"), {std::to_string(n), HexAddress(address)}));
         }
         // A non-zero high byte means the file is laid out for another family, where this is code.
         if (const auto high = image.At(address + 1); high && *high != 0)
-            throw TReadError("Ячейка " + std::to_string(n) + ": старший байт по адресу " +
-                             HexAddress(address + 1) + " равен " + HexDigits(*high, 2) +
-                             ", а не 00: это не EEPROM PIC16");
+            throw TReadError(
+                Fill(Tr("Ячейка %1: старший байт по адресу %2 равен %3, а не 00: это не EEPROM PIC16"),
+                     {std::to_string(n), HexAddress(address + 1), HexDigits(*high, 2)}));
         block.Cells[n] = *low;
     }
     return block;

@@ -4,10 +4,11 @@
 // that is no PIC16 firmware.
 
 #include "CalcTypes.h"
+#include "Language.h"
 
 #include <string>
 
-// Message() is the whole Russian text; Line() is the 1-based line it concerns, or 0 when it
+// Message() is the whole text in the current language; Line() is the 1-based line it concerns, or 0 when it
 // concerns no single line.
 class TReadError : public TCalcError
 {
@@ -18,7 +19,7 @@ public:
     // "Строка N: what", about line N.
     [[noreturn]] static void AtLine(int line, const std::string& what)
     {
-        throw TReadError("Строка " + std::to_string(line) + ": " + what, line);
+        throw TReadError(Fill(Tr("Строка %1: %2"), {std::to_string(line), what}), line);
     }
 
 private:

@@ -1,6 +1,160 @@
 #include "Tables.h"
 
+namespace {
+
+// The calculation core's texts, in the order of its files.
+const TTranslation Texts[] = {
+    // The input check.
+    {"Слишком большое значение\n\rнапряжения", "Too large a value\n\rfor the voltage"},
+    {"Слишком большое значение\n\rобновления", "Too large a value\n\rfor the update period"},
+    {"Задан слишком большой пропорциональный\n\rкоэфициент скругления.\n\r"
+     "Коэфициент должен быть в пределах 0,001 - 1,000",
+     "The proportional smoothing\n\rcoefficient is too large.\n\r"
+     "The coefficient must be within 0.001 - 1.000"},
+    {"Задан слишком маленький пропорциональный\n\rкоэфициент скругления.\n\r"
+     "Коэфициент должен быть в пределах 0,001 - 1,000",
+     "The proportional smoothing\n\rcoefficient is too small.\n\r"
+     "The coefficient must be within 0.001 - 1.000"},
+    {"Задан слишком большой пропорциональный\n\rкоэфициент скругления для больших перепадов.\n\r"
+     "Коэфициент должен быть в пределах 0,001 - 1,000",
+     "The proportional smoothing\n\rcoefficient for large jumps is too large.\n\r"
+     "The coefficient must be within 0.001 - 1.000"},
+    {"Задан слишком маленький пропорциональный\n\rкоэфициент скругления для больших перепадов.\n\r"
+     "Коэфициент должен быть в пределах 0,001 - 1,000",
+     "The proportional smoothing\n\rcoefficient for large jumps is too small.\n\r"
+     "The coefficient must be within 0.001 - 1.000"},
+
+    // The divider preset's caption.
+    {"R1=%1к\r\nR2=3,3к\r\nR3=4,7к", "R1=%1k\r\nR2=3.3k\r\nR3=4.7k"},
+
+    // Calibration from readings.
+    {"Калибровка невозможна: ", "Calibration is impossible: "},
+    {"наклон A/B получается не больше нуля.\nПроверьте показания.",
+     "the slope A/B comes out at zero or below.\nCheck the readings."},
+    {"нужный наклон A/B больше 31,\nего не выразить при A не больше 31.",
+     "the slope A/B needed is above 31,\nwhich no A of at most 31 can give."},
+    {"нужный наклон A/B меньше 1/65535,\nего не выразить при B не больше 65535.",
+     "the slope A/B needed is below 1/65535,\nwhich no B of at most 65535 can give."},
+    {"показание «Показывает» равно C,\nпо такой точке наклон не найти.",
+     "the reading “Shows” equals C,\nno slope can be found from such a point."},
+    {"у двух точек одинаковые показания «Показывает».", "both points have the same reading “Shows”."},
+    {"новое C = %1 выходит за пределы -32768..32767.", "the new C = %1 is outside -32768..32767."},
+    {"в текущей формуле A = 0,\nпо показаниям не восстановить вход X.",
+     "A = 0 in the current formula,\nthe input X cannot be found from the readings."},
+    {"в текущей формуле B = 0,\nпрошивка делила бы на ноль.",
+     "B = 0 in the current formula,\nthe firmware would divide by zero."},
+    {"Вторая точка заполнена не полностью:\nзаполните оба её поля или оставьте оба пустыми.",
+     "The second point is not complete:\nfill in both of its fields or leave both empty."},
+    {"«Показывает»", "“Shows”"},
+    {"«Должно быть»", "“Should be”"},
+    {"«Показывает» второй точки", "“Shows” of the second point"},
+    {"«Должно быть» второй точки", "“Should be” of the second point"},
+    {"Не заполнено поле %1.", "The field %1 is empty."},
+    {"В поле %1 слишком большое по модулю число: «%2».",
+     "The number in the field %1 is too large in magnitude: “%2”."},
+    {"В поле %1 слишком большое число: «%2».", "The number in the field %1 is too large: “%2”."},
+    {"В поле %1 не целое число: «%2».\nПоказания вводятся без точки, как на индикаторе: 49,3 — это 493.",
+     "The field %1 does not hold a whole number: “%2”.\n"
+     "Readings are typed without the point, as on the display: 49.3 is 493."},
+    {"A=%1, B=%2, C=%3; отклонение до %4", "A=%1, B=%2, C=%3; deviation up to %4"},
+
+    // The scale of a formula.
+    {"B = 0: прошивка будет делить на ноль!", "B = 0: the firmware will divide by zero!"},
+    {"A = 0: индикатор покажет C при любом входе!", "A = 0: the display will show C for any input!"},
+    {"A больше 31: произведение X·A переполнится!", "A above 31: the product X·A will overflow!"},
+    {"Полная шкала больше 999: на индикаторе только три цифры!",
+     "Full scale above 999: the display has only three digits!"},
+    {"При X=0 будет %1, при X=1023 — %2, шаг %3.", "X=0 gives %1, X=1023 gives %2, step %3."},
+
+    // The display model's summaries and words counted.
+    {"обновление", "update"},
+    {"обновлений", "updates"},
+    {"цикл", "cycle"},
+    {"циклов", "cycles"},
+    {"отсчёт", "count"},
+    {"отсчётов", "counts"},
+    {"Установление без шума: %1 до %2", "Settling without noise: %1 to %2"},
+    {"Установление: %1 до %2", "Settling: %1 to %2"},
+    {"Установление без шума: за %1 показание не установилось у %2",
+     "Settling without noise: the reading did not settle at %2 within %1"},
+    {"Установление: за %1 показание не установилось у %2",
+     "Settling: the reading did not settle at %2 within %1"},
+    {"; без скругления — ", "; without smoothing: "},
+    {"не установилось", "did not settle"},
+    {"Разброс после установления: ", "Spread after settling: "},
+    {"показание не установилось", "the reading did not settle"},
+    {"0 (всё время %1)", "0 (%1 all the time)"},
+    {"%1 (от %2 до %3)", "%1 (from %2 to %3)"},
+
+    // Readings of X from a text.
+    {"«%1» — не целое число", "“%1” is not a whole number"},
+    {"X = %1 вне пределов 0..1023", "X = %1 is outside 0..1023"},
+    {"Нет ни одного показания X", "Not a single reading of X"},
+
+    // Resistors.
+    {"%1 Вт / %2 В", "%1 W / %2 V"},
+    {"%1 Ом", "%1 Ω"},
+    {"%1 кОм", "%1 kΩ"},
+    {"%1 МОм", "%1 MΩ"},
+
+    // The divider designer: refusals, warnings, the report.
+    {"Максимальное входное напряжение должно быть больше 0 В", "Maximum input voltage must be above 0 V"},
+    {"До 5 В делитель не нужен: подайте вход на АЦП через резистор 1 кОм (вместо R1), без R2 и R3",
+     "Up to 5 V no divider is needed: feed the input to the ADC through a 1 kΩ resistor (instead of R1), "
+     "without R2 and R3"},
+    {"Выше 1000 В делитель не подбирается: нужны высоковольтные резисторы и другая изоляция",
+     "Above 1000 V no divider is chosen: that needs high-voltage resistors and other insulation"},
+    {"Подстроечный резистор нужного диапазона не найден", "No trimmer of the needed range was found"},
+    {"%1 В", "%1 V"},
+    {"%1 %", "%1%"},
+    {"%1 мм", "%1 mm"},
+    {"Выше 60 В опасно для жизни: изолируйте вход и всю схему от касания!",
+     "Above 60 V the input is dangerous to life: insulate it and the whole circuit against touch!"},
+    {"Части R1 при худших допусках работают выше 80 % своего рабочего напряжения: нужно больше частей!",
+     "At the worst tolerances R1's parts work above 80% of their working voltage: more parts are needed!"},
+    {"Части R1 при худших допусках рассеивают больше половины своей мощности: нужно больше частей!",
+     "At the worst tolerances R1's parts dissipate more than half their power: more parts are needed!"},
+    {"При худших допусках R3 может не достать до полной шкалы %1!",
+     "At the worst tolerances R3 may not reach the full scale of %1!"},
+    {"R3 охватывает шкалу шире %1 : 1: настраивать будет грубо!",
+     "R3 spans a scale wider than %1 : 1: setting it will be coarse!"},
+    {"Сопротивление источника для АЦП больше 10 кОм: показания будут неточны!",
+     "Source impedance for the ADC above 10 kΩ: the readings will be inaccurate!"},
+    {"При ошибочном двойном напряжении через R1 потечёт больше 5 мА: возьмите R1 больше!",
+     "With twice the voltage applied by mistake more than 5 mA will flow through R1: take a larger R1!"},
+    {"Делитель на %1: ряд %2, части R1 %3", "Divider for %1: series %2, R1 parts %3"},
+    {"R3 = %1, подстроечный: движок около %2 хода", "R3 = %1, trimmer: wiper at about %2 of its track"},
+    {"Полная шкала подстройкой R3: от %1 до %2", "Full scale set by R3: from %1 to %2"},
+    {"Десятая доля хода R3 сдвигает полную шкалу на %1 (%2 % от %3)",
+     "A tenth of R3's track moves full scale by %1 (%2% of %3)"},
+    {"Это больше 2 %: для точной установки возьмите многооборотный R3 того же номинала",
+     "That is more than 2%: for a fine setting take a multi-turn R3 of the same value"},
+    {"Ток при %1: %2 мА", "Current at %1: %2 mA"},
+    {"Каждая часть R1", "Each part of R1"},
+    {"%1: %2 Вт (%3 от %4 Вт), %5 (%6 от %7)", "%1: %2 W (%3 of %4 W), %5 (%6 of %7)"},
+    {"%1 при худших допусках: %2 Вт (%3, не больше 50 %), %4 (%5, не больше 80 %)",
+     "%1 at the worst tolerances: %2 W (%3, at most 50%), %4 (%5, at most 80%)"},
+    {"Сопротивление источника для АЦП: %1 (не больше 10 кОм)",
+     "Source impedance for the ADC: %1 (at most 10 kΩ)"},
+    {"R1 ставьте вдоль входа, от входного зажима к R2",
+     "Place R1 along the input, from the input terminal to R2"},
+    {"Части R1 ставьте в линию вдоль входа, от входного зажима к R2",
+     "Place R1's parts in a line along the input, from the input terminal to R2"},
+    {"Зазор на плате без покрытия между выводами R1: не меньше %1",
+     "Clearance on an uncoated board between R1's leads: at least %1"},
+    {"Зазор на плате без покрытия между соседними частями R1: не меньше %1",
+     "Clearance on an uncoated board between neighbouring parts of R1: at least %1"},
+    {"Зазор на плате без покрытия от входа и R1 до остальной схемы: не меньше %1",
+     "Clearance on an uncoated board from the input and R1 to the rest of the circuit: at least %1"},
+    {"Если по ошибке подать %1: через R1 до %2 мА, из них через VD1 на питание до %3 мА",
+     "If %1 is applied by mistake: up to %2 mA through R1, of which up to %3 mA through VD1 into the supply"},
+    {"Допуски учтены: резисторы %1, подстроечный %2, питание %3",
+     "Tolerances allowed for: resistors %1, trimmer %2, supply %3"},
+};
+
+} // namespace
+
 std::span<const TTranslation> EnglishCalcTexts()
 {
-    return {};
+    return Texts;
 }

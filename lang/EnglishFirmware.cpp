@@ -1,6 +1,75 @@
 #include "Tables.h"
 
+namespace {
+
+const TTranslation Texts[] = {
+    {"Строка %1: %2", "Line %1: %2"},
+
+    // Intel HEX
+    {"запись должна начинаться с двоеточия", "a record must start with a colon"},
+    {"недопустимый символ в позиции %1", "invalid character at position %1"},
+    {"нечётное число шестнадцатеричных цифр", "odd number of hex digits"},
+    {"запись слишком короткая", "the record is too short"},
+    {"число байтов данных %1 не совпадает с длиной записи (%2)",
+     "the data byte count %1 does not match the record's length (%2)"},
+    {"неверная контрольная сумма %1, должна быть %2", "wrong checksum %1, should be %2"},
+    {"Нет ни одной записи Intel HEX", "There is no Intel HEX record"},
+    {"за последней записью нет записи конца файла (:00000001FF)",
+     "the last record is not followed by an end-of-file record (:00000001FF)"},
+    {"запись после записи конца файла", "a record after the end-of-file record"},
+    {"запись типа %1 должна нести %2 байта данных, а не %3",
+     "a record of type %1 must carry %2 data bytes, not %3"},
+    {"запись конца файла не должна нести данных", "the end-of-file record must carry no data"},
+    {"неизвестный тип записи %1", "unknown record type %1"},
+    {"по адресу %1 уже записан байт %2, а здесь %3",
+     "address %1 already holds byte %2, this record gives %3"},
+
+    // The saved text and the block's fields
+    {"ячейка %1 — не две шестнадцатеричные цифры", "cell %1 is not two hex digits"},
+    {"ячейка %1 — не десятичное число от 0 до 255", "cell %1 is not a decimal number from 0 to 255"},
+    {"лишняя строка: в тексте блока две строки", "an extra line: a block's text has two lines"},
+    {"число ячеек %1 вместо 16", "%1 cells instead of 16"},
+    {"число ячеек %1 вместо 8", "%1 cells instead of 8"},
+    {"нет второй строки с ячейками 16–23", "no second line with cells 16–23"},
+    {"ячейки 12–15 должны быть все «0» (десятичный вид) или все «00» (шестнадцатеричный)",
+     "cells 12–15 must be all “0” (decimal) or all “00” (hex)"},
+    {"Поле «%1» не может принять значение %2 из ячеек %3 и %4 (допустимо %5–%6)",
+     "The field “%1” cannot take the value %2 of cells %3 and %4 (allowed %5–%6)"},
+    {"Обновление", "Update period"},
+    {"Мигание, нижняя граница", "Blinking, lower bound"},
+    {"Мигание, верхняя граница", "Blinking, upper bound"},
+    {"Пропорциональное, коэффициент", "Proportional, coefficient"},
+    {"Для больших перепадов, коэффициент", "Proportional for large jumps, coefficient"},
+    {"Для больших перепадов, шаг", "Proportional for large jumps, step"},
+    {"Ступенчатое, шаг", "Stepped, step"},
+    {"Файл пуст", "The file is empty"},
+    {"Это не файл Intel HEX и не сохранённый блок", "This is neither an Intel HEX file nor a saved block"},
+
+    // The block inside a PIC16 image
+    {"Данные файла лежат по адресу %1, вне памяти PIC16 (до 0x43FF): это файл не для PIC16",
+     "The file's data lie at address %1, outside a PIC16's memory (up to 0x43FF): this file is not for a "
+     "PIC16"},
+    {"Данные файла лежат по адресам %1–%2, вне памяти PIC16 (до 0x43FF): это файл не для PIC16",
+     "The file's data lie at addresses %1–%2, outside a PIC16's memory (up to 0x43FF): this file is not for "
+     "a "
+     "PIC16"},
+    {"В файле нет ни одного байта данных: это не прошивка",
+     "The file holds no data at all: this is not firmware"},
+    {"В файле есть данные по адресу %1, выше области EEPROM (до 0x43FF): это не прошивка PIC16",
+     "The file has data at address %1, above the EEPROM area (up to 0x43FF): this is not PIC16 firmware"},
+    {"В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM",
+     "The file has no program memory: this is not firmware, apparently EEPROM data alone"},
+    {"В файле нет памяти программ: это не прошивка", "The file has no program memory: this is not firmware"},
+    {"В области EEPROM по адресу %1 старший байт %2 не равен 00: это не прошивка PIC16",
+     "In the EEPROM area the high byte at address %1 is %2, not 00: this is not PIC16 firmware"},
+    {"В файле нет ячейки %1 (адрес %2)", "The file has no cell %1 (address %2)"},
+    {"Ячейка %1: старший байт по адресу %2 равен %3, а не 00: это не EEPROM PIC16",
+     "Cell %1: the high byte at address %2 is %3, not 00: this is not a PIC16 EEPROM"},
+};
+
+} // namespace
+
 std::span<const TTranslation> EnglishFirmwareTexts()
 {
-    return {};
+    return Texts;
 }

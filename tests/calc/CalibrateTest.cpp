@@ -1,4 +1,5 @@
 #include "Calibrate.h"
+#include "InEnglish.h"
 
 #include <gtest/gtest.h>
 
@@ -217,6 +218,93 @@ TEST(Calibrate, ReadsTheFieldsTexts)
     ASSERT_TRUE(two.IsAccepted());
     EXPECT_EQ(CalibrationSummary(two.Value()), "A=1, B=2, C=10; отклонение до 0,5");
     EXPECT_EQ(worked, "A=31, B=61, C=0; отклонение до 1,07");
+}
+
+using CalibrateInEnglish = InEnglish;
+
+// Every kind of refusal, of the readings and of the fields' texts, worded in English.
+TEST_F(CalibrateInEnglish, RefusesInEnglish)
+{
+    const std::string impossible = "Calibration is impossible: ";
+    const std::string typed = "\nReadings are typed without the point, as on the display: 49.3 is 493.";
+    struct Case
+    {
+        const char* name;
+        TFormula current;
+        const char* texts[4];
+        std::string message;
+    };
+    const Case cases[] = {
+        {"A of 0",
+         {0, 20, 0},
+         {"493", "500", "", ""},
+         impossible + "A = 0 in the current formula,\nthe input X cannot be found from the readings."},
+        {"B of 0",
+         {10, 0, 0},
+         {"493", "500", "", ""},
+         impossible + "B = 0 in the current formula,\nthe firmware would divide by zero."},
+        {"reading equal to C",
+         {10, 20, 5},
+         {"5", "500", "", ""},
+         impossible + "the reading “Shows” equals C,\nno slope can be found from such a point."},
+        {"same reading twice",
+         {10, 20, 0},
+         {"300", "310", "300", "320"},
+         impossible + "both points have the same reading “Shows”."},
+        {"slope turned negative",
+         {1, 1, 0},
+         {"10", "-10", "", ""},
+         impossible + "the slope A/B comes out at zero or below.\nCheck the readings."},
+        {"slope above 31",
+         {1, 1, 0},
+         {"10", "311", "", ""},
+         impossible + "the slope A/B needed is above 31,\nwhich no A of at most 31 can give."},
+        {"slope below 1/65535",
+         {1, 65535, 0},
+         {"100", "99", "", ""},
+         impossible + "the slope A/B needed is below 1/65535,\nwhich no B of at most 65535 can give."},
+        {"C rounds below -32768",
+         {1, 1, 0},
+         {"1", "-32768", "3", "-32767"},
+         impossible + "the new C = -32769 is outside -32768..32767."},
+        {"empty field", {10, 20, 0}, {"", "500", "", ""}, "The field “Shows” is empty."},
+        {"decimal reading",
+         {10, 20, 0},
+         {"493", "49.3", "", ""},
+         "The field “Should be” does not hold a whole number: “49.3”." + typed},
+        {"letters in the second pair",
+         {10, 20, 0},
+         {"493", "500", "1x", "20"},
+         "The field “Shows” of the second point does not hold a whole number: “1x”." + typed},
+        {"too large for a number",
+         {10, 20, 0},
+         {"493", "500", "100", "99999999999"},
+         "The number in the field “Should be” of the second point is too large: “99999999999”."},
+        {"too large below zero",
+         {10, 20, 0},
+         {" -99999999999 ", "500", "", ""},
+         "The number in the field “Shows” is too large in magnitude: “ -99999999999 ”."},
+        {"half a second pair",
+         {10, 20, 0},
+         {"493", "500", "", "100"},
+         "The second point is not complete:\nfill in both of its fields or leave both empty."},
+    };
+    for (const auto& c : cases) {
+        const TCalibrationResult r =
+            CalibrateTexts(c.current, c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
+        ASSERT_FALSE(r.IsAccepted()) << c.name;
+        EXPECT_EQ(r.Refusal(), c.message) << c.name;
+    }
+}
+
+TEST_F(CalibrateInEnglish, SummaryWithThePoint)
+{
+    const TCalibrationResult one = CalibrateTexts({10, 20, 0}, "493", "500", "", "");
+    ASSERT_TRUE(one.IsAccepted()) << one.Refusal();
+    EXPECT_EQ(CalibrationSummary(one.Value()), "A=31, B=61, C=0; deviation up to 1.07");
+    const TCalibrationResult two = CalibrateTexts({1, 2, 0}, "100", "110", "400", "410");
+    ASSERT_TRUE(two.IsAccepted()) << two.Refusal();
+    EXPECT_EQ(CalibrationSummary(two.Value()), "A=1, B=2, C=10; deviation up to 0.5");
 }
 
 } // namespace

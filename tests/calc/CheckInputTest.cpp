@@ -1,4 +1,5 @@
 #include "CheckInput.h"
+#include "InEnglish.h"
 
 #include <gtest/gtest.h>
 
@@ -148,6 +149,79 @@ TEST(CheckInput, ConversionErrorsNameTheTextThatFailed)
             ADD_FAILURE() << '"' << bad << "\" was accepted";
         } catch (const TConvertError& e) {
             EXPECT_EQ(e.what(), "'" + std::string(bad) + "' is not a valid floating point value");
+        }
+    }
+}
+
+using CheckInputInEnglish = InEnglish;
+
+// The same checks with the English mark, each refusal in English words and the English point.
+TEST_F(CheckInputInEnglish, ReadsPointsAndRefusesInEnglish)
+{
+    const std::string range = "The coefficient must be within 0.001 - 1.000";
+    struct Case
+    {
+        const char* name;
+        int multiplier;
+        int updateCycles;
+        const char* smooth;
+        const char* jump;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"A 32", 32, 200, "0.100", "0.750", "Too large a value\n\rfor the voltage"},
+        {"update above a word", 10, 65536, "0.100", "0.750", "Too large a value\n\rfor the update period"},
+        {"K 1.001", 10, 200, "1.001", "0.750",
+         "The proportional smoothing\n\rcoefficient is too large.\n\r" + range},
+        {"K 0.000", 10, 200, "0.000", "0.750",
+         "The proportional smoothing\n\rcoefficient is too small.\n\r" + range},
+        {"jump K 1.001", 10, 200, "0.100", "1.001",
+         "The proportional smoothing\n\rcoefficient for large jumps is too large.\n\r" + range},
+        {"jump K 0.000", 10, 200, "0.100", "0.000",
+         "The proportional smoothing\n\rcoefficient for large jumps is too small.\n\r" + range},
+    };
+    for (const auto& c : cases) {
+        TCalcInput in = WorkedExample();
+        in.Multiplier = c.multiplier;
+        in.UpdateCycles = c.updateCycles;
+        in.SmoothText = c.smooth;
+        in.JumpSmoothText = c.jump;
+        in.StepText = "00.5";
+        const TCheckResult r = CheckInput(in);
+        ASSERT_FALSE(r.IsAccepted()) << c.name;
+        EXPECT_EQ(r.Refusal(), c.message) << c.name;
+    }
+
+    TCalcInput in = WorkedExample();
+    in.SmoothText = "0.100";
+    in.JumpSmoothText = "0.750 ";
+    in.StepText = "12.3";
+    const TCheckResult r = CheckInput(in);
+    ASSERT_TRUE(r.IsAccepted()) << r.Refusal();
+    EXPECT_EQ(r.Values().SmoothK, 100);
+    EXPECT_EQ(r.Values().JumpK, 750);
+    EXPECT_EQ(r.Values().StepTenths, 123);
+}
+
+// The Russian texts with their commas are no numbers in English, the message the same.
+TEST_F(CheckInputInEnglish, RefusesTheComma)
+{
+    const std::pair<std::string TCalcInput::*, const char*> fields[] = {
+        {&TCalcInput::SmoothText, "0,100"},
+        {&TCalcInput::JumpSmoothText, "0,750"},
+        {&TCalcInput::StepText, "00,5"},
+    };
+    for (const auto& [field, bad] : fields) {
+        TCalcInput in = WorkedExample();
+        in.SmoothText = "0.100";
+        in.JumpSmoothText = "0.750";
+        in.StepText = "00.5";
+        in.*field = bad;
+        try {
+            CheckInput(in);
+            ADD_FAILURE() << '"' << bad << "\" was accepted";
+        } catch (const TConvertError& e) {
+            EXPECT_EQ(e.Message(), "'" + std::string(bad) + "' is not a valid floating point value");
         }
     }
 }

@@ -1,4 +1,5 @@
 #include "DisplayModel.h"
+#include "InEnglish.h"
 #include "ModelSignal.h"
 #include "WorkedExample.h"
 
@@ -479,6 +480,99 @@ TEST(DisplayModel, ReadsOneXPerLine)
             EXPECT_EQ(std::get<std::vector<int>>(result), c.readings);
         }
     }
+}
+
+using DisplayModelInEnglish = InEnglish;
+
+// English counts one and many: 21 is "updates", not the Russian one-form.
+TEST_F(DisplayModelInEnglish, SummaryTexts)
+{
+    const auto summary = [](std::optional<int> settle, std::int64_t lo, std::int64_t hi) {
+        return TModelSummary{400, settle, lo, hi};
+    };
+    struct TextCase
+    {
+        TModelSummaries summaries;
+        int cycles;
+        const char* settle;
+        const char* spread;
+    };
+    const TextCase cases[] = {
+        {{summary(1, 400, 400), {}, false},
+         1,
+         "Settling: 1 update (1 cycle) to 400 ± 1.",
+         "Spread after settling: 0 (400 all the time)."},
+        {{summary(3, 398, 401), {}, false},
+         1,
+         "Settling: 3 updates (3 cycles) to 400 ± 1.",
+         "Spread after settling: 3 (from 398 to 401)."},
+        {{summary(21, 399, 400), {}, false},
+         0,
+         "Settling: 21 updates to 400 ± 1.",
+         "Spread after settling: 1 (from 399 to 400)."},
+        {{summary({}, 0, 0), {}, false},
+         200,
+         "Settling: the reading did not settle at 400 ± 1 within 80 updates.",
+         "Spread after settling: the reading did not settle."},
+        {{summary(14, 399, 400), summary(1, 398, 402), true},
+         200,
+         "Settling without noise: 14 updates (2800 cycles) to 400 ± 1; without smoothing: 1 update (200 "
+         "cycles).",
+         "Spread after settling: 1 (from 399 to 400); without smoothing: 4 (from 398 to 402)."},
+        {{summary({}, 0, 0), summary(2, 400, 400), true},
+         0,
+         "Settling without noise: the reading did not settle at 400 ± 1 within 80 updates; without "
+         "smoothing: 2 updates.",
+         "Spread after settling: the reading did not settle; without smoothing: 0 (400 all the time)."},
+        {{summary(5, 400, 400), summary({}, 0, 0), false},
+         1000,
+         "Settling: 5 updates (5000 cycles) to 400 ± 1; without smoothing: did not settle.",
+         "Spread after settling: 0 (400 all the time); without smoothing: did not settle."},
+    };
+    for (const TextCase& c : cases) {
+        EXPECT_EQ(SettleText(c.summaries, c.cycles, 80), c.settle);
+        EXPECT_EQ(SpreadText(c.summaries), c.spread);
+    }
+    const std::pair<int, const char*> counts[] = {{1, "1 count"},     {-1, "-1 count"},  {0, "0 counts"},
+                                                  {3, "3 counts"},    {11, "11 counts"}, {21, "21 counts"},
+                                                  {112, "112 counts"}};
+    for (const auto& [n, text] : counts)
+        EXPECT_EQ(Counted(n, "отсчёт", "отсчёта", "отсчётов"), text);
+}
+
+TEST_F(DisplayModelInEnglish, ReadingsRefusedInEnglish)
+{
+    const std::tuple<const char*, int, const char*> cases[] = {
+        {"", 0, "Not a single reading of X"},
+        {"1\nabc\n", 2, "“abc” is not a whole number"},
+        {"1\n5.0", 2, "“5.0” is not a whole number"},
+        {"1\n\n1024\n", 3, "X = 1024 is outside 0..1023"},
+    };
+    for (const auto& [text, line, message] : cases) {
+        const auto result = ParseReadings(text);
+        ASSERT_TRUE(std::holds_alternative<TReadingsError>(result)) << text;
+        EXPECT_EQ(std::get<TReadingsError>(result).Line, line) << text;
+        EXPECT_EQ(std::get<TReadingsError>(result).Message, message) << text;
+    }
+}
+
+// The model's refusals are CheckInput's and the scale's, in English too.
+TEST_F(DisplayModelInEnglish, RefusesInEnglish)
+{
+    TCalcInput in;
+    in.Multiplier = 10;
+    in.Divisor = 0;
+    in.UpdateCycles = 200;
+    in.BlinkHigh = 999;
+    in.SmoothText = "0.100";
+    in.JumpSmoothText = "0.750";
+    in.StepText = "00.5";
+    EXPECT_EQ(CheckModelInput(in).Refusal(), "B = 0: the firmware will divide by zero!");
+    in.Divisor = 20;
+    EXPECT_TRUE(CheckModelInput(in).IsAccepted());
+    in.SmoothText = "1.001";
+    EXPECT_EQ(CheckModelInput(in).Refusal(), "The proportional smoothing\n\rcoefficient is too large.\n\r"
+                                             "The coefficient must be within 0.001 - 1.000");
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DividerDesign.h"
+#include "InEnglish.h"
 
 #include <gtest/gtest.h>
 
@@ -473,6 +474,137 @@ TEST(DividerDesign, AdvisesWhereItMatters)
                 EXPECT_NE(report.find("\n" + line + "\n"), std::string::npos) << line;
         }
     }
+}
+
+using DividerDesignInEnglish = InEnglish;
+
+// The whole report in English for the worked example and for a voltage with the board's rules,
+// the same parts as in Russian.
+TEST_F(DividerDesignInEnglish, Reports)
+{
+    const std::pair<int, const char*> cases[] = {
+        {50, "Divider for 50 V: series E24, R1 parts 0.25 W / 250 V\n"
+             "R1 = 43 kΩ\n"
+             "R2 = 3.9 kΩ\n"
+             "R3 = 2.2 kΩ, trimmer: wiper at about 40% of its track\n"
+             "Full scale set by R3: from 40.2 V to 60.1 V\n"
+             "A tenth of R3's track moves full scale by 2.1 V (4.1% of 50 V)\n"
+             "That is more than 2%: for a fine setting take a multi-turn R3 of the same value\n"
+             "Current at 50 V: 1 mA\n"
+             "R1: 0.047 W (19% of 0.25 W), 45 V (18% of 250 V)\n"
+             "R1 at the worst tolerances: 0.051 W (21%, at most 50%), 46.2 V (18%, at most 80%)\n"
+             "Source impedance for the ADC: 4.3 kΩ (at most 10 kΩ)\n"
+             "Tolerances allowed for: resistors 5%, trimmer 20%, supply 5%\n"},
+        {300,
+         "Divider for 300 V: series E24, R1 parts 0.25 W / 250 V\n"
+         "R1 = 2 × 240 kΩ = 480 kΩ\n"
+         "R2 = 6.2 kΩ\n"
+         "R3 = 4.7 kΩ, trimmer: wiper at about 41% of its track\n"
+         "Full scale set by R3: from 225 V to 392 V\n"
+         "A tenth of R3's track moves full scale by 17.1 V (5.7% of 300 V)\n"
+         "That is more than 2%: for a fine setting take a multi-turn R3 of the same value\n"
+         "Current at 300 V: 0.61 mA\n"
+         "Each part of R1: 0.091 W (36% of 0.25 W), 148 V (59% of 250 V)\n"
+         "Each part of R1 at the worst tolerances: 0.096 W (38%, at most 50%), 156 V (62%, at most 80%)\n"
+         "Source impedance for the ADC: 8 kΩ (at most 10 kΩ)\n"
+         "Place R1's parts in a line along the input, from the input terminal to R2\n"
+         "Clearance on an uncoated board between neighbouring parts of R1: at least 1.25 mm\n"
+         "Clearance on an uncoated board from the input and R1 to the rest of the circuit: at least "
+         "1.25 mm\n"
+         "If 600 V is applied by mistake: up to 1.3 mA through R1, of which up to 0.86 mA through VD1 "
+         "into the supply\n"
+         "Tolerances allowed for: resistors 5%, trimmer 20%, supply 5%\n"},
+    };
+    for (const auto& [volts, report] : cases) {
+        const TDividerResult r = DesignDivider(volts);
+        ASSERT_TRUE(r.IsAccepted()) << volts << ": " << r.Refusal();
+        EXPECT_EQ(DividerReport(r.Value()), report) << volts;
+    }
+    EXPECT_EQ(
+        DesignDivider(300).Value().Warnings,
+        std::vector<std::string>{
+            "Above 60 V the input is dangerous to life: insulate it and the whole circuit against touch!"});
+    const TDivider one = DesignDivider(151).Value();
+    EXPECT_EQ(R1Value(one.Parts), FormatOhms(one.Parts.R1Ohms));
+    const std::string report = DividerReport(one);
+    for (const char* line : {"\nPlace R1 along the input, from the input terminal to R2\n",
+                             "\nClearance on an uncoated board between R1's leads: at least 1.25 mm\n"})
+        EXPECT_NE(report.find(line), std::string::npos) << report;
+}
+
+// Each warning in English, on parts that break its rule.
+TEST_F(DividerDesignInEnglish, WarnsInEnglish)
+{
+    const std::string danger =
+        "Above 60 V the input is dangerous to life: insulate it and the whole circuit against touch!";
+    const std::string overVolts =
+        "At the worst tolerances R1's parts work above 80% of their working voltage: "
+        "more parts are needed!";
+    const std::string overPower =
+        "At the worst tolerances R1's parts dissipate more than half their power: more parts are needed!";
+    struct Case
+    {
+        const char* name;
+        int volts;
+        TDividerOptions options;
+        TDividerParts parts;
+        std::vector<std::string> warnings;
+    };
+    const Case cases[] = {
+        {"the preset's values at 1000 V",
+         1000,
+         {},
+         {1, 995e3, 3.3e3, 4.7e3},
+         {danger, overVolts, overPower, "R3 spans a scale wider than 1.75 : 1: setting it will be coarse!"}},
+        {"a trimmer too small for the tolerances",
+         50,
+         {},
+         {1, 47e3, 4.3e3, 1e3},
+         {"At the worst tolerances R3 may not reach the full scale of 50 V!"}},
+        {"a megohm divider",
+         50,
+         {esE96, rsQuarterWatt},
+         {1, 1e6, 95.3e3, 50e3},
+         {"R3 spans a scale wider than 1.3 : 1: setting it will be coarse!",
+          "Source impedance for the ADC above 10 kΩ: the readings will be inaccurate!"}},
+        {"6 mA at twice 151 V",
+         151,
+         {esE24, rsOneWatt},
+         {1, 51e3, 1.3e3, 1e3},
+         {danger, "With twice the voltage applied by mistake more than 5 mA will flow through R1: take a "
+                  "larger R1!"}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(EvaluateDivider(c.volts, c.options, c.parts).Warnings, c.warnings) << c.name;
+}
+
+// No Russian word is left in any report or warning, whatever the voltage, series and size.
+TEST_F(DividerDesignInEnglish, NothingLeftInRussian)
+{
+    for (const TESeries series : {esE12, esE24})
+        for (const TResistorSize size : {rsQuarterWatt, rsHalfWatt, rsOneWatt})
+            for (int volts = 6; volts <= 1000; volts += volts < 200 ? 7 : 47) {
+                const TDividerOptions options{series, size};
+                const TDivider d = DesignDivider(volts, options).Value();
+                EXPECT_FALSE(HasCyrillic(DividerReport(d))) << DividerReport(d);
+                // The preset's parts, which break most rules at one voltage or another.
+                const TDividerParts preset{1, (volts - 5) * 1e3, 3.3e3, 4.7e3};
+                for (const std::string& w : EvaluateDivider(volts, options, preset).Warnings)
+                    EXPECT_FALSE(HasCyrillic(w)) << w;
+            }
+}
+
+TEST_F(DividerDesignInEnglish, RefusesInEnglish)
+{
+    const std::pair<int, const char*> cases[] = {
+        {0, "Maximum input voltage must be above 0 V"},
+        {5,
+         "Up to 5 V no divider is needed: feed the input to the ADC through a 1 kΩ resistor (instead of R1), "
+         "without R2 and R3"},
+        {1001, "Above 1000 V no divider is chosen: that needs high-voltage resistors and other insulation"},
+    };
+    for (const auto& [volts, message] : cases)
+        EXPECT_EQ(DesignDivider(volts).Refusal(), message) << volts;
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "DividerPreset.h"
+#include "InEnglish.h"
 
 #include <gtest/gtest.h>
 
@@ -34,6 +35,15 @@ TEST(DividerPreset, ZeroVoltsIsADivisionByZero)
     } catch (const TDivisionByZero& e) {
         EXPECT_STREQ(e.what(), "Division by zero");
     }
+}
+
+using DividerPresetInEnglish = InEnglish;
+
+TEST_F(DividerPresetInEnglish, CaptionInEnglish)
+{
+    EXPECT_EQ(DividerPreset(50).ResistorCaption, "R1=45k\r\nR2=3.3k\r\nR3=4.7k");
+    EXPECT_EQ(DividerPreset(-7).ResistorCaption, "R1=-12k\r\nR2=3.3k\r\nR3=4.7k");
+    EXPECT_EQ(DividerPreset(50).Divisor, 20);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "FormulaScale.h"
+#include "InEnglish.h"
 
 #include <gtest/gtest.h>
 
@@ -58,6 +59,53 @@ TEST(FormulaScale, DescribesTheWholeInputRange)
         EXPECT_EQ(scale.Warnings.size(), c.warnings) << c.name;
         EXPECT_EQ(scale.Defined, c.formula.Divisor != 0) << c.name;
     }
+}
+
+using FormatDecimalInEitherLanguage = InEnglish;
+
+// Every number shown has the language's mark; nothing else about it changes.
+TEST_F(FormatDecimalInEitherLanguage, TheLanguagesMark)
+{
+    struct Case
+    {
+        double value;
+        int decimals;
+        const char* russian;
+        const char* english;
+    };
+    const Case cases[] = {
+        {0.5, 1, "0,5", "0.5"},
+        {1.07, 2, "1,07", "1.07"},
+        {1.0, 2, "1", "1"},
+        {-2.5, 1, "-2,5", "-2.5"},
+        {1234.5, 1, "1234,5", "1234.5"},
+        {0.0000153, 7, "0,0000153", "0.0000153"},
+        {-0.0001, 2, "0", "0"},
+        {0.25, 0, "0", "0"},
+    };
+    for (const Case& c : cases) {
+        SetLanguage(TLanguage::Russian);
+        EXPECT_EQ(FormatDecimal(c.value, c.decimals), c.russian) << c.value;
+        SetLanguage(TLanguage::English);
+        EXPECT_EQ(FormatDecimal(c.value, c.decimals), c.english) << c.value;
+    }
+}
+
+using FormulaScaleInEnglish = InEnglish;
+
+TEST_F(FormulaScaleInEnglish, DescribesTheWholeInputRange)
+{
+    const std::pair<TFormula, const char*> cases[] = {
+        {{10, 20, 0}, "X=0 gives 0, X=1023 gives 511, step 0.5."},
+        {{1, 65535, -5}, "X=0 gives -5, X=1023 gives -5, step 0.0000153."},
+        {{0, 1, 1000},
+         "X=0 gives 1000, X=1023 gives 1000, step 0. A = 0: the display will show C for any input! Full "
+         "scale above 999: the display has only three digits!"},
+        {{32, 64, 0}, "X=0 gives 0, X=1023 gives 511, step 0.5. A above 31: the product X·A will overflow!"},
+        {{10, 0, 0}, "B = 0: the firmware will divide by zero!"},
+    };
+    for (const auto& [formula, text] : cases)
+        EXPECT_EQ(ScaleText(DescribeScale(formula)), text) << text;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "ParseNumbers.h"
 #include "CalcTypes.h"
+#include "Language.h"
 
 #include <gtest/gtest.h>
 
@@ -25,21 +26,48 @@ const char* const NotDecimalComma[] = {
     "a", "1e3", "0,1x", "--1", "+-1",   "+",     "-",    "1,5\t",
 };
 
+// The comma and the point trade places: the texts English reads and refuses.
+std::string SwapMarks(std::string text)
+{
+    for (char& c : text)
+        c = c == ',' ? '.' : c == '.' ? ',' : c;
+    return text;
+}
+
 class ParseDecimalCommaTest : public testing::Test
 {
 protected:
+    void TearDown() override { SetLanguage(TLanguage::Russian); }
+
+    static void ExpectRefused(const std::string& text)
+    {
+        try {
+            ParseDecimal(text);
+            ADD_FAILURE() << '"' << text << "\" was accepted";
+        } catch (const TConvertError& e) {
+            EXPECT_EQ(e.what(), "'" + text + "' is not a valid floating point value");
+        }
+    }
+
     void ExpectTable()
     {
         for (const auto& c : DecimalCommaCases)
-            EXPECT_DOUBLE_EQ(ParseDecimalComma(c.text), c.value) << '"' << c.text << '"';
-        for (const char* text : NotDecimalComma) {
-            try {
-                ParseDecimalComma(text);
-                ADD_FAILURE() << '"' << text << "\" was accepted";
-            } catch (const TConvertError& e) {
-                EXPECT_EQ(e.what(), "'" + std::string(text) + "' is not a valid floating point value");
-            }
-        }
+            EXPECT_DOUBLE_EQ(ParseDecimal(c.text), c.value) << '"' << c.text << '"';
+        for (const char* text : NotDecimalComma)
+            ExpectRefused(text);
+    }
+
+    // In English the point is the mark and the comma is refused as the point is in Russian.
+    void ExpectEnglishTable()
+    {
+        SetLanguage(TLanguage::English);
+        for (const auto& c : DecimalCommaCases)
+            EXPECT_DOUBLE_EQ(ParseDecimal(SwapMarks(c.text)), c.value) << '"' << SwapMarks(c.text) << '"';
+        for (const char* text : NotDecimalComma)
+            ExpectRefused(SwapMarks(text));
+        for (const char* text : {"0,750", "0,1", "1,000"})
+            ExpectRefused(text);
+        SetLanguage(TLanguage::Russian);
     }
 };
 
@@ -48,7 +76,13 @@ TEST_F(ParseDecimalCommaTest, ReadsCommaTextsAndRejectsTheRest)
     ExpectTable();
 }
 
-// The comma must stay the decimal mark whatever the process locale says.
+TEST_F(ParseDecimalCommaTest, ReadsPointTextsInEnglish)
+{
+    ExpectEnglishTable();
+    EXPECT_DOUBLE_EQ(ParseDecimal("0,750"), 0.75); // and back in Russian, the comma again
+}
+
+// The language's mark must stay the decimal mark whatever the process locale says.
 TEST_F(ParseDecimalCommaTest, IgnoresTheProcessLocale)
 {
 #ifdef _WIN32
@@ -60,14 +94,15 @@ TEST_F(ParseDecimalCommaTest, IgnoresTheProcessLocale)
         ASSERT_NE(std::setlocale(LC_ALL, name), nullptr)
             << name << " is not installed (scripts/install-deps)";
         ExpectTable();
+        ExpectEnglishTable();
         std::setlocale(LC_ALL, saved.c_str());
     }
 }
 
 TEST(ParseDecimalCommaLimits, TinyReadsAsZeroAndHugeIsRefused)
 {
-    EXPECT_EQ(ParseDecimalComma("0," + std::string(400, '0') + "1"), 0.0);
-    EXPECT_THROW(ParseDecimalComma("1" + std::string(400, '0')), TConvertError);
+    EXPECT_EQ(ParseDecimal("0," + std::string(400, '0') + "1"), 0.0);
+    EXPECT_THROW(ParseDecimal("1" + std::string(400, '0')), TConvertError);
 }
 
 // Found by fuzzing: what() stops at a NUL, so the report must come from the whole message.
@@ -77,7 +112,7 @@ TEST(ParseDecimalCommaLimits, MessageKeepsATextWithANul)
                            "1",
                            4);
     try {
-        ParseDecimalComma(text);
+        ParseDecimal(text);
         FAIL() << "accepted";
     } catch (const TConvertError& e) {
         EXPECT_EQ(e.Message(), "'" + text + "' is not a valid floating point value");

@@ -1,4 +1,5 @@
 #include "ResistorSeries.h"
+#include "InEnglish.h"
 
 #include <gtest/gtest.h>
 
@@ -65,6 +66,21 @@ TEST(ResistorSeries, Texts)
     EXPECT_EQ(SizeName(rsQuarterWatt), "0,25 Вт / 250 В");
     EXPECT_EQ(SizeName(rsHalfWatt), "0,5 Вт / 350 В");
     EXPECT_EQ(SizeName(rsOneWatt), "1 Вт / 500 В");
+}
+
+using ResistorSeriesInEnglish = InEnglish;
+
+TEST_F(ResistorSeriesInEnglish, Texts)
+{
+    const std::pair<double, const char*> ohms[] = {
+        {4.99, "4.99 Ω"},    {470, "470 Ω"},    {999.6, "1 kΩ"},   {4.7e3, "4.7 kΩ"},
+        {47.5e3, "47.5 kΩ"}, {100e3, "100 kΩ"}, {1.5e6, "1.5 MΩ"}, {1.08e6, "1.08 MΩ"},
+    };
+    for (const auto& [value, text] : ohms)
+        EXPECT_EQ(FormatOhms(value), text) << value;
+    EXPECT_EQ(SizeName(rsQuarterWatt), "0.25 W / 250 V");
+    EXPECT_EQ(SizeName(rsHalfWatt), "0.5 W / 350 V");
+    EXPECT_EQ(SizeName(rsOneWatt), "1 W / 500 V");
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // runs in a child process.
 
 #include "Files.h"
+#include "Language.h"
 #include "TemporaryName.h"
 
 #include <gtest/gtest.h>
@@ -90,6 +91,22 @@ protected:
     }
 
     fs::path m_dir;
+};
+
+// The same in English; Russian, which every other test expects, is put back after.
+class FilesInEnglish : public Files
+{
+protected:
+    void SetUp() override
+    {
+        Files::SetUp();
+        SetLanguage(TLanguage::English);
+    }
+    void TearDown() override
+    {
+        SetLanguage(TLanguage::Russian);
+        Files::TearDown();
+    }
 };
 
 // The message of a refusal, or "done".
@@ -267,6 +284,48 @@ TEST_F(Files, ReadFailuresNameTheFileAndTheReason)
               "Не удалось прочитать файл (нет такого файла или папки): " + PathText(Path("none.hex")));
     EXPECT_EQ(Refusal([&] { ReadFileLimited(m_dir, 100); }),
               "Не удалось прочитать файл (это папка): " + PathText(m_dir));
+}
+
+// Whole messages and reasons alone in English, for what every system refuses alike.
+TEST_F(FilesInEnglish, RefusalsAreWordedInEnglish)
+{
+    Put(Path("ten"), "0123456789");
+    std::ofstream(Path("big")).close();
+    fs::resize_file(Path("big"), FourMiB + 1);
+    fs::create_directory(Path("folder"));
+    const fs::path missing = m_dir / "no-such-folder" / "out.hex";
+    const struct
+    {
+        const char* Row;
+        std::function<void()> Action;
+        std::string Message;
+        std::string Reason;
+    } rows[] = {
+        {"a missing file", [&] { ReadFileLimited(Path("none.hex"), 100); },
+         "Could not read the file (no such file or folder): " + PathText(Path("none.hex")),
+         "no such file or folder"},
+        {"reading a folder", [&] { ReadFileLimited(m_dir, 100); },
+         "Could not read the file (it is a folder): " + PathText(m_dir), "it is a folder"},
+        {"larger than bytes", [&] { ReadFileLimited(Path("ten"), 9); },
+         "The file is larger than 9 bytes: " + PathText(Path("ten")), "the file is larger than 9 bytes"},
+        {"larger than MiB", [&] { ReadFileLimited(Path("big"), FourMiB); },
+         "The file is larger than 4 MiB: " + PathText(Path("big")), "the file is larger than 4 MiB"},
+        {"writing into a missing folder", [&] { WriteFileSafely(missing, "x"); },
+         "Could not write the file (no such file or folder): " + PathText(missing), "no such file or folder"},
+        {"writing over a folder", [&] { WriteFileSafely(Path("folder"), "x"); },
+         "Could not write the file (it is a folder): " + PathText(Path("folder")), "it is a folder"},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Row);
+        try {
+            row.Action();
+            ADD_FAILURE() << "done";
+        } catch (const TFileError& e) {
+            EXPECT_EQ(e.Message(), row.Message);
+            EXPECT_EQ(e.Reason(), row.Reason);
+        }
+    }
+    EXPECT_EQ(Entries(), (std::vector<std::string>{"big", "folder", "ten"}));
 }
 
 #ifndef _WIN32 // FIFOs and devices are POSIX's own
@@ -806,6 +865,79 @@ TEST_F(Files, ALinkPlantedInASharedFolderIsNotFollowed)
         }
         EXPECT_TRUE(fs::is_symlink(link));
     }
+}
+
+// What only a POSIX system refuses, in English: the program's own reasons, a standard stream by
+// its name, and a FIFO no one opens, waited for as long as in Russian.
+TEST_F(FilesInEnglish, PosixRefusalsAreWordedInEnglish)
+{
+    Put(Path("file"), "old");
+    Put(Path("ro.hex"), "old");
+    fs::permissions(m_dir, fs::perms::all);
+    fs::permissions(Path("ro.hex"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    ASSERT_EQ(mkfifo(Path("pipe").c_str(), 0600), 0);
+    fs::create_directory(Path("shared"));
+    fs::create_symlink(Path("file"), Path("shared/link.hex"));
+    const auto nobody = Nobody();
+    const bool root = geteuid() == 0;
+    if (root && nobody) {
+        ASSERT_EQ(chown(Path("ro.hex").c_str(), nobody->first, nobody->second), 0);
+        ASSERT_EQ(lchown(Path("shared/link.hex").c_str(), nobody->first, nobody->second), 0);
+    }
+    fs::permissions(Path("shared"), fs::perms::all | fs::perms::sticky_bit);
+    const std::string pipe = PathText(Path("pipe"));
+    // Root needs another account to be refused a read-only file, and to leave a link of another's.
+    enum TRuns
+    {
+        Anyone,
+        Unprivileged,
+        AsRoot
+    };
+    const struct
+    {
+        const char* Row;
+        TRuns Runs;
+        std::function<std::string()> Action;
+        std::string Expected;
+    } rows[] = {
+        {"a file in the path", Anyone, [&] { return ReadOutcome(Path("file") / "x", 100); },
+         "Could not read the file (a part of the path is not a folder): " + PathText(Path("file") / "x")},
+        {"a read-only file", Unprivileged,
+         [&] {
+             if (geteuid() == 0 && !BecomeNobody())
+                 return std::string("cannot switch user");
+             return Refusal([&] { WriteFileSafely(Path("ro.hex"), "new"); });
+         },
+         "Could not write the file (the file is write-protected): " + PathText(Path("ro.hex"))},
+        {"another's link in a shared folder", AsRoot,
+         [&] { return Refusal([&] { WriteFileSafely(Path("shared/link.hex"), "new"); }); },
+         "Could not write the file (another user's symbolic link in a shared folder): " +
+             PathText(Path("shared/link.hex"))},
+        {"standard input closed", Anyone,
+         [] {
+             close(STDIN_FILENO);
+             return Refusal([] { ReadStandardInput(100); });
+         },
+         "Could not read (the stream is not open): standard input"},
+        {"standard output closed", Anyone,
+         [] {
+             close(STDOUT_FILENO);
+             return Refusal([] { WriteStandardOutput("x"); });
+         },
+         "Could not write (the stream is not open): standard output"},
+        {"a FIFO no one opens", Anyone, [&] { return Refusal([&] { WriteFileSafely(Path("pipe"), "x"); }); },
+         "Could not write the file (no one opened it for reading within 10 s): " + pipe},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Row);
+        if ((row.Runs == AsRoot && (!root || !nobody)) || (row.Runs == Unprivileged && root && !nobody)) {
+            std::cout << "[ SKIPPED  ] " << row.Row << ": no unprivileged account, or not root\n";
+            continue;
+        }
+        EXPECT_EQ(InChild(MaxStreamWait + std::chrono::seconds(10), row.Action), row.Expected);
+    }
+    EXPECT_EQ(Get(Path("ro.hex")), "old");
+    EXPECT_EQ(Get(Path("file")), "old");
 }
 #endif
 

@@ -1,11 +1,13 @@
 #include "BlockReader.h"
 #include "CheckInput.h"
 #include "Files.h"
+#include "InEnglish.h"
 #include "ParamBlock.h"
 #include "PicImage.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 namespace {
@@ -378,4 +380,93 @@ TEST(ReadBlockText, TellsAHexFileFromATextFile)
                   "Строка 1: неверная контрольная сумма BC, должна быть BD", 1, "hex");
 }
 
+// Each kind of refusal of a saved text, a block's value and a file's content, worded in English,
+// the decimal numbers with a point; the line, where there is one, named as in Russian.
+TEST_F(InEnglish, ReadingABlockRefuses)
+{
+    const auto text = [](const char* content) { return [=] { BlockFromText(content); }; };
+    const auto fields = [](std::size_t at, unsigned value) {
+        return [=] { FieldsFromBlock(WorkedWith(at, value)); };
+    };
+    const auto content = [](std::string bytes) { return [=] { ReadBlockText(bytes); }; };
+    const struct
+    {
+        const char* name;
+        std::function<void()> read;
+        const char* outcome;
+    } cases[] = {
+        {"a cell too few", text("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 \r\n00 64 02 EE 00 05 00 05"),
+         "line 1: Line 1: 15 cells instead of 16"},
+        {"a cell too many",
+         text("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05 00"),
+         "line 2: Line 2: 9 cells instead of 8"},
+        {"no second line", text("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n"),
+         "line 2: Line 2: no second line with cells 16–23"},
+        {"a third line",
+         text("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n00"),
+         "line 3: Line 3: an extra line: a block's text has two lines"},
+        {"mixed fill cells",
+         text("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 0 00 00 \r\n00 64 02 EE 00 05 00 05"),
+         "line 1: Line 1: cells 12–15 must be all “0” (decimal) or all “00” (hex)"},
+        {"a hex cell of one digit",
+         text("00 0A 00 14 00 00 00 C8 00 00 3 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05"),
+         "line 1: Line 1: cell 10 is not two hex digits"},
+        {"a decimal cell above 255", text("0 10 0 20 0 0 0 256 0 0 3 231 0 0 0 0 \r\n0 100 2 238 0 5 0 5"),
+         "line 1: Line 1: cell 7 is not a decimal number from 0 to 255"},
+        {"update", fields(6, 40000),
+         "line 0: The field “Update period” cannot take the value 40000 of cells 6 and 7 (allowed 0–32767)"},
+        {"blink low", fields(8, 1234),
+         "line 0: The field “Blinking, lower bound” cannot take the value 1234 of cells 8 and 9 (allowed "
+         "0–999)"},
+        {"blink high", fields(10, 1000),
+         "line 0: The field “Blinking, upper bound” cannot take the value 1000 of cells 10 and 11 (allowed "
+         "0–999)"},
+        {"K", fields(16, 1001),
+         "line 0: The field “Proportional, coefficient” cannot take the value 1.001 of cells 16 and 17 "
+         "(allowed 0.001–1.000)"},
+        {"jump K", fields(18, 65535),
+         "line 0: The field “Proportional for large jumps, coefficient” cannot take the value 65.535 of "
+         "cells "
+         "18 and 19 (allowed 0.001–1.000)"},
+        {"jump threshold", fields(20, 1000),
+         "line 0: The field “Proportional for large jumps, step” cannot take the value 1000 of cells 20 and "
+         "21 "
+         "(allowed 0–999)"},
+        {"step", fields(22, 1000),
+         "line 0: The field “Stepped, step” cannot take the value 100.0 of cells 22 and 23 (allowed "
+         "00.0–99.9)"},
+        {"blank", content(" \r\n\t"), "line 0: The file is empty"},
+        {"a letter", content("Dear sir,\nthe firmware is attached.\n"),
+         "line 0: This is neither an Intel HEX file nor a saved block"},
+        {"a hex file's refusal", content(":0100000042BC\n:00000001FF"),
+         "line 1: Line 1: wrong checksum BC, should be BD"},
+        {"a hex image without the block", content(":0100000042BD\n:00000001FF"),
+         "line 0: The file has no cell 0 (address 0x4200)"},
+    };
+    for (const auto& c : cases) {
+        std::string outcome = "read";
+        try {
+            c.read();
+        } catch (const TReadError& e) {
+            outcome = "line " + std::to_string(e.Line()) + ": " + e.Message();
+        }
+        EXPECT_EQ(outcome, c.outcome) << c.name;
+    }
+}
+
 } // namespace
+
+// The fields' texts come back with the mark the fields and the calculation use in English; with a
+// comma the calculation would refuse every block read.
+TEST_F(InEnglish, FieldTextsTakeThePoint)
+{
+    const TBlockFields worked = FieldsFromBlock(Worked);
+    EXPECT_EQ(worked.Input.SmoothText, "0.100");
+    EXPECT_EQ(worked.Input.JumpSmoothText, "0.750");
+    EXPECT_EQ(worked.Input.StepText, "00.5");
+
+    const TBlockFields erased = FieldsFromBlock(ReadBlockText(
+        ReadFileLimited(std::filesystem::path(FIXTURE_DIR) / "voltmeter676.hex", MaxHexFileSize)));
+    EXPECT_EQ(erased.Input.SmoothText, "1.000");
+    EXPECT_EQ(erased.Input.StepText, "00.0");
+}

@@ -1,5 +1,7 @@
 #include "IntelHex.h"
 
+#include "InEnglish.h"
+
 #include <gtest/gtest.h>
 
 #include <random>
@@ -119,6 +121,35 @@ TEST(ReadIntelHex, RefusesNamingTheLine)
     for (const auto& c : RefusedCases())
         EXPECT_EQ(Outcome([&] { ReadIntelHex(c.text); }), "line " + std::to_string(c.line) + ": " + c.message)
             << c.text;
+}
+
+// Each kind of refusal, worded in English, still naming the line.
+TEST_F(InEnglish, ReadIntelHexRefuses)
+{
+    const struct
+    {
+        const char* text;
+        const char* outcome;
+    } cases[] = {
+        {":0100000042BD\n0100000042BD\n:00000001FF", "line 2: Line 2: a record must start with a colon"},
+        {":0100000042BD\n:01000000G2BD\n:00000001FF", "line 2: Line 2: invalid character at position 10"},
+        {":0100000042B\n:00000001FF", "line 1: Line 1: odd number of hex digits"},
+        {":00000001\n", "line 1: Line 1: the record is too short"},
+        {":0200000042BC\n:00000001FF",
+         "line 1: Line 1: the data byte count 2 does not match the record's length (1)"},
+        {":0100000042BC\n:00000001FF", "line 1: Line 1: wrong checksum BC, should be BD"},
+        {":00000001FF\n:0100000042BD\n", "line 2: Line 2: a record after the end-of-file record"},
+        {":020000040001F9\n:0100100042AD\n:0100100043AC\n:00000001FF",
+         "line 3: Line 3: address 0x00010010 already holds byte 42, this record gives 43"},
+        {":0100000042BD\n\n",
+         "line 1: Line 1: the last record is not followed by an end-of-file record (:00000001FF)"},
+        {":0100000642B7\n:00000001FF", "line 1: Line 1: unknown record type 06"},
+        {":0100000401FA\n:00000001FF", "line 1: Line 1: a record of type 04 must carry 2 data bytes, not 1"},
+        {":0100000100FE\n", "line 1: Line 1: the end-of-file record must carry no data"},
+        {"\n\n", "line 0: There is no Intel HEX record"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Outcome([&] { ReadIntelHex(c.text); }), c.outcome) << c.text;
 }
 
 // Read as a file is, in pieces that may end anywhere (between CR and LF, inside a byte order

@@ -2,12 +2,14 @@
 #include "BlockReader.h"
 #include "CheckInput.h"
 #include "Files.h"
+#include "InEnglish.h"
 #include "ParamBlock.h"
 #include "WorkedExample.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -103,6 +105,8 @@ TEST(PatchFirmware, RefusesWhatIsNotPic16Firmware)
     PutByte(idOnly, 0x4000, 0x3F);
     THexImage foreign; // as an ARM part's flash is laid out
     foreign.Put(0x08000000, std::vector<std::uint8_t>(0x30000, 0xFF));
+    THexImage oneForeignByte;
+    PutByte(oneForeignByte, 0x08000000, 0xFF);
     const struct
     {
         THexImage image;
@@ -116,6 +120,8 @@ TEST(PatchFirmware, RefusesWhatIsNotPic16Firmware)
                   "файл не для PIC16"},
         {above,
          "В файле есть данные по адресу 0x4400, выше области EEPROM (до 0x43FF): это не прошивка PIC16"},
+        {oneForeignByte,
+         "Данные файла лежат по адресу 0x08000000, вне памяти PIC16 (до 0x43FF): это файл не для PIC16"},
         {highByte, "В области EEPROM по адресу 0x4233 старший байт 01 не равен 00: это не прошивка PIC16"},
     };
     for (const auto& c : cases) {
@@ -159,6 +165,63 @@ TEST(BlockFromHex, RefusesAMissingCellOrAWordOfAnotherFamily)
             ADD_FAILURE() << "accepted: " << c.message;
         } catch (const TReadError& e) {
             EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+}
+
+// Each kind of refusal of a firmware or of a block's place in it, worded in English.
+TEST_F(InEnglish, PatchFirmwareAndBlockFromHexRefuse)
+{
+    const THexImage firmware = ReadIntelHex(Fixture("voltmeter688.hex"));
+    THexImage above = firmware;
+    PutByte(above, 0x4400, 0);
+    THexImage highByte = firmware;
+    PutByte(highByte, 0x4233, 0x01);
+    THexImage idOnly;
+    PutByte(idOnly, 0x4000, 0x3F);
+    THexImage foreign;
+    foreign.Put(0x08000000, std::vector<std::uint8_t>(0x100, 0xFF));
+    THexImage oneForeignByte;
+    PutByte(oneForeignByte, 0x08000000, 0xFF);
+    THexImage code = EepromImage(WorkedBlock());
+    PutByte(code, 0x4211, 0x28);
+    const auto patch = [](const THexImage& image) { return [=] { PatchFirmware(image, WorkedBlock()); }; };
+    const auto read = [](const THexImage& image) { return [=] { BlockFromHex(image); }; };
+    const struct
+    {
+        const char* name;
+        std::function<void()> action;
+        const char* message;
+    } cases[] = {
+        {"EEPROM alone", patch(EepromImage(WorkedBlock())),
+         "The file has no program memory: this is not firmware, apparently EEPROM data alone"},
+        {"ID locations alone", patch(idOnly), "The file has no program memory: this is not firmware"},
+        {"no data", patch({}), "The file holds no data at all: this is not firmware"},
+        {"another chip's data", patch(foreign),
+         "The file's data lie at addresses 0x08000000–0x080000FF, outside a PIC16's memory (up to 0x43FF): "
+         "this file is not for a PIC16"},
+        {"one byte of another chip", patch(oneForeignByte),
+         "The file's data lie at address 0x08000000, outside a PIC16's memory (up to 0x43FF): this file is "
+         "not for a PIC16"},
+        {"data above the EEPROM", patch(above),
+         "The file has data at address 0x4400, above the EEPROM area (up to 0x43FF): this is not PIC16 "
+         "firmware"},
+        {"a high byte in the EEPROM", patch(highByte),
+         "In the EEPROM area the high byte at address 0x4233 is 01, not 00: this is not PIC16 firmware"},
+        {"a missing cell", read(Without(EepromImage(WorkedBlock()), 0x420A, 0x420B)),
+         "The file has no cell 5 (address 0x420A)"},
+        {"a cell's high byte", read(code),
+         "Cell 8: the high byte at address 0x4211 is 28, not 00: this is not a PIC16 EEPROM"},
+        {"another chip's data read", read(foreign),
+         "The file's data lie at addresses 0x08000000–0x080000FF, outside a PIC16's memory (up to 0x43FF): "
+         "this file is not for a PIC16"},
+    };
+    for (const auto& c : cases) {
+        try {
+            c.action();
+            ADD_FAILURE() << "accepted: " << c.name;
+        } catch (const TReadError& e) {
+            EXPECT_EQ(e.Message(), c.message) << c.name;
         }
     }
 }

@@ -1,4 +1,4 @@
-// ParseDecimalComma on arbitrary bytes.
+// ParseDecimal on arbitrary bytes, in the default language: the comma is the mark.
 #include "CalcTypes.h"
 #include "FuzzInput.h"
 #include "ParseNumbers.h"
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text(reinterpret_cast<const char*>(data), size);
     double value = 0;
     try {
-        value = ParseDecimalComma(text);
+        value = ParseDecimal(text);
     } catch (const TConvertError& e) {
         FUZZ_CHECK(e.Message() == "'" + text + "' is not a valid floating point value");
         // Only what is not a number, or too large for a double, is refused.
@@ -70,7 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         for (char& c : back)
             if (c == '.')
                 c = ',';
-        FUZZ_CHECK(ParseDecimalComma(back) == value);
+        FUZZ_CHECK(ParseDecimal(back) == value);
     }
     return 0;
 }
