@@ -1,5 +1,6 @@
 #include "Calibrate.h"
 #include "Commands.h"
+#include "Language.h"
 #include "Output.h"
 #include "ParseNumbers.h"
 #include "Refusal.h"
@@ -27,7 +28,7 @@ struct TCalibrateOptions
 // A reading is a displayed value without the decimal point; the firmware's Y is a signed word.
 CLI::Option* AddReading(CLI::App& sub, const char* name, auto& into, const char* text)
 {
-    return sub.add_option(name, into, text)->option_text("N")->check(WholeNumberIn(-32768, 32767));
+    return sub.add_option(name, into, Tr(text))->option_text("N")->check(WholeNumberIn(-32768, 32767));
 }
 
 TReading Reading(const std::string& shown, const std::string& wanted)
@@ -41,7 +42,7 @@ TCommand AddCalibrateCommand(CLI::App& app)
 {
     auto options = std::make_shared<TCalibrateOptions>();
     CLI::App* sub =
-        AddSubcommand(app, "calibrate", "новые A, B, C по показаниям: строка параметров, как у read");
+        AddSubcommand(app, "calibrate", Tr("новые A, B, C по показаниям: строка параметров, как у read"));
     AddReading(*sub, "--shown", options->Shown, "что показывает вольтметр, без запятой (493 для 49,3)")
         ->required();
     AddReading(*sub, "--true", options->True, "что должно быть, без запятой")->required();

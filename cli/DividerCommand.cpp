@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "DividerDesign.h"
+#include "Language.h"
 #include "Output.h"
 #include "Refusal.h"
 #include "UsageText.h"
@@ -46,7 +47,7 @@ CLI::Validator OneOf(const std::map<std::string, T>& names, std::string need, bo
         [&names, need, anyCase](std::string& text) -> std::string {
             if (names.contains(anyCase ? Upper(text) : text))
                 return {};
-            return "«" + text + "»: " + need;
+            return Quoted(text) + ": " + need;
         },
         "");
 }
@@ -118,21 +119,22 @@ std::string Json(const TDivider& d)
 TCommand AddDividerCommand(CLI::App& app)
 {
     auto options = std::make_shared<TDividerCommandOptions>();
-    CLI::App* sub = AddSubcommand(app, "divider",
-                                  "резисторы входного делителя из стандартных рядов, с проверкой мощности, "
-                                  "напряжения и допусков");
-    sub->add_option("--voltage", options->Voltage, "максимальное входное напряжение, целое число вольт")
+    CLI::App* sub =
+        AddSubcommand(app, "divider",
+                      Tr("резисторы входного делителя из стандартных рядов, с проверкой мощности, "
+                         "напряжения и допусков"));
+    sub->add_option("--voltage", options->Voltage, Tr("максимальное входное напряжение, целое число вольт"))
         ->option_text("V")
         ->required()
         ->check(WholeNumberIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-    sub->add_option("--series", options->Series, "ряд номиналов R1 и R2 (E24)")
+    sub->add_option("--series", options->Series, Tr("ряд номиналов R1 и R2 (E24)"))
         ->option_text("E12|E24|E96")
-        ->check(OneOf(SeriesNames, "нужен ряд E12, E24 или E96", true));
+        ->check(OneOf(SeriesNames, Tr("нужен ряд E12, E24 или E96"), true));
     sub->add_option("--resistor", options->Resistor,
-                    "мощность частей R1, Вт: 0.25 (до 250 В), 0.5 (до 350 В) или 1 (до 500 В); (0.25)")
+                    Tr("мощность частей R1, Вт: 0.25 (до 250 В), 0.5 (до 350 В) или 1 (до 500 В); (0.25)"))
         ->option_text("0.25|0.5|1")
-        ->check(OneOf(SizeNames, "нужна мощность 0.25, 0.5 или 1 (Вт)", false));
-    sub->add_flag("--json", options->Json, "отчёт одним объектом JSON");
+        ->check(OneOf(SizeNames, Tr("нужна мощность 0.25, 0.5 или 1 (Вт)"), false));
+    sub->add_flag("--json", options->Json, Tr("отчёт одним объектом JSON"));
 
     return {sub, [options] {
                 const TDividerOptions chosen{SeriesNames.at(Upper(options->Series)),
@@ -142,6 +144,7 @@ TCommand AddDividerCommand(CLI::App& app)
                     throw TRefusal(result.Refusal());
                 const TDivider& d = result.Value();
                 if (options->Json) {
+                    // The same keys and numbers in every language; the warnings are for a reader.
                     WriteOutput("-", Json(d));
                     return;
                 }

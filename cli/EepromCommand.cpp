@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "Language.h"
 #include "Output.h"
 #include "PicImage.h"
 #include "UsageText.h"
@@ -21,7 +22,7 @@ struct TEepromOptions
 TCommand AddEepromCommand(CLI::App& app)
 {
     auto options = std::make_shared<TEepromOptions>();
-    CLI::App* sub = AddSubcommand(app, "eeprom", "EEPROM с блоком в формате Intel HEX для программатора");
+    CLI::App* sub = AddSubcommand(app, "eeprom", Tr("EEPROM с блоком в формате Intel HEX для программатора"));
     AddValuesOptions(*sub, options->Values);
     AddOutputOption(*sub, options->OutputPath);
 

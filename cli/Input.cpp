@@ -2,6 +2,7 @@
 
 #include "Console.h"
 #include "Files.h"
+#include "Language.h"
 
 std::string ReadInputFile(const std::string& path)
 {
@@ -19,5 +20,5 @@ void ReadInputInPieces(const std::string& path, const TTakePiece& take)
 
 std::string InputName(const std::string& path)
 {
-    return path == "-" ? StandardInputName : PathText(ArgumentPath(path));
+    return path == "-" ? Tr(StandardInputName) : PathText(ArgumentPath(path));
 }

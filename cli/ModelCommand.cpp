@@ -2,6 +2,7 @@
 #include "DisplayModel.h"
 #include "Input.h"
 #include "IntelHex.h"
+#include "Language.h"
 #include "ModelSignal.h"
 #include "Output.h"
 #include "Refusal.h"
@@ -45,7 +46,7 @@ template <typename T> CLI::Validator OneOf(const std::map<std::string, T>& names
         [&names, need](std::string& text) -> std::string {
             if (names.contains(text))
                 return {};
-            return "«" + text + "»: " + need;
+            return Quoted(text) + ": " + need;
         },
         "");
 }
@@ -79,8 +80,11 @@ std::vector<int> ReadReadings(const std::string& path, std::optional<int> limit)
     const std::string content = ReadInputFile(path);
     auto parsed = ParseReadings(content);
     if (const auto* error = std::get_if<TReadingsError>(&parsed)) {
-        const std::string line = error->Line > 0 ? "Строка " + std::to_string(error->Line) + ": " : "";
-        throw TReadError(line + error->Message + ": " + InputName(path), error->Line);
+        if (error->Line > 0)
+            throw TReadError(
+                Fill(Tr("Строка %1: %2: %3"), {std::to_string(error->Line), error->Message, InputName(path)}),
+                error->Line);
+        throw TReadError(error->Message + ": " + InputName(path));
     }
     std::vector<int> readings = std::move(std::get<std::vector<int>>(parsed));
     if (limit && readings.size() > std::size_t(*limit))
@@ -104,58 +108,60 @@ TCommand AddModelCommand(CLI::App& app)
 {
     auto options = std::make_shared<TModelOptions>();
     CLI::App* sub = AddSubcommand(app, "model",
-                                  "как будет показывать прошивка: CSV по обновлениям для "
-                                  "--readings или --x-step, итоги в stderr");
+                                  Tr("как будет показывать прошивка: CSV по обновлениям для "
+                                     "--readings или --x-step, итоги в stderr"));
     auto* readings = sub->add_option("--readings", options->Readings,
-                                     "значения X по одному в строке (- - стандартный ввод)")
+                                     Tr("значения X по одному в строке (- - стандартный ввод)"))
                          ->option_text("FILE")
-                         ->check(FileNameNotEmpty("ввод"));
+                         ->check(FileNameNotEmpty(TStream::Input));
     auto* step = sub->add_option("--x-step", options->Step,
-                                 "сигнал от X0 к X1 (--signal) после " + std::to_string(StepAfter) +
-                                     " обновлений, X от 0 до 1023")
+                                 Fill(Tr("сигнал от X0 к X1 (--signal) после %1 обновлений, X от 0 до 1023"),
+                                      {std::to_string(StepAfter)}))
                      ->option_text("X0:X1")
-                     ->check(PairIn(0, LargestInput, "нужны два значения X0:X1, целые от 0 до 1023"))
+                     ->check(PairIn(0, LargestInput, Tr("нужны два значения X0:X1, целые от 0 до 1023")))
                      ->excludes(readings);
     sub->add_option("--signal", options->Signal,
-                    "как X идёт к X1: step - скачок от X0, small - малый скачок на " +
-                        std::to_string(SmallStep) + " отсчётов, ramp - медленно от X0 за " +
-                        std::to_string(RampUpdates) + " обновлений, noise - только шум у X1 (step)")
+                    Fill(Tr("как X идёт к X1: step - скачок от X0, small - малый скачок на %1 отсчётов, "
+                            "ramp - медленно от X0 за %2 обновлений, noise - только шум у X1 (step)"),
+                         {std::to_string(SmallStep), std::to_string(RampUpdates)}))
         ->option_text("step|small|ramp|noise")
-        ->check(OneOf(SignalNames, "нужен сигнал step, small, ramp или noise"))
+        ->check(OneOf(SignalNames, Tr("нужен сигнал step, small, ramp или noise")))
         ->needs(step);
-    sub->add_option("--noise", options->Noise, "шум ±N отсчётов X к каждому обновлению скачка (0)")
+    sub->add_option("--noise", options->Noise, Tr("шум ±N отсчётов X к каждому обновлению скачка (0)"))
         ->option_text("N")
         ->check(WholeNumberIn(0, LargestInput))
         ->needs(step);
-    sub->add_option("--seed", options->Seed, "начало генератора шума: тот же S - тот же шум (1)")
+    sub->add_option("--seed", options->Seed, Tr("начало генератора шума: тот же S - тот же шум (1)"))
         ->option_text("S")
         ->check(WholeNumberIn(0, 2147483647))
         ->needs(step);
     auto* updates =
-        sub->add_option("--updates", options->UpdatesText,
-                        "обновлений скачка, " + std::to_string(StepAfter + 1) + ".." +
-                            std::to_string(MaxStepUpdates) + " (" + std::to_string(DefaultModelUpdates) +
-                            "); с --readings - не больше N первых значений, N от 1")
+        sub->add_option(
+               "--updates", options->UpdatesText,
+               Fill(Tr("обновлений скачка, %1..%2 (%3); с --readings - не больше N первых значений, N от 1"),
+                    {std::to_string(StepAfter + 1), std::to_string(MaxStepUpdates),
+                     std::to_string(DefaultModelUpdates)}))
             ->option_text("N")
             ->check(WholeNumberIn(1, std::numeric_limits<int>::max()));
     sub->add_option("--firmware", options->Firmware,
-                    "прошивка 4 (PIC16F676, без скругления) или 5 (PIC16F688, по умолчанию)")
+                    Tr("прошивка 4 (PIC16F676, без скругления) или 5 (PIC16F688, по умолчанию)"))
         ->option_text("4|5")
-        ->check(OneOf(FirmwareNames, "нужна прошивка 4 или 5"));
+        ->check(OneOf(FirmwareNames, Tr("нужна прошивка 4 или 5")));
     AddValuesOptions(*sub, options->Values);
     AddOutputOption(*sub, options->OutputPath);
     sub->callback([options, readings, step, updates] {
         if (readings->count() == 0 && step->count() == 0)
-            throw CLI::RequiredError("--readings или --x-step");
+            throw CLI::RequiredError(Tr("--readings или --x-step"));
         if (updates->count() == 0)
             return;
         // A step's run has its updates before the step and at least one after it; a cap of the
         // readings may be any.
         const int n = CheckedWholeNumber(options->UpdatesText);
         if (step->count() != 0 && (n <= StepAfter || n > MaxStepUpdates))
-            throw CLI::ValidationError("--updates", "«" + options->UpdatesText + "»: нужно целое число от " +
-                                                        std::to_string(StepAfter + 1) + " до " +
-                                                        std::to_string(MaxStepUpdates));
+            throw CLI::ValidationError(
+                "--updates", Quoted(options->UpdatesText) + ": " +
+                                 Fill(Tr("нужно целое число от %1 до %2"),
+                                      {std::to_string(StepAfter + 1), std::to_string(MaxStepUpdates)}));
         options->Updates = n;
     });
 

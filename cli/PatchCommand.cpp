@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "Input.h"
+#include "Language.h"
 #include "Output.h"
 #include "PicImage.h"
 #include "UsageText.h"
@@ -23,9 +24,9 @@ struct TPatchOptions
 TCommand AddPatchCommand(CLI::App& app)
 {
     auto options = std::make_shared<TPatchOptions>();
-    CLI::App* sub = AddSubcommand(app, "patch", "прошивка FIRMWARE с блоком в её EEPROM");
+    CLI::App* sub = AddSubcommand(app, "patch", Tr("прошивка FIRMWARE с блоком в её EEPROM"));
     sub->add_option("FIRMWARE", options->FirmwarePath,
-                    "прошивка PIC16F676/688 в Intel HEX, '-' - стандартный ввод")
+                    Tr("прошивка PIC16F676/688 в Intel HEX, '-' - стандартный ввод"))
         ->required()
         ->type_name("");
     AddValuesOptions(*sub, options->Values);

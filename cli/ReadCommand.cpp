@@ -1,6 +1,7 @@
 #include "BlockReader.h"
 #include "Commands.h"
 #include "Input.h"
+#include "Language.h"
 #include "Output.h"
 #include "UsageText.h"
 #include "ValuesOptions.h"
@@ -14,9 +15,9 @@ TCommand AddReadCommand(CLI::App& app)
 {
     auto path = std::make_shared<std::string>();
     CLI::App* sub =
-        AddSubcommand(app, "read", "значения, из которых получен блок в FILE, одной строкой параметров");
+        AddSubcommand(app, "read", Tr("значения, из которых получен блок в FILE, одной строкой параметров"));
     sub->add_option("FILE", *path,
-                    "Intel HEX (EEPROM или вся прошивка) или сохранённый текст, '-' - стандартный ввод")
+                    Tr("Intel HEX (EEPROM или вся прошивка) или сохранённый текст, '-' - стандартный ввод"))
         ->required()
         ->type_name("");
 
@@ -26,8 +27,9 @@ TCommand AddReadCommand(CLI::App& app)
                     return FieldsFromBlock(content.Finish());
                 });
                 if (fields.RoundingErased)
-                    std::cerr << "Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: "
-                                 "округление дано нейтральными значениями.\n";
+                    std::cerr << Tr("Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: "
+                                    "округление дано нейтральными значениями.")
+                              << '\n';
                 WriteOutput("-", FormatValuesOptions(fields.Input) + "\n");
             }};
 }

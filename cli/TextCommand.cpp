@@ -1,4 +1,5 @@
 #include "Commands.h"
+#include "Language.h"
 #include "Output.h"
 #include "ParamBlock.h"
 #include "UsageText.h"
@@ -22,10 +23,10 @@ struct TTextOptions
 TCommand AddTextCommand(CLI::App& app)
 {
     auto options = std::make_shared<TTextOptions>();
-    CLI::App* sub =
-        AddSubcommand(app, "text", "блок двумя строками, как его сохраняет \"Сохранить\" (HEX или --int)");
+    CLI::App* sub = AddSubcommand(app, "text",
+                                  Tr("блок двумя строками, как его сохраняет \"Сохранить\" (HEX или --int)"));
     AddValuesOptions(*sub, options->Values);
-    sub->add_flag("--int", options->Decimal, "ячейки десятичными числами, а не HEX");
+    sub->add_flag("--int", options->Decimal, Tr("ячейки десятичными числами, а не HEX"));
     AddOutputOption(*sub, options->OutputPath);
 
     return {sub, [options] {

@@ -1,5 +1,7 @@
 #include "UsageText.h"
 
+#include "Language.h"
+
 #include <CLI/CLI.hpp>
 
 namespace {
@@ -32,46 +34,51 @@ std::string Reworded(const CLI::App& app, const CLI::Error& e)
         if (extras.empty())
             extras = After(what, ": ");
         if (extras.find(' ') != std::string::npos)
-            return "Лишние аргументы: " + extras;
-        return (extras.starts_with("-") ? "Неизвестный параметр: " : "Лишний аргумент: ") + extras;
+            return Fill(Tr("Лишние аргументы: %1"), {extras});
+        return Fill(Tr(extras.starts_with("-") ? "Неизвестный параметр: %1" : "Лишний аргумент: %1"),
+                    {extras});
     }
     if (Is<CLI::RequiredError>(e)) {
         if (!what.starts_with("A subcommand"))
-            return "Не указан аргумент " + Before(what, " is required");
+            return Fill(Tr("Не указан аргумент %1"), {Before(what, " is required")});
         if (const auto unknown = app.remaining(); !unknown.empty())
-            return (unknown.front().starts_with("-") ? "Неизвестный параметр: " : "Неизвестная команда: ") +
-                   unknown.front();
+            return Fill(
+                Tr(unknown.front().starts_with("-") ? "Неизвестный параметр: %1" : "Неизвестная команда: %1"),
+                {unknown.front()});
         std::string names;
         for (const CLI::App* sub : app.get_subcommands([](const CLI::App*) { return true; }))
             names += (names.empty() ? "" : ", ") + sub->get_name();
-        return "Не указана команда: " + names;
+        return Fill(Tr("Не указана команда: %1"), {names});
     }
     if (Is<CLI::ArgumentMismatch>(e)) {
         if (what.find(" required ") != std::string::npos && what.ends_with(" missing"))
-            return Before(what, ":") + ": не указано значение";
+            return Fill(Tr("%1: не указано значение"), {Before(what, ":")});
         if (what.starts_with("Expected "))
-            return Before(After(what, " arguments to "), ", got") + ": неверное число значений";
+            return Fill(Tr("%1: неверное число значений"), {Before(After(what, " arguments to "), ", got")});
         if (what.ends_with(" was given a disallowed flag override"))
-            return Before(what, " was given") + ": флаг не принимает значения";
-        return Before(what, ":") + ": неверное число значений";
+            return Fill(Tr("%1: флаг не принимает значения"), {Before(what, " was given")});
+        return Fill(Tr("%1: неверное число значений"), {Before(what, ":")});
     }
     if (Is<CLI::ExcludesError>(e))
-        return Before(what, " excludes ") + " нельзя указывать вместе с " + After(what, " excludes ");
+        return Fill(Tr("%1 нельзя указывать вместе с %2"),
+                    {Before(what, " excludes "), After(what, " excludes ")});
     if (Is<CLI::RequiresError>(e))
-        return Before(what, " requires ") + " указывают только вместе с " + After(what, " requires ");
+        return Fill(Tr("%1 указывают только вместе с %2"),
+                    {Before(what, " requires "), After(what, " requires ")});
     if (Is<CLI::ConversionError>(e)) {
         if (what.starts_with("Could not convert: ")) {
             const std::string given = After(what, "Could not convert: ");
-            return Before(given, " = ") + ": «" + After(given, " = ") + "»: неверное значение";
+            return Fill(Tr("%1: «%2»: неверное значение"), {Before(given, " = "), After(given, " = ")});
         }
         if (what.starts_with("The value "))
-            return After(what, " is not an allowed value for ") + ": неверное значение «" +
-                   Before(After(what, "The value "), " is not an allowed value") + "»";
-        return Before(what, ":") + ": неверное значение";
+            return Fill(Tr("%1: неверное значение «%2»"),
+                        {After(what, " is not an allowed value for "),
+                         Before(After(what, "The value "), " is not an allowed value")});
+        return Fill(Tr("%1: неверное значение"), {Before(what, ":")});
     }
     if (Is<CLI::ValidationError>(e))
-        return what;                    // the validators speak Russian already
-    return "Ошибка в командной строке"; // CLI11's own words for the rest are English
+        return what;                        // the validators speak the chosen language already
+    return Tr("Ошибка в командной строке"); // CLI11's own words for the rest are not ours
 }
 
 // The subcommand the user was typing, for the hint; the program itself otherwise.
@@ -80,45 +87,49 @@ std::string HelpHint(const CLI::App& app)
     std::string command = app.get_name();
     for (const CLI::App* sub : app.get_subcommands())
         command += " " + sub->get_name();
-    return "Справка: " + command + " --help";
+    return Fill(Tr("Справка: %1 --help"), {command});
 }
 
 } // namespace
 
-void UseRussianWords(CLI::App& app, const char* version)
+void UseOwnWords(CLI::App& app, const char* version)
 {
     auto formatter = std::make_shared<CLI::Formatter>();
-    formatter->label("Usage", "Запуск");
-    formatter->label("OPTIONS", "ПАРАМЕТРЫ");
-    formatter->label("SUBCOMMAND", "КОМАНДА");
-    formatter->label("SUBCOMMANDS", "КОМАНДЫ");
-    formatter->label("Positionals", "Аргументы");
-    formatter->label("REQUIRED", "(обязательно)");
-    formatter->label("Excludes", "не вместе с");
-    formatter->label("Needs", "только с");
+    formatter->label("Usage", Tr("Запуск"));
+    formatter->label("OPTIONS", Tr("ПАРАМЕТРЫ"));
+    formatter->label("SUBCOMMAND", Tr("КОМАНДА"));
+    formatter->label("SUBCOMMANDS", Tr("КОМАНДЫ"));
+    formatter->label("Positionals", Tr("Аргументы"));
+    formatter->label("REQUIRED", Tr("(обязательно)"));
+    formatter->label("Excludes", Tr("не вместе с"));
+    formatter->label("Needs", Tr("только с"));
     formatter->column_width(34);
     app.formatter(formatter);
 
-    app.option_defaults()->group("Параметры")->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
-    app.set_help_flag("-h,--help", "показать эту справку");
-    app.set_version_flag("--version", std::string(app.get_name()) + " " + version, "показать версию");
+    app.option_defaults()->group(Tr("Параметры"))->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    app.set_help_flag("-h,--help", Tr("показать эту справку"));
+    app.set_version_flag("--version", std::string(app.get_name()) + " " + version, Tr("показать версию"));
     app.failure_message([](const CLI::App* from, const CLI::Error& e) {
         return Reworded(*from, e) + "\n" + HelpHint(*from) + "\n";
     });
 }
 
-CLI::App* AddSubcommand(CLI::App& app, const char* name, const char* description)
+CLI::App* AddSubcommand(CLI::App& app, const char* name, const std::string& description)
 {
     CLI::App* sub = app.add_subcommand(name, description);
-    sub->get_help_ptr()->group("Параметры");
+    sub->get_help_ptr()->group(Tr("Параметры"));
     return sub;
 }
 
-CLI::Validator FileNameNotEmpty(const std::string& stream)
+CLI::Validator FileNameNotEmpty(TStream stream)
 {
-    return CLI::Validator(
-        [stream](const std::string& text) {
-            return text.empty() ? "пустое имя файла; стандартный " + stream + " - это «-»" : std::string();
-        },
-        "");
+    const std::string need = Tr(stream == TStream::Input ? "пустое имя файла; стандартный ввод - это «-»"
+                                                         : "пустое имя файла; стандартный вывод - это «-»");
+    return CLI::Validator([need](const std::string& text) { return text.empty() ? need : std::string(); },
+                          "");
+}
+
+std::string Quoted(const std::string& text)
+{
+    return Fill(Tr("«%1»"), {text});
 }

@@ -3,9 +3,11 @@
 #include "CheckInput.h"
 #include "DividerPreset.h"
 #include "FormulaScale.h"
+#include "Language.h"
 #include "ParamBlock.h"
 #include "ParseNumbers.h"
 #include "Refusal.h"
+#include "UsageText.h"
 
 #include <CLI/CLI.hpp>
 
@@ -16,16 +18,11 @@
 
 namespace {
 
-std::string Quoted(const std::string& text)
-{
-    return "«" + text + "»";
-}
-
 // need: what the message asks for instead of the range, when the range says nothing to a user.
 CLI::Validator WholeIn(int low, int high, std::string need = {})
 {
     if (need.empty())
-        need = "нужно целое число от " + std::to_string(low) + " до " + std::to_string(high);
+        need = Fill(Tr("нужно целое число от %1 до %2"), {std::to_string(low), std::to_string(high)});
     return CLI::Validator(
         [low, high, need](std::string& text) -> std::string {
             const auto value = ReadWholeNumber(text);
@@ -54,7 +51,14 @@ std::optional<std::pair<std::string, std::string>> SplitDecimal(std::string_view
     return std::pair{std::string(whole), std::string(frac)};
 }
 
-// The full-length text the masked field shows for the value: "0,1" -> "0,100", "5" -> "05,0".
+// The digit c repeated for each place of a masked field, with the language's mark.
+std::string MaskOf(char c, std::size_t intLen, std::size_t fracLen)
+{
+    return std::string(intLen, c) + DecimalMark() + std::string(fracLen, c);
+}
+
+// The full-length text the masked field shows for the value: "0,1" -> "0,100", "5" -> "05,0". The
+// calculation reads it with the language's mark, whichever mark was typed.
 std::string MaskText(const std::string& text, std::size_t intLen, std::size_t fracLen)
 {
     const auto parts = SplitDecimal(text, intLen, fracLen);
@@ -62,20 +66,19 @@ std::string MaskText(const std::string& text, std::size_t intLen, std::size_t fr
     std::string frac = parts->second;
     whole.insert(0, intLen - whole.size(), '0');
     frac.append(fracLen - frac.size(), '0');
-    return whole + "," + frac;
+    return whole + DecimalMark() + frac;
 }
 
 CLI::Validator DecimalLike(std::size_t intLen, std::size_t fracLen)
 {
-    const std::string form = std::string(intLen, 'D') + "," + std::string(fracLen, 'D');
-    const std::string high = std::string(intLen, '9') + "," + std::string(fracLen, '9');
-    const std::string low = std::string(intLen, '0') + "," + std::string(fracLen, '0');
+    const std::string need =
+        Fill(Tr("нужно число вида %1 (от %2 до %3), с запятой или точкой"),
+             {MaskOf('D', intLen, fracLen), MaskOf('0', intLen, fracLen), MaskOf('9', intLen, fracLen)});
     return CLI::Validator(
         [=](std::string& text) -> std::string {
             if (SplitDecimal(text, intLen, fracLen))
                 return {};
-            return Quoted(text) + ": нужно число вида " + form + " (от " + low + " до " + high +
-                   "), с запятой или точкой";
+            return Quoted(text) + ": " + need;
         },
         "");
 }
@@ -117,8 +120,8 @@ CLI::Validator PairIn(int low, int high, const std::string& need)
 
 void AddValuesOptions(CLI::App& command, TValuesOptions& values)
 {
-    const auto add = [&](const char* names, std::string& into, const char* type, const char* text) {
-        return command.add_option(names, into, text)->option_text(type)->group("Значения");
+    const auto add = [&](const char* names, std::string& into, const std::string& type, const char* text) {
+        return command.add_option(names, into, Tr(text))->option_text(type)->group(Tr("Значения"));
     };
     auto* a = add("-a,--multiplier", values.Multiplier, "N", "A формулы Y = X*A/B + C, 0..65535 (0)")
                   ->check(WholeIn(0, 65535));
@@ -128,21 +131,22 @@ void AddValuesOptions(CLI::App& command, TValuesOptions& values)
     add("--update", values.Update, "N", "период обновления в циклах, 0..32767 (200)")
         ->check(WholeIn(0, 32767));
     add("--blink", values.Blink, "LOW:HIGH", "границы мигания, 0..999 каждая (0:999 - мигание выключено)")
-        ->check(PairIn(0, 999, "нужны две границы НИЖНЯЯ:ВЕРХНЯЯ, целые от 0 до 999"));
-    add("--k", values.SmoothK, "D,DDD", "пропорциональный коэффициент скругления (0,100; 1,000 - выключено)")
+        ->check(PairIn(0, 999, Tr("нужны две границы НИЖНЯЯ:ВЕРХНЯЯ, целые от 0 до 999")));
+    add("--k", values.SmoothK, MaskOf('D', 1, 3),
+        "пропорциональный коэффициент скругления (0,100; 1,000 - выключено)")
         ->check(DecimalLike(1, 3));
-    add("--jump-k", values.JumpK, "D,DDD",
+    add("--jump-k", values.JumpK, MaskOf('D', 1, 3),
         "коэффициент для больших перепадов (0,750; 1,000 с порогом 999 - выключено)")
         ->check(DecimalLike(1, 3));
     add("--jump-threshold", values.JumpThreshold, "N", "порог больших перепадов, 0..999 (5)")
         ->check(WholeIn(0, 999));
-    add("--step", values.Step, "DD,D", "шаг ступенчатого скругления (00,5; 00,0 - выключено)")
+    add("--step", values.Step, MaskOf('D', 2, 1), "шаг ступенчатого скругления (00,5; 00,0 - выключено)")
         ->check(DecimalLike(2, 1));
     add("--voltage", values.Voltage, "V",
         "максимальное входное напряжение: A, B, C как по кнопке \"=\" (не вместе с -a, -b, -c); "
         "номиналы резисторов - в stderr")
         ->check(WholeIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                        "нужно целое число вольт"))
+                        Tr("нужно целое число вольт")))
         ->excludes(a)
         ->excludes(b)
         ->excludes(c);
@@ -165,12 +169,13 @@ TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base)
     if (!values.Voltage.empty()) {
         const int voltage = CheckedWholeNumber(values.Voltage);
         if (voltage == 0)
-            throw TRefusal("Деление на ноль: максимальное напряжение не может быть 0.");
+            throw TRefusal(Tr("Деление на ноль: максимальное напряжение не может быть 0."));
         const TDividerPreset preset = DividerPreset(voltage);
         input.Multiplier = preset.Multiplier;
         input.Divisor = std::clamp(preset.Divisor, 0, 65535); // as the window's field takes it
         input.Offset = preset.Offset;
-        std::cerr << PlainLines(preset.ResistorCaption) << "\nДаны приблизительные номиналы!\n";
+        std::cerr << PlainLines(preset.ResistorCaption) << '\n'
+                  << Tr("Даны приблизительные номиналы!") << '\n';
     }
     return input;
 }

@@ -5,6 +5,7 @@
 #include "Console.h"
 #include "Files.h"
 #include "IntelHex.h"
+#include "Language.h"
 #include "Output.h"
 #include "Refusal.h"
 #include "UsageText.h"
@@ -13,6 +14,7 @@
 
 #include <iostream>
 #include <new>
+#include <optional>
 #include <sstream>
 #include <vector>
 
@@ -33,19 +35,57 @@ int Report(const std::string& text)
     return 1;
 }
 
+// The help and the options' texts are made as the commands are added, so the language is taken
+// from the words before CLI11 sees them. The last valid --lang counts, as the option keeps the
+// last; a wrong code is left for the option to refuse in the language chosen so far.
+void ChooseLanguage(int argc, char** argv)
+{
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--")
+            break;
+        std::optional<std::string_view> code;
+        if (word == "--lang" && i + 1 < argc)
+            code = argv[++i];
+        else if (word.starts_with("--lang="))
+            code = word.substr(7);
+        if (const auto language = code ? LanguageFromCode(*code) : std::nullopt)
+            SetLanguage(*language);
+    }
+}
+
+CLI::Validator LanguageCodeValidator()
+{
+    return CLI::Validator(
+        [](std::string& text) -> std::string {
+            return LanguageFromCode(text) ? std::string()
+                                          : Fill(Tr("%1: нужен язык ru или en"), {Quoted(text)});
+        },
+        "");
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     TCommandLine line(argc, argv);
-    CLI::App app("Блок параметров вольтметра на PIC16F676/688: текст, EEPROM или прошивка.", "marvesto-cli");
+    ChooseLanguage(line.Argc(), line.Argv());
+    CLI::App app(Tr("Блок параметров вольтметра на PIC16F676/688: текст, EEPROM или прошивка."),
+                 "marvesto-cli");
     // "/folder/file" is a file on every system, never a Windows-style option.
     app.allow_windows_style_options(false);
-    UseRussianWords(app, MARVESTO_VERSION);
-    app.group("Команды");
+    UseOwnWords(app, MARVESTO_VERSION);
+    app.group(Tr("Команды"));
     app.require_subcommand(1);
-    app.footer("Коды выхода: 0 - успех, 1 - значения отвергнуты или файл не прочитан/не записан, "
-               "2 - ошибка в командной строке.");
+    app.footer(Tr("Коды выхода: 0 - успех, 1 - значения отвергнуты или файл не прочитан/не записан, "
+                  "2 - ошибка в командной строке."));
+    // Already applied; the option is there to be shown in the help and checked, before the
+    // command or after it (the commands hand what they do not know to the program).
+    std::string language;
+    app.add_option("--lang", language, Tr("язык справки и сообщений: ru (по умолчанию) или en"))
+        ->option_text("ru|en")
+        ->check(LanguageCodeValidator());
+    app.fallthrough();
 
     const std::vector<TCommand> commands = {
         AddTextCommand(app),      AddEepromCommand(app),  AddPatchCommand(app), AddReadCommand(app),
@@ -72,9 +112,9 @@ int main(int argc, char** argv)
     } catch (const TCalcError& e) {
         return Report(ReportText(e.Message()));
     } catch (const std::bad_alloc&) {
-        return Report("Не хватает памяти.");
+        return Report(Tr("Не хватает памяти."));
     } catch (const std::exception&) {
-        return Report("Непредвиденная ошибка."); // the library's own text would be English
+        return Report(Tr("Непредвиденная ошибка.")); // the library's own text is not ours
     }
     return 0;
 }

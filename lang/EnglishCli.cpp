@@ -1,6 +1,144 @@
 #include "Tables.h"
 
+namespace {
+
+const TTranslation Texts[] = {
+    // The program and its help.
+    {"Блок параметров вольтметра на PIC16F676/688: текст, EEPROM или прошивка.",
+     "Parameter block of the PIC16F676/688 voltmeter: text, EEPROM or firmware."},
+    {"Команды", "Commands"},
+    {"Параметры", "Options"},
+    {"Значения", "Values"},
+    {"Аргументы", "Arguments"},
+    {"Запуск", "Usage"},
+    {"ПАРАМЕТРЫ", "OPTIONS"},
+    {"КОМАНДА", "COMMAND"},
+    {"КОМАНДЫ", "COMMANDS"},
+    {"(обязательно)", "(required)"},
+    {"не вместе с", "Excludes"},
+    {"только с", "Needs"},
+    {"показать эту справку", "show this help"},
+    {"показать версию", "show the version"},
+    {"Коды выхода: 0 - успех, 1 - значения отвергнуты или файл не прочитан/не записан, "
+     "2 - ошибка в командной строке.",
+     "Exit status: 0 - success, 1 - values refused or a file not read/written, 2 - a command-line error."},
+    {"язык справки и сообщений: ru (по умолчанию) или en",
+     "language of the help and messages: ru (default) or en"},
+    {"%1: нужен язык ru или en", "%1: the language must be ru or en"},
+
+    // Usage errors.
+    {"Лишние аргументы: %1", "Extra arguments: %1"},
+    {"Лишний аргумент: %1", "Extra argument: %1"},
+    {"Неизвестный параметр: %1", "Unknown option: %1"},
+    {"Неизвестная команда: %1", "Unknown command: %1"},
+    {"Не указан аргумент %1", "Missing argument %1"},
+    {"Не указана команда: %1", "No command given: %1"},
+    {"%1: не указано значение", "%1: no value given"},
+    {"%1: неверное число значений", "%1: wrong number of values"},
+    {"%1: флаг не принимает значения", "%1: the flag takes no value"},
+    {"%1 нельзя указывать вместе с %2", "%1 cannot be given together with %2"},
+    {"%1 указывают только вместе с %2", "%1 is given only together with %2"},
+    {"%1: «%2»: неверное значение", "%1: “%2”: invalid value"},
+    {"%1: неверное значение «%2»", "%1: invalid value “%2”"},
+    {"%1: неверное значение", "%1: invalid value"},
+    {"Ошибка в командной строке", "Command-line error"},
+    {"Справка: %1 --help", "Help: %1 --help"},
+    {"«%1»", "“%1”"},
+    {"пустое имя файла; стандартный ввод - это «-»", "empty file name; standard input is “-”"},
+    {"пустое имя файла; стандартный вывод - это «-»", "empty file name; standard output is “-”"},
+    {"нужно целое число от %1 до %2", "must be a whole number from %1 to %2"},
+    {"нужно число вида %1 (от %2 до %3), с запятой или точкой",
+     "must be a number of the form %1 (%2 to %3), with a point or a comma"},
+    {"нужны две границы НИЖНЯЯ:ВЕРХНЯЯ, целые от 0 до 999",
+     "must be two bounds LOW:HIGH, whole numbers from 0 to 999"},
+    {"нужно целое число вольт", "must be a whole number of volts"},
+    {"нужен ряд E12, E24 или E96", "the series must be E12, E24 or E96"},
+    {"нужна мощность 0.25, 0.5 или 1 (Вт)", "the power must be 0.25, 0.5 or 1 (W)"},
+    {"нужны два значения X0:X1, целые от 0 до 1023",
+     "must be two values X0:X1, whole numbers from 0 to 1023"},
+    {"нужен сигнал step, small, ramp или noise", "the signal must be step, small, ramp or noise"},
+    {"нужна прошивка 4 или 5", "the firmware must be 4 or 5"},
+    {"--readings или --x-step", "--readings or --x-step"},
+
+    // Refusals and notes.
+    {"Не хватает памяти.", "Out of memory."},
+    {"Непредвиденная ошибка.", "Unexpected error."},
+    {"Деление на ноль: максимальное напряжение не может быть 0.",
+     "Division by zero: the maximum voltage cannot be 0."},
+    {"Даны приблизительные номиналы!", "The values are approximate!"},
+    {"Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: округление дано нейтральными значениями.",
+     "Cells 16..23 are erased (FF), as in firmware 4: smoothing is given as neutral values."},
+    {"Строка %1: %2: %3", "Line %1: %2: %3"},
+
+    // The commands and their options.
+    {"записать в FILE вместо стандартного вывода", "write to FILE instead of standard output"},
+    {"блок двумя строками, как его сохраняет \"Сохранить\" (HEX или --int)",
+     "the block in two lines, as \"Save\" saves it (HEX or --int)"},
+    {"ячейки десятичными числами, а не HEX", "cells as decimal numbers, not HEX"},
+    {"EEPROM с блоком в формате Intel HEX для программатора",
+     "the EEPROM with the block, in Intel HEX for the programmer"},
+    {"прошивка FIRMWARE с блоком в её EEPROM", "the firmware FIRMWARE with the block in its EEPROM"},
+    {"прошивка PIC16F676/688 в Intel HEX, '-' - стандартный ввод",
+     "PIC16F676/688 firmware in Intel HEX, '-' for standard input"},
+    {"значения, из которых получен блок в FILE, одной строкой параметров",
+     "the values the block in FILE was made from, as one line of options"},
+    {"Intel HEX (EEPROM или вся прошивка) или сохранённый текст, '-' - стандартный ввод",
+     "Intel HEX (EEPROM or a whole firmware) or a saved text, '-' for standard input"},
+    {"новые A, B, C по показаниям: строка параметров, как у read",
+     "new A, B, C from readings: a line of options, as read gives"},
+    {"что показывает вольтметр, без запятой (493 для 49,3)",
+     "what the voltmeter shows, without the decimal point (493 for 49.3)"},
+    {"что должно быть, без запятой", "what it should be, without the decimal point"},
+    {"вторая точка: что показывает (по желанию)", "second point: what it shows (optional)"},
+    {"вторая точка: что должно быть", "second point: what it should be"},
+    {"резисторы входного делителя из стандартных рядов, с проверкой мощности, напряжения и допусков",
+     "input divider resistors from the standard series, with power, voltage and tolerances checked"},
+    {"максимальное входное напряжение, целое число вольт", "maximum input voltage, a whole number of volts"},
+    {"ряд номиналов R1 и R2 (E24)", "series of R1 and R2 (E24)"},
+    {"мощность частей R1, Вт: 0.25 (до 250 В), 0.5 (до 350 В) или 1 (до 500 В); (0.25)",
+     "power of R1's parts, W: 0.25 (up to 250 V), 0.5 (up to 350 V) or 1 (up to 500 V); (0.25)"},
+    {"отчёт одним объектом JSON", "the report as one JSON object"},
+    {"как будет показывать прошивка: CSV по обновлениям для --readings или --x-step, итоги в stderr",
+     "how the firmware will display: CSV by update for --readings or --x-step, summaries to stderr"},
+    {"значения X по одному в строке (- - стандартный ввод)",
+     "values of X, one per line (- for standard input)"},
+    {"сигнал от X0 к X1 (--signal) после %1 обновлений, X от 0 до 1023",
+     "a signal from X0 to X1 (--signal) after %1 updates, X from 0 to 1023"},
+    {"как X идёт к X1: step - скачок от X0, small - малый скачок на %1 отсчётов, "
+     "ramp - медленно от X0 за %2 обновлений, noise - только шум у X1 (step)",
+     "how X goes to X1: step - a jump from X0, small - a small jump of %1 counts, "
+     "ramp - slowly from X0 over %2 updates, noise - only noise around X1 (step)"},
+    {"шум ±N отсчётов X к каждому обновлению скачка (0)",
+     "noise of ±N counts of X on each update of the step (0)"},
+    {"начало генератора шума: тот же S - тот же шум (1)",
+     "seed of the noise generator: the same S - the same noise (1)"},
+    {"обновлений скачка, %1..%2 (%3); с --readings - не больше N первых значений, N от 1",
+     "updates of the step, %1..%2 (%3); with --readings - at most the first N values, N from 1"},
+    {"прошивка 4 (PIC16F676, без скругления) или 5 (PIC16F688, по умолчанию)",
+     "firmware 4 (PIC16F676, no smoothing) or 5 (PIC16F688, default)"},
+
+    // The values.
+    {"A формулы Y = X*A/B + C, 0..65535 (0)", "A of the formula Y = X*A/B + C, 0..65535 (0)"},
+    {"B формулы, 0..65535 (0)", "B of the formula, 0..65535 (0)"},
+    {"C формулы, -32768..32767 (0)", "C of the formula, -32768..32767 (0)"},
+    {"период обновления в циклах, 0..32767 (200)", "update period in cycles, 0..32767 (200)"},
+    {"границы мигания, 0..999 каждая (0:999 - мигание выключено)",
+     "blink range bounds, 0..999 each (0:999 - blinking off)"},
+    {"пропорциональный коэффициент скругления (0,100; 1,000 - выключено)",
+     "proportional smoothing coefficient (0.100; 1.000 - off)"},
+    {"коэффициент для больших перепадов (0,750; 1,000 с порогом 999 - выключено)",
+     "coefficient for large jumps (0.750; 1.000 with threshold 999 - off)"},
+    {"порог больших перепадов, 0..999 (5)", "threshold of large jumps, 0..999 (5)"},
+    {"шаг ступенчатого скругления (00,5; 00,0 - выключено)", "step of stepped smoothing (00.5; 00.0 - off)"},
+    {"максимальное входное напряжение: A, B, C как по кнопке \"=\" (не вместе с -a, -b, -c); "
+     "номиналы резисторов - в stderr",
+     "maximum input voltage: A, B, C as the \"=\" button sets them (not with -a, -b, -c); "
+     "resistor values to stderr"},
+};
+
+} // namespace
+
 std::span<const TTranslation> EnglishCliTexts()
 {
-    return {};
+    return Texts;
 }

@@ -50,29 +50,6 @@ template <typename F> void Reported(F&& handler)
     }
 }
 
-// A field's number as the core reads it: as typed, or, where the core knows only the comma its
-// texts have always had, with the comma in place of the language's mark. A text that is no number
-// either way goes as typed, so the conversion error names what the field shows.
-std::string CoreDecimalText(const QString& typed)
-{
-    const std::string text = ToStd(typed);
-    if (DecimalMark() == ',')
-        return text;
-    const auto reads = [](const std::string& number) {
-        try {
-            ParseDecimalComma(number);
-            return true;
-        } catch (const TConvertError&) {
-            return false;
-        }
-    };
-    if (reads(text))
-        return text;
-    std::string comma = text;
-    std::replace(comma.begin(), comma.end(), DecimalMark(), ',');
-    return reads(comma) ? comma : text;
-}
-
 // The panels show cells 0..11 and 16..23; cells 12..15 have none.
 constexpr std::size_t CellOfPanel(std::size_t panel)
 {
@@ -204,10 +181,10 @@ TCalcInput TForm1::ReadFields() const
     in.UpdateCycles = SpinEdits[4]->value();
     in.BlinkLow = SpinEdits[5]->value();
     in.BlinkHigh = SpinEdits[6]->value();
-    in.SmoothText = CoreDecimalText(MaskEdit1->text());
-    in.JumpSmoothText = CoreDecimalText(MaskEdit2->text());
+    in.SmoothText = ToStd(MaskEdit1->text());
+    in.JumpSmoothText = ToStd(MaskEdit2->text());
     in.JumpThreshold = SpinEdits[7]->value();
-    in.StepText = CoreDecimalText(MaskEdit4->text());
+    in.StepText = ToStd(MaskEdit4->text());
     in.Base = RadioButton1->isChecked() ? nbInt : nbHex;
     return in;
 }

@@ -55,17 +55,17 @@ void TForm1::ShowFields(const TBlockFields& fields)
     Label8->setEnabled(fields.BlinkOn);
 
     CheckBox2->setChecked(fields.SmoothOn);
-    MaskEdit1->setText(WithDecimalMark(FromStd(in.SmoothText)));
+    MaskEdit1->setText(FromStd(in.SmoothText));
     MaskEdit1->setEnabled(fields.SmoothOn);
 
     CheckBox3->setChecked(fields.JumpOn);
-    MaskEdit2->setText(WithDecimalMark(FromStd(in.JumpSmoothText)));
+    MaskEdit2->setText(FromStd(in.JumpSmoothText));
     SpinEdits[7]->setValue(in.JumpThreshold);
     MaskEdit2->setEnabled(fields.JumpOn);
     SpinEdits[7]->setEnabled(fields.JumpOn);
 
     CheckBox4->setChecked(fields.StepOn);
-    MaskEdit4->setText(WithDecimalMark(FromStd(in.StepText)));
+    MaskEdit4->setText(FromStd(in.StepText));
     MaskEdit4->setEnabled(fields.StepOn);
 }
 

@@ -17,6 +17,19 @@ synopsis=$(printf '%s\n' "$text" | sed -n '/^SYNOPSIS/,/^DESCRIPTION/p')
 missing=0
 commands=$("$cli" --help | sed -n '/^Команды:/,/^$/p' | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p')
 [ -n "$commands" ] || { echo "no subcommands found in $cli --help"; exit 1; }
+# The English help lists the same commands.
+english=$("$cli" --lang en --help | sed -n '/^Commands:/,/^$/p' | sed -n 's/^  \([a-z][a-z-]*\) .*/\1/p')
+if [ "$english" != "$commands" ]; then
+    echo "$cli --lang en --help lists other commands: $english"
+    missing=1
+fi
+# The program's own options, --lang among them.
+for option in $("$cli" --help | grep -o -- '--[a-z][a-z-]*' | sort -u); do
+    if ! printf '%s\n' "$text" | grep -Fq -- "$option"; then
+        echo "option $option of the program is not described"
+        missing=1
+    fi
+done
 for command in $commands; do
     if ! printf '%s\n' "$text" | grep -Eq "^ +$command( |$)"; then
         echo "subcommand $command is not described"
