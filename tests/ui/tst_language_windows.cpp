@@ -16,7 +16,6 @@
 #include "RecordingDialogs.h"
 #include "ResistorSeries.h"
 #include "SpinEdit.h"
-#include "Tables.h"
 #include "TextRecorder.h"
 #include "Unit1.h"
 
@@ -162,29 +161,6 @@ QStringList NewLatin(const QString& text)
     return found;
 }
 
-// The core's tables of English come with the core's own work; until they are in, the texts the
-// core words (the divider's report, warnings and values, the model's summaries and refusals) are
-// Russian in either language, and only the windows' own texts can be held to English.
-bool CoreSpeaksEnglish()
-{
-    return !EnglishCalcTexts().empty();
-}
-
-bool WordedByTheCore(const TShownText& shown)
-{
-    static const QStringList coreWidgets{
-        QStringLiteral("ReportText "),       QStringLiteral("WarningLabel "),
-        QStringLiteral("Schematic painted"), QStringLiteral("QuarterWattButton "),
-        QStringLiteral("HalfWattButton "),   QStringLiteral("OneWattButton "),
-        QStringLiteral("Settle "),           QStringLiteral("Spread "),
-        QStringLiteral("Refusal "),
-    };
-    for (const QString& prefix : coreWidgets)
-        if (shown.where.startsWith(prefix))
-            return true;
-    return false;
-}
-
 // The worked example's values, their decimal texts as the language writes them.
 TCalcInput ModelValues(int smoothThousandths)
 {
@@ -230,8 +206,7 @@ private slots:
         QVERIFY(showsTheRowsPage(window));
         QStringList left;
         for (const TShownText& shown : ShownTexts(window))
-            if (HasCyrillic(shown.text) && !RussianAllowed(shown) &&
-                (CoreSpeaksEnglish() || !WordedByTheCore(shown)))
+            if (HasCyrillic(shown.text) && !RussianAllowed(shown))
                 left << shown.where + QStringLiteral(": ") + shown.text;
         QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         if (qobject_cast<TDividerDialog*>(window))
