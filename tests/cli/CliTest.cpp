@@ -1,5 +1,6 @@
 // marvesto-cli run as a user runs it: exit codes, both output streams, files before and after.
 
+#include "ArgumentLists.h"
 #include "RunProgram.h"
 
 #include <gtest/gtest.h>
@@ -637,18 +638,6 @@ TEST(Cli, HelpAndVersionEndWell)
         for (const std::string& name : expected)
             EXPECT_NE(run.Out.find(name + " "), std::string::npos) << name;
     }
-}
-
-std::vector<std::string> Words(const std::string& line)
-{
-    std::istringstream in(line);
-    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
-}
-
-std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& tail)
-{
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
 }
 
 // The VALUES that read gives back must rebuild the same block from every kind of file.

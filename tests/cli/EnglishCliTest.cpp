@@ -1,6 +1,7 @@
 // marvesto-cli in English: no Russian left in anything it shows, data and exit statuses that do
 // not change with the language, and --lang wherever it stands on the line.
 
+#include "ArgumentLists.h"
 #include "RunProgram.h"
 
 #include <gtest/gtest.h>
@@ -286,18 +287,6 @@ TEST(CliEnglish, DataDoesNotChangeWithTheLanguage)
             EXPECT_EQ(ReadWholeFile(path), run->Out) << code;
         }
     }
-}
-
-std::vector<std::string> Words(const std::string& line)
-{
-    std::istringstream in(line);
-    return {std::istream_iterator<std::string>(in), std::istream_iterator<std::string>()};
-}
-
-std::vector<std::string> Joined(std::vector<std::string> head, const std::vector<std::string>& tail)
-{
-    head.insert(head.end(), tail.begin(), tail.end());
-    return head;
 }
 
 // The line of VALUES that read and calibrate print in English gives, in English, the block the

@@ -1,6 +1,6 @@
-// The window as Windows runs it: the real platform plugin and style, Qt's Russian texts from inside
-// the program, the worked example, and a save into a folder with a Russian name. Only the file
-// dialog is answered by the test.
+// The window as Windows runs it: the real platform plugin and style, Qt's Russian texts and the
+// program's English from inside it, the worked example, and a save into a folder with a Russian
+// name. Only the file dialog is answered by the test.
 
 #include "AppSetup.h"
 #include "Assets.h"
@@ -35,6 +35,25 @@ private slots:
         QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Save)->text(), QStringLiteral("Сохранить"));
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Отмена"));
+    }
+
+    // English from the translation built into the program, Qt's own English beside it, and Russian
+    // again after.
+    void englishWhenChosen()
+    {
+        UseLanguage(TLanguage::English);
+        QDialogButtonBox buttons(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+        QCOMPARE(buttons.button(QDialogButtonBox::Save)->text().remove(QLatin1Char('&')),
+                 QStringLiteral("Save"));
+        {
+            TForm1 form;
+            QVERIFY(form.windowTitle().startsWith(
+                QStringLiteral("Parameters of PIC16F676/688 voltmeters, firmware 4 and 5")));
+            QCOMPARE(findNamed<QLineEdit>(&form, "MaskEdit1")->text(), QStringLiteral("0.100"));
+        }
+        UseLanguage(TLanguage::Russian);
+        TForm1 form;
+        QVERIFY(form.windowTitle().startsWith(QStringLiteral("Расчёт параметров")));
     }
 
     void startsWithItsCaptionAndSize()
