@@ -28,12 +28,12 @@ TLanguage ChooseLanguage(QStringList& arguments)
         const QString& argument = arguments.at(i);
         if (argument == QLatin1String("--lang")) {
             const bool valued = i + 1 < arguments.size();
-            if (valued && !chosen)
-                chosen = FromCode(arguments.at(i + 1));
+            if (const auto known = valued ? FromCode(arguments.at(i + 1)) : std::nullopt)
+                chosen = known;
             arguments.remove(i, valued ? 2 : 1);
         } else if (argument.startsWith(QLatin1String("--lang="))) {
-            if (!chosen)
-                chosen = FromCode(argument.mid(7));
+            if (const auto known = FromCode(argument.mid(7)))
+                chosen = known;
             arguments.remove(i);
         } else {
             ++i;

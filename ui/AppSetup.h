@@ -9,7 +9,7 @@ class TForm1;
 // The language of this run: "--lang en" or "--lang ru" (also "--lang=en"), else the one last
 // chosen in the About box, else Russian whatever the system's locale. Every --lang is taken out
 // of the arguments with its value, so that a file named after it is still the first argument; an
-// unknown language counts as no choice, and the first known one counts.
+// unknown language counts as no choice, and the last known one counts, as in marvesto-cli.
 TLanguage ChooseLanguage(QStringList& arguments);
 
 // The language chosen in the About box, for the next start.

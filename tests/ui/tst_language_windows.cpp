@@ -373,8 +373,9 @@ private slots:
                                        << int(TLanguage::English) << QStringList{"marvesto", file};
         row("--lang xx before a file") << QStringList{"marvesto", "--lang", "xx", file} << ""
                                        << int(TLanguage::Russian) << QStringList{"marvesto", file};
-        row("the first known one counts") << QStringList{"marvesto", "--lang=xx", "--lang", "en", "--lang=ru"}
-                                          << "" << int(TLanguage::English) << QStringList{"marvesto"};
+        row("the last known one counts, as in marvesto-cli")
+            << QStringList{"marvesto", "--lang=ru", "--lang", "en", "--lang=xx"} << ""
+            << int(TLanguage::English) << QStringList{"marvesto"};
         row("a file alone, English saved") << QStringList{"marvesto", file} << "en" << int(TLanguage::English)
                                            << QStringList{"marvesto", file};
     }
