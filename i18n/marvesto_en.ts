@@ -223,13 +223,10 @@ Do you want to replace it?</translation>
         <source>шаг: %1</source>
         <translation>step: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>отсчётов X</source>
+    <message>
+        <source>%1 X</source>
         <comment>the noise&apos;s unit, after its number</comment>
-        <translation>
-            <numerusform>count of X</numerusform>
-            <numerusform>counts of X</numerusform>
-        </translation>
+        <translation>%1 of X</translation>
     </message>
 </context>
 <context>

@@ -3,7 +3,6 @@
 #include "AppDialogs.h"
 #include "Assets.h"
 #include "DisplayModelPlot.h"
-#include "Language.h"
 #include "ModelSignal.h"
 #include "StdText.h"
 
@@ -211,12 +210,8 @@ void TDisplayModelWindow::ShowFirmware()
 
     const auto kind = TSignalKind(m_signal->currentData().toInt());
     m_start->setEnabled(kind == skLargeStep || kind == skRamp);
-    // Russian has three forms of a counted word, which CountedWord picks; a translation has its own.
-    const int noise = m_noise->value();
-    m_noiseWord->setText(CurrentLanguage() == TLanguage::Russian
-                             ? QString::fromUtf8(CountedWord(noise, "отсчёт", "отсчёта", "отсчётов")) +
-                                   QStringLiteral(" X")
-                             : tr("отсчётов X", "the noise's unit, after its number", noise));
+    m_noiseWord->setText(tr("%1 X", "the noise's unit, after its number")
+                             .arg(FromStd(CountedWord(m_noise->value(), "отсчёт", "отсчёта", "отсчётов"))));
 }
 
 void TDisplayModelWindow::Recalculate()

@@ -12,7 +12,6 @@
 #include "EnterPressesButtons.h"
 #include "FirmwareFileGroup.h"
 #include "Formula.h"
-#include "Language.h"
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "Memo.h"

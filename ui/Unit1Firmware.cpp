@@ -3,7 +3,6 @@
 
 #include "AppDialogs.h"
 #include "BlockReader.h"
-#include "Controls.h"
 #include "FirmwareFileGroup.h"
 #include "MaskEdit.h"
 #include "SpinEdit.h"
