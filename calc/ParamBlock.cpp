@@ -71,3 +71,9 @@ std::string BuildResultText(const TCellTexts& cells)
     }
     return text;
 }
+
+TFormula FormulaOfBlock(const TParamBlock& block)
+{
+    const auto word = [&](std::size_t at) { return block.Cells[at] << 8 | block.Cells[at + 1]; };
+    return {word(0), word(2), static_cast<std::int16_t>(word(4))};
+}

@@ -1,11 +1,15 @@
 #pragma once
 
 #include "CalcTypes.h"
+#include "Formula.h"
 
 #include <string>
 
 // Lays the input and the checked words out as the firmware's block, high byte first.
 TParamBlock BuildParamBlock(const TCalcInput& input, const TCheckedValues& values);
+
+// A, B and C as the block holds them, C read back as a signed word.
+TFormula FormulaOfBlock(const TParamBlock& block);
 
 // Decimal without leading zeros, or two upper-case hex digits.
 std::string RenderCell(std::uint8_t cell, TNumberBase base);

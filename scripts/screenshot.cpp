@@ -68,6 +68,7 @@ public:
     void ShowError(const QString&) override {}
     QString AskSaveFileName(QWidget*, const TFileRequest&) override { return m_saveAs; }
     QString AskOpenFileName(QWidget*, const TFileRequest&) override { return {}; }
+    bool AskYesNo(QWidget*, const QString&) override { return false; }
     void OpenUrl(const QString&) override {}
     void ShowDialog(QDialog& dialog) override { dialog.show(); }
 

@@ -2,6 +2,7 @@
 
 #include "AppDialogs.h"
 #include "Assets.h"
+#include "FirmwareFileGroup.h"
 #include "QtTranslation.h"
 #include "StdText.h"
 #include "Unit1.h"
@@ -74,5 +75,5 @@ void OpenFileArgument(TForm1& form, const QStringList& arguments)
 {
     if (arguments.size() < 2)
         return;
-    QTimer::singleShot(0, &form, [&form, file = arguments.at(1)] { form.LoadBlockFile(file); });
+    QTimer::singleShot(0, &form, [&form, file = arguments.at(1)] { form.FirmwareFiles()->Load(file); });
 }

@@ -1,5 +1,5 @@
-// A block read back from a file, picked in the firmware file group or dropped on the window,
-// fills the fields and is calculated.
+// A block read back from a file, picked in the firmware file group, dropped on the window or
+// named on the command line, fills the fields and is calculated.
 
 #include "AppDialogs.h"
 #include "BlockReader.h"
@@ -19,20 +19,16 @@
 
 #include <optional>
 
-void TForm1::LoadBlockFile(const QString& fileName)
+void TForm1::ShowLoadedBlock(const TBlockFields& fields)
 {
-    const std::optional<TBlockFields> fields = FirmwareFileGroup->ReadBlockFile(fileName);
-    if (!fields)
-        return;
-    ShowFields(*fields);
+    ShowFields(fields);
     // Unless "=" gives this formula for the field's voltage, the caption's values were for
     // another block.
     m_loadedFormula = ReadFormula();
     if (PresetFormula() != m_loadedFormula)
         ShowResistorCaption(QString::fromUtf8(InitialResistorCaption));
-    FirmwareFileGroup->ShowLoaded(fileName);
     Button1Click();
-    if (fields->RoundingErased)
+    if (fields.RoundingErased)
         ShowMessageBox(tr("Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на PIC16F676. "
                           "Округление оставлено выключенным."));
 }
@@ -101,5 +97,5 @@ void TForm1::dropEvent(QDropEvent* event)
     if (fileName.isEmpty())
         return;
     event->acceptProposedAction();
-    LoadBlockFile(fileName);
+    FirmwareFileGroup->Load(fileName);
 }

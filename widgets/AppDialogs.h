@@ -33,6 +33,8 @@ public:
     virtual QString AskSaveFileName(QWidget* parent, const TFileRequest& request = {}) = 0;
     // Returns the chosen existing file, or an empty text when the user cancels.
     virtual QString AskOpenFileName(QWidget* parent, const TFileRequest& request) = 0;
+    // A question with "Да" and "Нет", "Нет" the default; true only for "Да".
+    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
     // The outcome is deliberately not examined.
     virtual void OpenUrl(const QString& address) = 0;
     // One of the program's own windows, modal until the user closes it.
@@ -67,7 +69,8 @@ void ReportError(const QString& text);
 enum TBoxKind
 {
     bkMessage,
-    bkError
+    bkError,
+    bkQuestion // "Да" and "Нет", "Нет" the default
 };
 // In the font of the parent's window, with a plain OK button; an error carries the error icon.
 std::unique_ptr<QMessageBox> BuildMessageBox(TBoxKind kind, const QString& text, QWidget* parent);

@@ -32,6 +32,11 @@ public:
         openRequestsMade << request;
         return nextOpenFileName;
     }
+    bool AskYesNo(QWidget*, const QString& text) override
+    {
+        questions << text;
+        return nextAnswer;
+    }
     void OpenUrl(const QString& address) override { openedUrls << address; }
     // Shown without a modal loop, so that the test can work in it and close it.
     void ShowDialog(QDialog& dialog) override
@@ -57,6 +62,8 @@ public:
     {
         messages.clear();
         errors.clear();
+        questions.clear();
+        nextAnswer = false;
         openedUrls.clear();
         shownDialogs.clear();
         saveRequests = 0;
@@ -72,6 +79,8 @@ public:
 
     QStringList messages;
     QStringList errors;
+    QStringList questions;
+    bool nextAnswer = false; // "Нет", the question's default
     QStringList openedUrls;
     QList<QDialog*> shownDialogs;
     int saveRequests = 0;

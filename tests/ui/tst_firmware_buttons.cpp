@@ -126,7 +126,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("block.hex"));
 
-        // Nothing calculated yet: the fields as they stand are calculated first.
+        // Nothing calculated yet: the fields as they stand are calculated first (B = 0 there, so
+        // the user is asked and says "Да").
+        dialogs.nextAnswer = true;
         click("SaveEepromButton"); // cancelled
         QCOMPARE(dialogs.saveRequests, 1);
         QVERIFY(!memo().isEmpty());
