@@ -187,10 +187,10 @@ TCalcInput TForm1::ReadFields() const
     in.UpdateCycles = SpinEdits[4]->value();
     in.BlinkLow = SpinEdits[5]->value();
     in.BlinkHigh = SpinEdits[6]->value();
-    in.SmoothText = ToStd(MaskEdit1->text());
-    in.JumpSmoothText = ToStd(MaskEdit2->text());
+    in.SmoothText = ToStd(MaskEdit1->MaskedText());
+    in.JumpSmoothText = ToStd(MaskEdit2->MaskedText());
     in.JumpThreshold = SpinEdits[7]->value();
-    in.StepText = ToStd(MaskEdit4->text());
+    in.StepText = ToStd(MaskEdit4->MaskedText());
     in.Base = RadioButton1->isChecked() ? nbInt : nbHex;
     return in;
 }
@@ -279,14 +279,14 @@ void TForm1::CheckBox1Click()
 void TForm1::CheckBox2Click()
 {
     const bool on = CheckBox2->isChecked();
-    MaskEdit1->setText(WithDecimalMark(on ? QStringLiteral("0,100") : QStringLiteral("1,000")));
+    MaskEdit1->SetMaskedText(WithDecimalMark(on ? QStringLiteral("0,100") : QStringLiteral("1,000")));
     MaskEdit1->setEnabled(on);
 }
 
 void TForm1::CheckBox3Click()
 {
     const bool on = CheckBox3->isChecked();
-    MaskEdit2->setText(WithDecimalMark(on ? QStringLiteral("0,750") : QStringLiteral("1,000")));
+    MaskEdit2->SetMaskedText(WithDecimalMark(on ? QStringLiteral("0,750") : QStringLiteral("1,000")));
     SpinEdits[7]->setValue(on ? 5 : 999);
     MaskEdit2->setEnabled(on);
     SpinEdits[7]->setEnabled(on);
@@ -295,7 +295,7 @@ void TForm1::CheckBox3Click()
 void TForm1::CheckBox4Click()
 {
     const bool on = CheckBox4->isChecked();
-    MaskEdit4->setText(WithDecimalMark(on ? QStringLiteral("00,5") : QStringLiteral("00,0")));
+    MaskEdit4->SetMaskedText(WithDecimalMark(on ? QStringLiteral("00,5") : QStringLiteral("00,0")));
     MaskEdit4->setEnabled(on);
 }
 

@@ -50,17 +50,17 @@ void TForm1::ShowFields(const TBlockFields& fields)
     Label8->setEnabled(fields.BlinkOn);
 
     CheckBox2->setChecked(fields.SmoothOn);
-    MaskEdit1->setText(FromStd(in.SmoothText));
+    MaskEdit1->SetMaskedText(FromStd(in.SmoothText));
     MaskEdit1->setEnabled(fields.SmoothOn);
 
     CheckBox3->setChecked(fields.JumpOn);
-    MaskEdit2->setText(FromStd(in.JumpSmoothText));
+    MaskEdit2->SetMaskedText(FromStd(in.JumpSmoothText));
     SpinEdits[7]->setValue(in.JumpThreshold);
     MaskEdit2->setEnabled(fields.JumpOn);
     SpinEdits[7]->setEnabled(fields.JumpOn);
 
     CheckBox4->setChecked(fields.StepOn);
-    MaskEdit4->setText(FromStd(in.StepText));
+    MaskEdit4->SetMaskedText(FromStd(in.StepText));
     MaskEdit4->setEnabled(fields.StepOn);
 }
 

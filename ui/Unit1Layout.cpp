@@ -53,7 +53,7 @@ TMaskEdit* PlaceMask(QWidget* parent, const char* name, int left, int top, int w
 {
     auto* edit = Place<TMaskEdit>(parent, name, left, top, width, height);
     edit->setEditMask(WithDecimalMark(QString::fromLatin1(mask)));
-    edit->setText(WithDecimalMark(QString::fromLatin1(text)));
+    edit->SetMaskedText(WithDecimalMark(QString::fromLatin1(text)));
     return edit;
 }
 

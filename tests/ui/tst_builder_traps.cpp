@@ -216,7 +216,7 @@ private:
         QWidget* w = findNamed<QWidget>(form, name.toLatin1().constData());
         if (auto* spin = qobject_cast<TSpinEdit*>(w))
             return spin->text();
-        return qobject_cast<TMaskEdit*>(w)->text();
+        return qobject_cast<TMaskEdit*>(w)->MaskedText();
     }
     // Over the whole field, as a user types: a masked field is typed over from its start.
     void type(const QString& name, const QString& text)

@@ -349,9 +349,9 @@ private slots:
                 auto* box = findNamed<QCheckBox>(form, switchName.toLatin1().constData());
                 findNamed<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
                 QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-            } else if (edit->text() != text)
+            } else if (edit->MaskedText() != text)
                 type(field.toLatin1().constData(), text);
-            QCOMPARE(edit->text(), text);
+            QCOMPARE(edit->MaskedText(), text);
             click("Button1");
             QVERIFY2(dialogs.messages.isEmpty() && dialogs.errors.isEmpty(),
                      qPrintable((dialogs.messages + dialogs.errors).join(QLatin1Char('|'))));
@@ -378,9 +378,9 @@ private slots:
         form->FirmwareFiles()->Load(dir.filePath(QStringLiteral("block.txt")));
         QVERIFY2(dialogs.messages.isEmpty() && dialogs.errors.isEmpty(),
                  qPrintable((dialogs.messages + dialogs.errors).join(QLatin1Char('|'))));
-        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit1")->text(), QStringLiteral("0.250"));
-        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit2")->text(), QStringLiteral("0.500"));
-        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit4")->text(), QStringLiteral("02.5"));
+        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit1")->MaskedText(), QStringLiteral("0.250"));
+        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit2")->MaskedText(), QStringLiteral("0.500"));
+        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit4")->MaskedText(), QStringLiteral("02.5"));
         QCOMPARE(findNamed<TMemo>(form, "Memo1")->text(), block);
     }
 

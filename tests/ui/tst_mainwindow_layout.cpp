@@ -176,7 +176,7 @@ private slots:
     {
         QFETCH(QString, name);
         auto* edit = findNamed<TMaskEdit>(form, name.toLatin1().constData());
-        QTEST(edit->text(), "text");
+        QTEST(edit->MaskedText(), "text");
         QVERIFY(edit->isEnabled());
     }
 
