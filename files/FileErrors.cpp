@@ -5,10 +5,19 @@
 
 namespace {
 
-// "what within 10 s"; the wait is whole seconds, so no decimal mark.
-std::string WithinWait(const char* what)
+// "what within 10 s": the programs' wait is whole seconds, so no decimal mark; a test's shorter
+// one is shown as "0,2".
+std::string WithinWait(const char* what, TStreamWait wait)
 {
-    return Fill(Tr(what), {std::to_string(MaxStreamWait.count())});
+    const auto milliseconds = wait.count();
+    std::string seconds = std::to_string(milliseconds / 1000);
+    if (const auto part = milliseconds % 1000) {
+        std::string fraction = std::to_string(1000 + part).substr(1);
+        while (fraction.back() == '0')
+            fraction.pop_back();
+        seconds += DecimalMark() + fraction;
+    }
+    return Fill(Tr(what), {seconds});
 }
 
 } // namespace
@@ -53,22 +62,22 @@ void FailTooLarge(const TFileName& name, std::uintmax_t maxSize)
     throw TFileError(Fill(Tr("Файл больше %1: %2"), {limit, name.Text}), Fill(Tr("файл больше %1"), {limit}));
 }
 
-std::string TooSlowReason()
+std::string TooSlowReason(TStreamWait wait)
 {
-    return WithinWait("не кончился за %1 с");
+    return WithinWait("не кончился за %1 с", wait);
 }
 
-std::string NothingCameReason()
+std::string NothingCameReason(TStreamWait wait)
 {
-    return WithinWait("ничего не пришло за %1 с");
+    return WithinWait("ничего не пришло за %1 с", wait);
 }
 
-std::string NoReaderReason()
+std::string NoReaderReason(TStreamWait wait)
 {
-    return WithinWait("никто не открыл его для чтения за %1 с");
+    return WithinWait("никто не открыл его для чтения за %1 с", wait);
 }
 
-std::string NotTakenReason()
+std::string NotTakenReason(TStreamWait wait)
 {
-    return WithinWait("читающая сторона не приняла всё за %1 с");
+    return WithinWait("читающая сторона не приняла всё за %1 с", wait);
 }

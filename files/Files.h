@@ -33,29 +33,35 @@ private:
 inline constexpr const char* StandardInputName = "стандартный ввод";
 inline constexpr const char* StandardOutputName = "стандартный вывод";
 
-// A pipe, FIFO or device has this long to deliver its whole content, and a FIFO written to as
-// long to be opened and emptied by its reader; a terminal waits for the person at it.
-inline constexpr std::chrono::seconds MaxStreamWait{10};
+// A pipe, FIFO or device has a wait to deliver its whole content, and a FIFO written to as long
+// to be opened and emptied by its reader; a terminal waits for the person at it. The programs
+// give every stream this long; a test that waits for nothing on purpose gives less.
+using TStreamWait = std::chrono::milliseconds;
+inline constexpr TStreamWait DefaultStreamWait = std::chrono::seconds(10);
 
 // A path as messages show it: UTF-8, the system's own separators.
 std::string PathText(const std::filesystem::path& path);
 
 // The whole file; a larger one than maxSize is refused, a regular file before a byte is read.
-std::string ReadFileLimited(const std::filesystem::path& path, std::uintmax_t maxSize);
-std::string ReadStandardInput(std::uintmax_t maxSize);
+std::string ReadFileLimited(const std::filesystem::path& path, std::uintmax_t maxSize,
+                            TStreamWait wait = DefaultStreamWait);
+std::string ReadStandardInput(std::uintmax_t maxSize, TStreamWait wait = DefaultStreamWait);
 
 // The same, handed to take piece by piece as it is read, so that a large file is never held
 // whole. An exception from take stops the read and passes on.
 using TTakePiece = std::function<void(std::string_view)>;
-void ReadFileInPieces(const std::filesystem::path& path, std::uintmax_t maxSize, const TTakePiece& take);
-void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take);
+void ReadFileInPieces(const std::filesystem::path& path, std::uintmax_t maxSize, const TTakePiece& take,
+                      TStreamWait wait = DefaultStreamWait);
+void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take,
+                               TStreamWait wait = DefaultStreamWait);
 
 // A file is replaced the way QSaveFile does it: written beside the target, flushed to disk and
 // renamed over it, so that a failure leaves no file behind and an existing one unchanged. A
 // symbolic link is followed and stays, unless the system would not follow it (another user's link
 // in a shared folder such as /tmp). A device, pipe or standard stream (/dev/stdout) is written
 // into where it stands, never replaced. A file this process may not change is refused.
-void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes);
+void WriteFileSafely(const std::filesystem::path& path, std::string_view bytes,
+                     TStreamWait wait = DefaultStreamWait);
 void WriteStandardOutput(std::string_view bytes);
 // Messages: a console is given them as text, so that it shows them whatever its code page; a
 // failure to write them has no one left to tell.

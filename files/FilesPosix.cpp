@@ -111,14 +111,15 @@ bool WaitFor(int fd, short events, std::optional<Clock::time_point> deadline)
 }
 
 // A person at a terminal takes as long as they need; any other stream has a deadline.
-std::optional<Clock::time_point> DeadlineFor(int fd)
+std::optional<Clock::time_point> DeadlineFor(int fd, TStreamWait wait)
 {
     if (isatty(fd))
         return std::nullopt;
-    return Clock::now() + MaxStreamWait;
+    return Clock::now() + wait;
 }
 
-void ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, const TTakePiece& take)
+void ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, const TTakePiece& take,
+                 TStreamWait wait)
 {
     struct stat status
     {
@@ -135,24 +136,24 @@ void ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, const TT
     // FIFO opened without waiting reads as ended until its writer comes, so it is polled too:
     // poll waits for a writer that has not yet opened it.
     const bool blocking = (fcntl(fd, F_GETFL) & O_NONBLOCK) == 0;
-    const std::optional<Clock::time_point> deadline = DeadlineFor(fd);
-    bool wait = (stream && blocking) || S_ISFIFO(status.st_mode);
+    const std::optional<Clock::time_point> deadline = DeadlineFor(fd, wait);
+    bool pollFirst = (stream && blocking) || S_ISFIFO(status.st_mode);
     std::uintmax_t total = 0;
     char buffer[65536];
     while (true) {
-        if (wait && !WaitFor(fd, POLLIN, deadline))
-            FailRead(name, total == 0 ? NothingCameReason() : TooSlowReason());
+        if (pollFirst && !WaitFor(fd, POLLIN, deadline))
+            FailRead(name, total == 0 ? NothingCameReason(wait) : TooSlowReason(wait));
         const ssize_t got = read(fd, buffer, sizeof buffer);
         if (got > 0) {
             total += static_cast<std::uintmax_t>(got);
             if (total > maxSize) // a pipe or a growing file has no size to check first
                 FailTooLarge(name, maxSize);
             take(std::string_view(buffer, static_cast<std::size_t>(got)));
-            wait = stream && blocking;
+            pollFirst = stream && blocking;
         } else if (got == 0) {
             return;
         } else if (errno == EAGAIN) {
-            wait = true;
+            pollFirst = true;
         } else if (errno != EINTR) {
             FailRead(name, Reason(errno));
         }
@@ -378,14 +379,15 @@ void ReplaceFile(const fs::path& target, const struct stat* old, std::string_vie
 // A device or a FIFO is written into: renamed over, the node itself would be replaced. Neither
 // may hold the write for ever: a FIFO no one reads refuses to open without waiting, and is tried
 // again until the deadline; a full one is waited on as long.
-void WriteInPlace(const fs::path& target, bool fifo, std::string_view bytes, const TFileName& name)
+void WriteInPlace(const fs::path& target, bool fifo, std::string_view bytes, const TFileName& name,
+                  TStreamWait wait)
 {
-    const auto deadline = Clock::now() + MaxStreamWait;
+    const auto deadline = Clock::now() + wait;
     const auto openIt = [&] { return open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC); };
     int fd = openIt();
     while (fd < 0 && fifo && errno == ENXIO) {
         if (Clock::now() >= deadline)
-            FailWrite(name, NoReaderReason());
+            FailWrite(name, NoReaderReason(wait));
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         fd = openIt();
     }
@@ -396,26 +398,26 @@ void WriteInPlace(const fs::path& target, bool fifo, std::string_view bytes, con
     if (const int closing = stream.Close(); error == 0)
         error = closing;
     if (error)
-        FailWrite(name, error == ETIMEDOUT ? NotTakenReason() : Reason(error));
+        FailWrite(name, error == ETIMEDOUT ? NotTakenReason(wait) : Reason(error));
 }
 
 } // namespace
 
-void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakePiece& take)
+void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakePiece& take, TStreamWait wait)
 {
     // Without O_NONBLOCK, opening a FIFO that no one writes would wait for a writer forever.
     const TDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (!file)
         FailRead(FileNameOf(path), Reason(errno));
-    ReadBounded(file.Get(), FileNameOf(path), maxSize, take);
+    ReadBounded(file.Get(), FileNameOf(path), maxSize, take, wait);
 }
 
-void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take)
+void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take, TStreamWait wait)
 {
-    ReadBounded(STDIN_FILENO, StreamNameOf(StandardInputName), maxSize, take);
+    ReadBounded(STDIN_FILENO, StreamNameOf(StandardInputName), maxSize, take, wait);
 }
 
-void WriteFileSafely(const fs::path& path, std::string_view bytes)
+void WriteFileSafely(const fs::path& path, std::string_view bytes, TStreamWait wait)
 {
     const TFileName name = FileNameOf(path);
     const TTarget target = FindTarget(path, name);
@@ -435,7 +437,7 @@ void WriteFileSafely(const fs::path& path, std::string_view bytes)
     if (S_ISDIR(old.st_mode))
         FailWrite(name, Tr(IsFolderReason));
     if (!S_ISREG(old.st_mode))
-        return WriteInPlace(target.Path, S_ISFIFO(old.st_mode), bytes, name);
+        return WriteInPlace(target.Path, S_ISFIFO(old.st_mode), bytes, name, wait);
     // As QSaveFile does: a file that "echo >>" could not change is not replaced either.
     if (faccessat(AT_FDCWD, target.Path.c_str(), W_OK, AT_EACCESS) != 0)
         FailWrite(name, errno == EACCES ? Tr(WriteProtectedReason) : Reason(errno));

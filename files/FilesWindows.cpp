@@ -77,8 +77,6 @@ std::string Reason(DWORD error)
         return Tr("слишком много символьных ссылок");
     case ERROR_UNABLE_TO_REMOVE_REPLACED:
         return Tr("старый файл нельзя заменить");
-    case WAIT_TIMEOUT: // a stream that missed its deadline
-        return TooSlowReason();
     default:
         return SystemText(error);
     }
@@ -184,7 +182,7 @@ std::pair<DWORD, DWORD> TransferBy(HANDLE handle, Clock::time_point deadline, co
     if (!start(&overlapped) && GetLastError() != ERROR_IO_PENDING)
         return {GetLastError(), 0};
     const auto left = std::chrono::ceil<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    const DWORD wait = static_cast<DWORD>(std::clamp<decltype(left)>(left, 0, MaxStreamWait.count() * 1000));
+    const DWORD wait = static_cast<DWORD>(std::clamp<decltype(left)>(left, 0, INFINITE - 1));
     const bool late = WaitForSingleObject(event.Get(), wait) == WAIT_TIMEOUT;
     if (late)
         CancelIoEx(handle, &overlapped);
@@ -199,14 +197,14 @@ std::pair<DWORD, DWORD> TransferBy(HANDLE handle, Clock::time_point deadline, co
 // person at it. A pipe is read only as far as it holds data and a device opened for overlapped
 // reading is cancelled at the deadline, so that a silent writer cannot stall the read past it.
 void ReadBounded(HANDLE handle, bool overlapped, const TFileName& name, std::uintmax_t maxSize,
-                 const TTakePiece& take)
+                 const TTakePiece& take, TStreamWait wait)
 {
     const DWORD type = GetFileType(handle);
     LARGE_INTEGER size{};
     if (type == FILE_TYPE_DISK && GetFileSizeEx(handle, &size) &&
         static_cast<std::uintmax_t>(size.QuadPart) > maxSize)
         FailTooLarge(name, maxSize);
-    const Clock::time_point deadline = Clock::now() + MaxStreamWait;
+    const Clock::time_point deadline = Clock::now() + wait;
     std::uintmax_t total = 0;
     char buffer[65536];
     while (true) {
@@ -219,7 +217,7 @@ void ReadBounded(HANDLE handle, bool overlapped, const TFileName& name, std::uin
             }
             if (available == 0) {
                 if (Clock::now() >= deadline)
-                    FailRead(name, TooSlowReason());
+                    FailRead(name, TooSlowReason(wait));
                 Sleep(10);
                 continue;
             }
@@ -235,7 +233,7 @@ void ReadBounded(HANDLE handle, bool overlapped, const TFileName& name, std::uin
         if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
             return;
         if (error != 0)
-            FailRead(name, Reason(error));
+            FailRead(name, error == WAIT_TIMEOUT ? TooSlowReason(wait) : Reason(error));
         if (got == 0)
             return;
         total += got;
@@ -306,13 +304,13 @@ fs::path FindTarget(const fs::path& path, const TFileName& name)
 }
 
 // A console is given text; any other device or a pipe has the deadline to take the whole.
-void WriteInPlace(THandle& device, std::string_view bytes, const TFileName& name)
+void WriteInPlace(THandle& device, std::string_view bytes, const TFileName& name, TStreamWait wait)
 {
     DWORD error = 0;
     if (IsConsole(device.Get())) {
         error = WriteToConsoleOr(device.Get(), bytes);
     } else {
-        const Clock::time_point deadline = Clock::now() + MaxStreamWait;
+        const Clock::time_point deadline = Clock::now() + wait;
         while (!bytes.empty() && error == 0) {
             const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
             const auto [failure, put] = TransferBy(device.Get(), deadline, [&](OVERLAPPED* at) {
@@ -325,7 +323,7 @@ void WriteInPlace(THandle& device, std::string_view bytes, const TFileName& name
     if (const DWORD closing = device.Close(); error == 0)
         error = closing;
     if (error != 0)
-        FailWrite(name, Reason(error));
+        FailWrite(name, error == WAIT_TIMEOUT ? TooSlowReason(wait) : Reason(error));
 }
 
 std::string Utf8(std::wstring_view text)
@@ -470,7 +468,7 @@ void ReplaceFile(const fs::path& target, std::optional<DWORD> oldAttributes, std
 
 } // namespace
 
-void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakePiece& take)
+void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakePiece& take, TStreamWait wait)
 {
     const TFileName name = FileNameOf(path);
     const DWORD attributes = GetFileAttributesW(Win32Path(path).c_str());
@@ -485,25 +483,25 @@ void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakeP
     if (!file)
         FailRead(name, Reason(GetLastError()));
     if (GetFileType(file.Get()) != FILE_TYPE_CHAR || IsConsole(file.Get()))
-        return ReadBounded(file.Get(), false, name, maxSize, take);
+        return ReadBounded(file.Get(), false, name, maxSize, take, wait);
     // A device is opened again for reading that the deadline can cancel; a serial port may be
     // open only once at a time.
     file.Close();
     const THandle device(open(FILE_FLAG_OVERLAPPED));
     if (!device)
         FailRead(name, Reason(GetLastError()));
-    ReadBounded(device.Get(), true, name, maxSize, take);
+    ReadBounded(device.Get(), true, name, maxSize, take, wait);
 }
 
-void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take)
+void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take, TStreamWait wait)
 {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     if (input == INVALID_HANDLE_VALUE || input == nullptr)
         FailRead(StreamNameOf(StandardInputName), Reason(ERROR_INVALID_HANDLE));
-    ReadBounded(input, false, StreamNameOf(StandardInputName), maxSize, take);
+    ReadBounded(input, false, StreamNameOf(StandardInputName), maxSize, take, wait);
 }
 
-void WriteFileSafely(const fs::path& path, std::string_view bytes)
+void WriteFileSafely(const fs::path& path, std::string_view bytes, TStreamWait wait)
 {
     const TFileName name = FileNameOf(path);
     const fs::path target = FindTarget(path, name);
@@ -525,7 +523,7 @@ void WriteFileSafely(const fs::path& path, std::string_view bytes)
         FailWrite(name, known && error == ERROR_ACCESS_DENIED ? Tr(WriteProtectedReason) : Reason(error));
     }
     if (GetFileType(file.Get()) != FILE_TYPE_DISK)
-        return WriteInPlace(file, bytes, name);
+        return WriteInPlace(file, bytes, name, wait);
     file.Close();
     // Replacing removes the old file: a program that holds it and forbids that refuses it now.
     if (THandle removable(CreateFileW(Win32Path(target).c_str(), DELETE,

@@ -41,6 +41,10 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::uintmax_t FourMiB = 4 * 1024 * 1024;
+// Where a stream's other end is meant never to come, a test waits this long rather than the
+// programs' ten seconds; one still waiting after five seconds did not keep to it.
+constexpr TStreamWait ShortWait = std::chrono::milliseconds(200);
+constexpr std::chrono::seconds Stuck(5);
 
 class Files : public ::testing::Test
 {
@@ -121,10 +125,10 @@ std::string Refusal(const std::function<void()>& action)
 }
 
 // What a read gave: the content, or the message of its refusal.
-std::string ReadOutcome(const fs::path& path, std::uintmax_t maxSize)
+std::string ReadOutcome(const fs::path& path, std::uintmax_t maxSize, TStreamWait wait = DefaultStreamWait)
 {
     try {
-        return "content «" + ReadFileLimited(path, maxSize) + "»";
+        return "content «" + ReadFileLimited(path, maxSize, wait) + "»";
     } catch (const TFileError& e) {
         return e.Message();
     }
@@ -133,7 +137,7 @@ std::string ReadOutcome(const fs::path& path, std::uintmax_t maxSize)
 #ifndef _WIN32
 // Runs action in a child process and gives the text it returned, "hung" when it had not finished
 // within the limit (it is then killed), or "killed by signal N".
-std::string InChild(std::chrono::seconds limit, const std::function<std::string()>& action)
+std::string InChild(std::chrono::milliseconds limit, const std::function<std::string()>& action)
 {
     int channel[2];
     if (pipe(channel) != 0)
@@ -185,7 +189,7 @@ bool BecomeNobody()
 #else
 // Runs action in a thread of its own and gives the text it returned, or "hung" when it had not
 // finished within the limit (the thread is then left blocked until the process ends).
-std::string InThread(std::chrono::seconds limit, std::function<std::string()> action)
+std::string InThread(std::chrono::milliseconds limit, std::function<std::string()> action)
 {
     auto task = std::make_shared<std::packaged_task<std::string()>>(std::move(action));
     std::future<std::string> outcome = task->get_future();
@@ -374,15 +378,14 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
     // Both wait at once, in children of their own.
     ASSERT_EQ(mkfifo(Path("fifo2").c_str(), 0600), 0);
     auto none = std::async(std::launch::async, [&] {
-        return InChild(MaxStreamWait + std::chrono::seconds(10),
-                       [&] { return ReadOutcome(Path("fifo2"), 100); });
+        return InChild(Stuck, [&] { return ReadOutcome(Path("fifo2"), 100, ShortWait); });
     });
     const int silent = open(Path("fifo").c_str(), O_RDWR);
     ASSERT_EQ(write(silent, "by", 2), 2);
-    EXPECT_EQ(
-        InChild(MaxStreamWait + std::chrono::seconds(10), [&] { return ReadOutcome(Path("fifo"), 100); }),
-        "Не удалось прочитать файл (не кончился за 10 с): " + fifo);
-    EXPECT_EQ(none.get(), "Не удалось прочитать файл (ничего не пришло за 10 с): " + PathText(Path("fifo2")));
+    EXPECT_EQ(InChild(Stuck, [&] { return ReadOutcome(Path("fifo"), 100, ShortWait); }),
+              "Не удалось прочитать файл (не кончился за 0,2 с): " + fifo);
+    EXPECT_EQ(none.get(),
+              "Не удалось прочитать файл (ничего не пришло за 0,2 с): " + PathText(Path("fifo2")));
     close(silent);
 
     EXPECT_EQ(InChild(std::chrono::seconds(20), [&] { return ReadOutcome("/dev/zero", FourMiB); }),
@@ -407,12 +410,14 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
 
     const std::string big(1 << 20, 'x');
     const auto read = [](std::uintmax_t maxSize) {
-        return [maxSize](const fs::path& path) { return ReadOutcome(path, maxSize); };
+        return [maxSize](const fs::path& path) { return ReadOutcome(path, maxSize, ShortWait); };
     };
     // Each row's action is its own: a thread left hung keeps what it uses.
-    const auto write = [big](const fs::path& path) { return Refusal([&] { WriteFileSafely(path, big); }); };
-    const std::string slowRead = "Не удалось прочитать файл (не кончился за 10 с): ";
-    const std::string slowWrite = "Не удалось записать файл (не кончился за 10 с): ";
+    const auto write = [big](const fs::path& path) {
+        return Refusal([&] { WriteFileSafely(path, big, ShortWait); });
+    };
+    const std::string slowRead = "Не удалось прочитать файл (не кончился за 0,2 с): ";
+    const std::string slowWrite = "Не удалось записать файл (не кончился за 0,2 с): ";
     const struct
     {
         const char* Row;
@@ -440,8 +445,7 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
         }
         const fs::path stream = row.Stream;
         const auto action = row.Action;
-        EXPECT_EQ(InThread(MaxStreamWait + std::chrono::seconds(10), [=] { return action(stream); }),
-                  row.Expected);
+        EXPECT_EQ(InThread(Stuck, [=] { return action(stream); }), row.Expected);
     }
     for (const HANDLE instance : instances)
         CloseHandle(instance);
@@ -787,22 +791,23 @@ TEST_F(Files, APipeIsWrittenIntoNotReplaced)
     EXPECT_TRUE(fs::is_fifo(Path("pipe")));
 
     const std::string pipe = PathText(Path("pipe"));
-    const auto limit = MaxStreamWait + std::chrono::seconds(10);
     auto noReader = std::async(std::launch::async, [&] {
-        return InChild(limit, [&] { return Refusal([&] { WriteFileSafely(Path("pipe"), "x"); }); });
+        return InChild(Stuck,
+                       [&] { return Refusal([&] { WriteFileSafely(Path("pipe"), "x", ShortWait); }); });
     });
     // More than the pipe holds, for a reader that opens it and never reads.
     ASSERT_EQ(mkfifo(Path("full").c_str(), 0600), 0);
     const int idle = open(Path("full").c_str(), O_RDONLY | O_NONBLOCK);
-    EXPECT_EQ(InChild(limit,
+    EXPECT_EQ(InChild(Stuck,
                       [&] {
                           signal(SIGPIPE, SIG_IGN);
-                          return Refusal([&] { WriteFileSafely(Path("full"), std::string(1 << 20, 'x')); });
+                          return Refusal(
+                              [&] { WriteFileSafely(Path("full"), std::string(1 << 20, 'x'), ShortWait); });
                       }),
-              "Не удалось записать файл (читающая сторона не приняла всё за 10 с): " +
+              "Не удалось записать файл (читающая сторона не приняла всё за 0,2 с): " +
                   PathText(Path("full")));
     close(idle);
-    EXPECT_EQ(noReader.get(), "Не удалось записать файл (никто не открыл его для чтения за 10 с): " + pipe);
+    EXPECT_EQ(noReader.get(), "Не удалось записать файл (никто не открыл его для чтения за 0,2 с): " + pipe);
 }
 
 // A link another user left in a sticky folder that anyone may write to (such as /tmp) is not
@@ -868,7 +873,7 @@ TEST_F(Files, ALinkPlantedInASharedFolderIsNotFollowed)
 }
 
 // What only a POSIX system refuses, in English: the program's own reasons, a standard stream by
-// its name, and a FIFO no one opens, waited for as long as in Russian.
+// its name, and a FIFO no one opens, its wait with the English decimal mark.
 TEST_F(FilesInEnglish, PosixRefusalsAreWordedInEnglish)
 {
     Put(Path("file"), "old");
@@ -925,8 +930,9 @@ TEST_F(FilesInEnglish, PosixRefusalsAreWordedInEnglish)
              return Refusal([] { WriteStandardOutput("x"); });
          },
          "Could not write (the stream is not open): standard output"},
-        {"a FIFO no one opens", Anyone, [&] { return Refusal([&] { WriteFileSafely(Path("pipe"), "x"); }); },
-         "Could not write the file (no one opened it for reading within 10 s): " + pipe},
+        {"a FIFO no one opens", Anyone,
+         [&] { return Refusal([&] { WriteFileSafely(Path("pipe"), "x", ShortWait); }); },
+         "Could not write the file (no one opened it for reading within 0.2 s): " + pipe},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.Row);
@@ -934,7 +940,7 @@ TEST_F(FilesInEnglish, PosixRefusalsAreWordedInEnglish)
             std::cout << "[ SKIPPED  ] " << row.Row << ": no unprivileged account, or not root\n";
             continue;
         }
-        EXPECT_EQ(InChild(MaxStreamWait + std::chrono::seconds(10), row.Action), row.Expected);
+        EXPECT_EQ(InChild(Stuck, row.Action), row.Expected);
     }
     EXPECT_EQ(Get(Path("ro.hex")), "old");
     EXPECT_EQ(Get(Path("file")), "old");
