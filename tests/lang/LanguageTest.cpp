@@ -1,4 +1,5 @@
 #include "Language.h"
+#include "Cyrillic.h"
 #include "Tables.h"
 
 #include <gtest/gtest.h>
@@ -14,15 +15,6 @@ class LanguageTest : public ::testing::Test
 protected:
     void TearDown() override { SetLanguage(TLanguage::Russian); }
 };
-
-bool HasCyrillic(std::string_view text)
-{
-    // U+0400..U+04FF are D0..D3 followed by a continuation byte in UTF-8.
-    for (std::size_t i = 0; i + 1 < text.size(); ++i)
-        if (static_cast<unsigned char>(text[i]) >= 0xD0 && static_cast<unsigned char>(text[i]) <= 0xD3)
-            return true;
-    return false;
-}
 
 std::multiset<std::string> Placeholders(std::string_view text)
 {

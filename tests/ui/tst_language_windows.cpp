@@ -6,6 +6,7 @@
 #include "About.h"
 #include "AppSetup.h"
 #include "Assets.h"
+#include "Cyrillic.h"
 #include "DisplayModelPlot.h"
 #include "DisplayModelWindow.h"
 #include "DividerDialog.h"
@@ -142,12 +143,6 @@ const QStringList LatinOfOld{
     QStringLiteral("C"),         QStringLiteral("Language"), QStringLiteral("English"),
 };
 
-bool HasCyrillic(const QString& text)
-{
-    static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
-    return cyrillic.match(text).hasMatch();
-}
-
 // Latin words (runs of Latin letters and digits with a letter in them) not in LatinOfOld.
 QStringList NewLatin(const QString& text)
 {
@@ -206,12 +201,13 @@ private slots:
         QVERIFY(showsTheRowsPage(window));
         QStringList left;
         for (const TShownText& shown : ShownTexts(window))
-            if (HasCyrillic(shown.text) && !RussianAllowed(shown))
+            if (HasCyrillic(shown.text.toStdString()) && !RussianAllowed(shown))
                 left << shown.where + QStringLiteral(": ") + shown.text;
-        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
         if (qobject_cast<TDividerDialog*>(window))
             for (const QString& word : SchematicWords())
-                QVERIFY2(!HasCyrillic(word), qPrintable(word));
+                if (HasCyrillic(word.toStdString()))
+                    left << QStringLiteral("schematic: ") + word;
+        QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char('\n'))));
     }
 
     void russianShowsNoNewLatin_data() { windows_data(); }
