@@ -206,33 +206,6 @@ private:
             anyGrey = panel(i)->isStale() || anyGrey;
         return !findNamed<QLabel>(form, "StaleLabel")->isHidden() && anyGrey;
     }
-    TCellPanel* panel(int n) const
-    {
-        return findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(n).toLatin1().constData());
-    }
-    QString memo() const { return findNamed<TMemo>(form, "Memo1")->text(); }
-    QString fieldText(const QString& name) const
-    {
-        QWidget* w = findNamed<QWidget>(form, name.toLatin1().constData());
-        if (auto* spin = qobject_cast<TSpinEdit*>(w))
-            return spin->text();
-        return qobject_cast<TMaskEdit*>(w)->MaskedText();
-    }
-    // Over the whole field, as a user types: a masked field is typed over from its start.
-    void type(const QString& name, const QString& text)
-    {
-        QWidget* w = findNamed<QWidget>(form, name.toLatin1().constData());
-        ClickOnPage(form, name.toLatin1().constData());
-        w->setFocus();
-        if (auto* mask = qobject_cast<TMaskEdit*>(w)) {
-            mask->setCursorPosition(0);
-        } else {
-            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-            QTest::keyClick(w, Qt::Key_Backspace);
-        }
-        QTest::keyClicks(w, text);
-    }
-    void click(const char* name) { ClickOnPage(form, name); }
 };
 
 QTEST_MAIN(TestBuilderTraps)

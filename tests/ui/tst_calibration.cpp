@@ -60,8 +60,8 @@ private slots:
         QVERIFY2(dialogs.messages.isEmpty() && dialogs.errors.isEmpty(),
                  qPrintable((dialogs.messages + dialogs.errors).join(QLatin1Char('|'))));
         QCOMPARE(formula(), QStringLiteral("31 61 0"));
-        QCOMPARE(panel(1) + QLatin1Char(' ') + panel(2) + QLatin1Char(' ') + panel(3) + QLatin1Char(' ') +
-                     panel(4),
+        QCOMPARE(cell(1) + QLatin1Char(' ') + cell(2) + QLatin1Char(' ') + cell(3) + QLatin1Char(' ') +
+                     cell(4),
                  QStringLiteral("00 1F 00 3D"));
         QVERIFY(findNamed<TMemo>(form, "Memo1")->text().startsWith(QStringLiteral("00 1F 00 3D 00 00 ")));
         QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07 ед. мл. разряда"));
@@ -101,7 +101,7 @@ private slots:
         click("CalibrateButton");
         QCOMPARE(formula(), QStringLiteral("1 2 10"));
         QCOMPARE(result(), QStringLiteral("A=1, B=2, C=10; отклонение до 0,5 ед. мл. разряда"));
-        QCOMPARE(panel(6), QStringLiteral("0A")); // cells 4, 5: C
+        QCOMPARE(cell(6), QStringLiteral("0A")); // cells 4, 5: C
         QCOMPARE(scaleText(), QStringLiteral("При X=0 будет 10, при X=1023 — 521, шаг 0,5."));
         QVERIFY(dialogs.messages.isEmpty());
     }
@@ -174,14 +174,14 @@ private slots:
         QCOMPARE(result(), QString());
         for (int i = 0; i < 4; ++i)
             type(ReadingFields[i], readings[i]);
-        const QString cells = panel(1) + panel(2) + panel(3) + panel(4) + panel(5) + panel(6);
+        const QString cells = cell(1) + cell(2) + cell(3) + cell(4) + cell(5) + cell(6);
         const QString memo = findNamed<TMemo>(form, "Memo1")->text();
         dialogs.clear();
         click("CalibrateButton");
         QCOMPARE(dialogs.messages, QStringList{message});
         QVERIFY(dialogs.errors.isEmpty());
         QCOMPARE(this->formula(), formula.join(QLatin1Char(' ')));
-        QCOMPARE(panel(1) + panel(2) + panel(3) + panel(4) + panel(5) + panel(6), cells);
+        QCOMPARE(cell(1) + cell(2) + cell(3) + cell(4) + cell(5) + cell(6), cells);
         QCOMPARE(findNamed<TMemo>(form, "Memo1")->text(), memo);
         QCOMPARE(result(), QString());
         for (int i = 0; i < 4; ++i)
@@ -296,15 +296,6 @@ private slots:
     }
 
 private:
-    void click(const char* name) { QTest::mouseClick(findNamed<QWidget>(form, name), Qt::LeftButton); }
-    void type(const char* name, const QString& text)
-    {
-        auto* field = findNamed<QWidget>(form, name);
-        field->setFocus();
-        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClick(field, Qt::Key_Backspace);
-        QTest::keyClicks(field, text);
-    }
     void typeFormula(const QString& a, const QString& b, const QString& c)
     {
         type("SpinEdit1", a);
@@ -318,10 +309,7 @@ private:
             values << findNamed<TSpinEdit>(form, name)->text();
         return values.join(QLatin1Char(' '));
     }
-    QString panel(int i) const
-    {
-        return findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(i).toLatin1().constData())->text();
-    }
+    QString cell(int i) const { return panel(i)->text(); }
     QString result() const { return findNamed<QLabel>(form, "CalibrationResultLabel")->text(); }
     QString scaleText() const { return findNamed<QLabel>(form, "ScaleLabel")->text(); }
     QColor scaleColour() const

@@ -76,7 +76,7 @@ private:
     void apply(const QString& action)
     {
         if (action.startsWith(QLatin1String("click:"))) {
-            click(action.mid(6).toLatin1());
+            click(action.mid(6));
             return;
         }
         const QString name = action.section(QLatin1Char('='), 0, 0);
@@ -91,8 +91,6 @@ private:
         else
             QFAIL(qPrintable(name + QStringLiteral(" is no field")));
     }
-
-    void click(const QByteArray& name) { ClickOnPage(form, name.constData()); }
 };
 
 QTEST_MAIN(TestCliMatchesWindow)

@@ -46,14 +46,6 @@ void ChooseSignal(QWidget* window, TSignalKind kind)
     signal->setCurrentIndex(signal->findData(int(kind)));
 }
 
-void TypeInto(QWidget* form, const char* name, const QString& text)
-{
-    ClickOnPage(form, name);
-    QWidget* field = findNamed<QWidget>(form, name);
-    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(field, text);
-}
-
 } // namespace
 
 class TestDisplayModel : public TMainWindowTest
@@ -225,12 +217,12 @@ private slots:
         };
         const Step steps[] = {
             {"the worked example: 200", [] {}, fw5},
-            {"1000 chooses firmware 4", [&] { TypeInto(form, "SpinEdit4", QStringLiteral("1000")); }, fw4},
+            {"1000 chooses firmware 4", [&] { type("SpinEdit4", QStringLiteral("1000")); }, fw4},
             {"the user chooses 5", [&] { five->click(); }, fw5},
-            {"typing K keeps the choice", [&] { TypeInto(form, "MaskEdit1", QStringLiteral("0500")); }, fw5},
-            {"another period keeps it too", [&] { TypeInto(form, "SpinEdit4", QStringLiteral("500")); }, fw5},
-            {"1000 again", [&] { TypeInto(form, "SpinEdit4", QStringLiteral("1000")); }, fw4},
-            {"200 chooses firmware 5", [&] { TypeInto(form, "SpinEdit4", QStringLiteral("200")); }, fw5},
+            {"typing K keeps the choice", [&] { type("MaskEdit1", QStringLiteral("0500")); }, fw5},
+            {"another period keeps it too", [&] { type("SpinEdit4", QStringLiteral("500")); }, fw5},
+            {"1000 again", [&] { type("SpinEdit4", QStringLiteral("1000")); }, fw4},
+            {"200 chooses firmware 5", [&] { type("SpinEdit4", QStringLiteral("200")); }, fw5},
             {"the user chooses 4 on 200", [&] { four->click(); }, fw4},
         };
         for (const Step& step : steps) {

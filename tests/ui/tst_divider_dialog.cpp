@@ -352,9 +352,6 @@ private slots:
         QVERIFY(inkBetween(182, 196)); // R3: 160..192
         form->DividerDialog()->close();
     }
-
-private:
-    void click(const char* name) { ClickOnPage(form, name); }
 };
 
 QTEST_MAIN(TestDividerDialog)

@@ -2,6 +2,7 @@
 // elsewhere Enter keeps its own meaning.
 
 #include "About.h"
+#include "ClickOnPage.h"
 #include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "Memo.h"
@@ -36,7 +37,7 @@ private slots:
                 buttons << button;
         QVERIFY(buttons.size() >= 5);
         for (QPushButton* button : buttons) {
-            showPageOf(button);
+            ShowPageOf(form, button);
             button->setFocus();
             QVERIFY2(button->hasFocus(), qPrintable(button->objectName()));
             QSignalSpy clicked(button, &QPushButton::clicked);
@@ -100,7 +101,7 @@ private slots:
     {
         QFETCH(QString, name);
         auto* target = findNamed<QWidget>(form, name.toLatin1().constData());
-        showPageOf(target);
+        ShowPageOf(form, target);
         target->setFocus();
         if (auto* mask = qobject_cast<TMaskEdit*>(target)) {
             mask->setCursorPosition(0);
@@ -115,15 +116,6 @@ private slots:
         QCOMPARE(findNamed<QCheckBox>(form, "CheckBox2")->isChecked(), checked);
         QCOMPARE(findNamed<TMemo>(form, "Memo1")->text(), memoBefore);
         QVERIFY(dialogs.errors.isEmpty() && dialogs.messages.isEmpty());
-    }
-
-private:
-    void showPageOf(QWidget* w)
-    {
-        auto* pages = findNamed<QTabWidget>(form, "PageControl1");
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i)->isAncestorOf(w))
-                pages->setCurrentIndex(i);
     }
 };
 

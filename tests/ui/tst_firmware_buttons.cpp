@@ -558,14 +558,7 @@ private:
         QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(form, &drop);
     }
-    TSpinEdit* spin(const char* name) { return findNamed<TSpinEdit>(form, name); }
-    TMaskEdit* mask(const char* name) { return findNamed<TMaskEdit>(form, name); }
     QCheckBox* check(const char* name) { return findNamed<QCheckBox>(form, name); }
-    TCellPanel* panel(int n)
-    {
-        return findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(n).toLatin1());
-    }
-    QString memo() { return findNamed<TMemo>(form, "Memo1")->text(); }
 
     // Every field's text and enabled state and every option box, in a fixed order: the formula
     // and update fields first (9 entries), then the options.
@@ -600,7 +593,6 @@ private:
         const TParamBlock block = BlockFromText(text.toStdString());
         return QString::fromStdString(BuildResultText(RenderBlock(block, nbHex)));
     }
-    void click(const char* name) { ClickOnPage(form, name); }
 };
 
 QTEST_MAIN(TestFirmwareButtons)

@@ -6,6 +6,7 @@
 #include "AppSetup.h"
 #include "CellPanel.h"
 #include "ClickOnPage.h"
+#include "Cyrillic.h"
 #include "FileDialog.h"
 #include "FirmwareFileGroup.h"
 #include "MainWindowTest.h"
@@ -96,8 +97,6 @@ bool CoreHasEnglish(std::string_view coreText)
     return Tr(coreText) != coreText;
 }
 
-const QRegularExpression Cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
-
 // A Latin word: letters and digits holding at least one Latin letter.
 const QRegularExpression LatinWord(QStringLiteral("[A-Za-z0-9]*[A-Za-z][A-Za-z0-9]*"));
 // The Latin the Russian window has always shown: the chip names, the bases, the formula's letters
@@ -112,7 +111,7 @@ QStringList WithCyrillic(const QStringList& texts)
 {
     QStringList found;
     for (const QString& text : texts)
-        if (text.section(QStringLiteral(": "), 1).contains(Cyrillic))
+        if (HasCyrillic(text.section(QStringLiteral(": "), 1).toStdString()))
             found << text;
     return found;
 }
@@ -220,11 +219,11 @@ private slots:
         spin("SpinEdit2")->setValue(0);
         texts += ShownTexts(form);
         click("Button2");
-        type("ShownEdit", "493");
-        type("TrueEdit", "500");
+        enter("ShownEdit", "493");
+        enter("TrueEdit", "500");
         click("CalibrateButton");
         texts += ShownTexts(form);
-        type("TrueEdit", "5,0");
+        enter("TrueEdit", "5,0");
         click("CalibrateButton");
         QCOMPARE(dialogs.messages.size(), 2);
         for (const QString& message : std::as_const(dialogs.messages))
@@ -259,8 +258,8 @@ private slots:
         QFETCH(TLanguage, language);
         reopenIn(language);
         click("Button2");
-        type("ShownEdit", "493");
-        type("TrueEdit", "500");
+        enter("ShownEdit", "493");
+        enter("TrueEdit", "500");
         click("CalibrateButton");
         QStringList cut;
         for (QLabel* label : form->findChildren<QLabel*>()) {
@@ -350,7 +349,7 @@ private slots:
                 findNamed<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
                 QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
             } else if (edit->MaskedText() != text)
-                type(field.toLatin1().constData(), text);
+                enter(field, text);
             QCOMPARE(edit->MaskedText(), text);
             click("Button1");
             QVERIFY2(dialogs.messages.isEmpty() && dialogs.errors.isEmpty(),
@@ -367,9 +366,9 @@ private slots:
         reopenIn(TLanguage::English);
         QTemporaryDir dir;
         QVERIFY(dir.isValid());
-        type("MaskEdit1", "0.250");
-        type("MaskEdit2", "0.500");
-        type("MaskEdit4", "02.5");
+        enter("MaskEdit1", "0.250");
+        enter("MaskEdit2", "0.500");
+        enter("MaskEdit4", "02.5");
         click("Button1");
         const QString block = findNamed<TMemo>(form, "Memo1")->text();
         dialogs.nextSaveFileName = dir.filePath(QStringLiteral("block.txt"));
@@ -428,26 +427,6 @@ private:
         const QStringList wrong = language == TLanguage::English ? WithCyrillic(texts) : WithNewLatin(texts);
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
-
-    TSpinEdit* spin(const char* name) { return findNamed<TSpinEdit>(form, name); }
-
-    // Types over the whole field, as a user would, and moves on.
-    void type(const char* name, const QString& text)
-    {
-        auto* pages = findNamed<QTabWidget>(form, "PageControl1");
-        QWidget* w = findNamed<QWidget>(form, name);
-        for (int i = 0; i < pages->count(); ++i)
-            if (pages->widget(i)->isAncestorOf(w))
-                pages->setCurrentIndex(i);
-        w->setFocus();
-        if (auto* mask = qobject_cast<TMaskEdit*>(w))
-            mask->setCursorPosition(0);
-        else
-            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w, text);
-        QTest::keyClick(w, Qt::Key_Tab);
-    }
-    void click(const char* name) { ClickOnPage(form, name); }
 };
 
 QTEST_MAIN(TestLanguage)

@@ -397,12 +397,6 @@ private slots:
     }
 
 private:
-    TSpinEdit* spin(const char* name) { return findNamed<TSpinEdit>(form, name); }
-    TCellPanel* panel(int n)
-    {
-        return findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(n).toLatin1());
-    }
-    QString memo() { return findNamed<TMemo>(form, "Memo1")->text(); }
     QString panelTexts()
     {
         QStringList texts;
@@ -410,27 +404,12 @@ private:
             texts << panel(i)->text();
         return texts.join(QLatin1Char(' '));
     }
-    // Types over the whole field, as a user would, and moves on.
+    // Types over the whole field and moves on; the field shows what was typed.
     void setField(const QString& name, const QString& text)
     {
-        QWidget* w = findNamed<QWidget>(form, name.toLatin1().constData());
-        w->setFocus();
-        if (qobject_cast<TMaskEdit*>(w))
-            qobject_cast<TMaskEdit*>(w)->setCursorPosition(0);
-        else
-            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
-        QTest::keyClicks(w, text);
-        QTest::keyClick(w, Qt::Key_Tab);
+        enter(name, text);
         QCOMPARE(fieldText(name), text);
     }
-    QString fieldText(const QString& name)
-    {
-        QWidget* w = findNamed<QWidget>(form, name.toLatin1().constData());
-        if (auto* spinEdit = qobject_cast<TSpinEdit*>(w))
-            return spinEdit->text();
-        return qobject_cast<TMaskEdit*>(w)->MaskedText();
-    }
-    void click(const char* name) { ClickOnPage(form, name); }
 };
 
 QTEST_MAIN(TestMainWindowBehaviour)
