@@ -48,7 +48,9 @@ TEST(Calibrate, GivesNearestFormulaAndItsLargestDifference)
 {
     for (const auto& c : Accepted) {
         const TCalibrationResult r = Calibrate(c.current, c.first, c.second);
-        ASSERT_TRUE(r.IsAccepted()) << c.name << ": " << r.Refusal();
+        EXPECT_TRUE(r.IsAccepted()) << c.name << ": " << r.Refusal();
+        if (!r.IsAccepted())
+            continue;
         const TFormula& f = r.Value().Formula;
         EXPECT_EQ(Describe(f), Describe(c.expected)) << c.name;
         EXPECT_NEAR(r.Value().MaxDifference, c.maxDifference, 0.005) << c.name;
@@ -84,7 +86,9 @@ TEST(Calibrate, RefusesNamingTheCause)
 {
     for (const auto& c : Refused) {
         const TCalibrationResult r = Calibrate(c.current, c.first, c.second);
-        ASSERT_FALSE(r.IsAccepted()) << c.name << ": " << Describe(r.Value().Formula);
+        EXPECT_FALSE(r.IsAccepted()) << c.name << ": " << Describe(r.Value().Formula);
+        if (r.IsAccepted())
+            continue;
         EXPECT_EQ(r.Refusal().rfind("Калибровка невозможна: ", 0), 0u) << c.name << ": " << r.Refusal();
         EXPECT_NE(r.Refusal().find(c.cause), std::string::npos) << c.name << ": " << r.Refusal();
     }
@@ -207,11 +211,15 @@ TEST(Calibrate, ReadsTheFieldsTexts)
     for (const auto& c : Texts) {
         const TCalibrationResult r = CalibrateTexts(current, c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
         if (*c.message == '\0') {
-            ASSERT_TRUE(r.IsAccepted()) << c.name << ": " << r.Refusal();
-            EXPECT_EQ(CalibrationSummary(r.Value()), worked) << c.name;
+            EXPECT_TRUE(r.IsAccepted()) << c.name << ": " << r.Refusal();
+            if (r.IsAccepted()) {
+                EXPECT_EQ(CalibrationSummary(r.Value()), worked) << c.name;
+            }
         } else {
-            ASSERT_FALSE(r.IsAccepted()) << c.name;
-            EXPECT_EQ(r.Refusal(), c.message) << c.name;
+            EXPECT_FALSE(r.IsAccepted()) << c.name;
+            if (!r.IsAccepted()) {
+                EXPECT_EQ(r.Refusal(), c.message) << c.name;
+            }
         }
     }
     const TCalibrationResult two = CalibrateTexts({1, 2, 0}, "100", "110", "400", "410");
@@ -292,8 +300,10 @@ TEST_F(CalibrateInEnglish, RefusesInEnglish)
     for (const auto& c : cases) {
         const TCalibrationResult r =
             CalibrateTexts(c.current, c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
-        ASSERT_FALSE(r.IsAccepted()) << c.name;
-        EXPECT_EQ(r.Refusal(), c.message) << c.name;
+        EXPECT_FALSE(r.IsAccepted()) << c.name;
+        if (!r.IsAccepted()) {
+            EXPECT_EQ(r.Refusal(), c.message) << c.name;
+        }
     }
 }
 

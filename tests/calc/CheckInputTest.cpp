@@ -60,7 +60,9 @@ TEST(CheckInput, AcceptsValuesInsideTheLimits)
         in.JumpSmoothText = c.jump;
         in.StepText = c.step;
         const TCheckResult r = CheckInput(in);
-        ASSERT_TRUE(r.IsAccepted()) << c.name << ": " << r.Refusal();
+        EXPECT_TRUE(r.IsAccepted()) << c.name << ": " << r.Refusal();
+        if (!r.IsAccepted())
+            continue;
         EXPECT_EQ(r.Values().SmoothK, c.expected.SmoothK) << c.name;
         EXPECT_EQ(r.Values().JumpK, c.expected.JumpK) << c.name;
         EXPECT_EQ(r.Values().StepTenths, c.expected.StepTenths) << c.name;
@@ -101,8 +103,10 @@ TEST(CheckInput, RefusesWithTheFirstMessageFound)
         in.SmoothText = c.smooth;
         in.JumpSmoothText = c.jump;
         const TCheckResult r = CheckInput(in);
-        ASSERT_FALSE(r.IsAccepted()) << c.name;
-        EXPECT_EQ(r.Refusal(), *c.message) << c.name;
+        EXPECT_FALSE(r.IsAccepted()) << c.name;
+        if (!r.IsAccepted()) {
+            EXPECT_EQ(r.Refusal(), *c.message) << c.name;
+        }
     }
 }
 
@@ -188,8 +192,10 @@ TEST_F(CheckInputInEnglish, ReadsPointsAndRefusesInEnglish)
         in.JumpSmoothText = c.jump;
         in.StepText = "00.5";
         const TCheckResult r = CheckInput(in);
-        ASSERT_FALSE(r.IsAccepted()) << c.name;
-        EXPECT_EQ(r.Refusal(), c.message) << c.name;
+        EXPECT_FALSE(r.IsAccepted()) << c.name;
+        if (!r.IsAccepted()) {
+            EXPECT_EQ(r.Refusal(), c.message) << c.name;
+        }
     }
 
     TCalcInput in = WorkedExample();

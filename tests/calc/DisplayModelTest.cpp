@@ -144,7 +144,9 @@ TEST(DisplayModel, AppliesTheFirmwareRulesEachUpdate)
     for (const ModelCase& c : Cases) {
         SCOPED_TRACE(c.name);
         const std::vector<TModelUpdate> run = RunDisplayModel(c.settings, c.inputs);
-        ASSERT_EQ(run.size(), c.inputs.size());
+        EXPECT_EQ(run.size(), c.inputs.size());
+        if (run.size() != c.inputs.size())
+            continue;
         std::vector<std::int64_t> shown;
         for (const TModelUpdate& u : run) {
             shown.push_back(u.Shown);
@@ -256,8 +258,8 @@ TEST(DisplayModel, ComparesWithTheSameSignalWithoutRounding)
         EXPECT_EQ(all.Rounded.Target, 400);
         EXPECT_EQ(all.Rounded.SettleUpdates, c.settle);
         EXPECT_EQ(all.NoiseLeftOut, c.noiseLeftOut);
-        ASSERT_EQ(all.Plain.has_value(), c.plainSettle.has_value());
-        if (!all.Plain)
+        EXPECT_EQ(all.Plain.has_value(), c.plainSettle.has_value());
+        if (!all.Plain || !c.plainSettle)
             continue;
         EXPECT_EQ(all.Plain->SettleUpdates, c.plainSettle);
         // Without rounding the display is New itself, noise and all.
@@ -550,9 +552,12 @@ TEST_F(DisplayModelInEnglish, ReadingsRefusedInEnglish)
     };
     for (const auto& [text, line, message] : cases) {
         const auto result = ParseReadings(text);
-        ASSERT_TRUE(std::holds_alternative<TReadingsError>(result)) << text;
-        EXPECT_EQ(std::get<TReadingsError>(result).Line, line) << text;
-        EXPECT_EQ(std::get<TReadingsError>(result).Message, message) << text;
+        const auto* error = std::get_if<TReadingsError>(&result);
+        EXPECT_TRUE(error) << text;
+        if (!error)
+            continue;
+        EXPECT_EQ(error->Line, line) << text;
+        EXPECT_EQ(error->Message, message) << text;
     }
 }
 

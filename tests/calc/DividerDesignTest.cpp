@@ -203,8 +203,10 @@ TEST(DividerDesign, RefusesWhatItCannotServe)
     };
     for (const auto& [volts, reason] : cases) {
         const TDividerResult result = DesignDivider(volts);
-        ASSERT_FALSE(result.IsAccepted()) << volts;
-        EXPECT_EQ(result.Refusal(), reason) << volts;
+        EXPECT_FALSE(result.IsAccepted()) << volts;
+        if (!result.IsAccepted()) {
+            EXPECT_EQ(result.Refusal(), reason) << volts;
+        }
     }
 }
 
@@ -517,8 +519,10 @@ TEST_F(DividerDesignInEnglish, Reports)
     };
     for (const auto& [volts, report] : cases) {
         const TDividerResult r = DesignDivider(volts);
-        ASSERT_TRUE(r.IsAccepted()) << volts << ": " << r.Refusal();
-        EXPECT_EQ(DividerReport(r.Value()), report) << volts;
+        EXPECT_TRUE(r.IsAccepted()) << volts << ": " << r.Refusal();
+        if (r.IsAccepted()) {
+            EXPECT_EQ(DividerReport(r.Value()), report) << volts;
+        }
     }
     EXPECT_EQ(
         DesignDivider(300).Value().Warnings,

@@ -695,7 +695,9 @@ TEST(Cli, ReadBackRebuildsTheBlock)
         SCOPED_TRACE(name);
         // Forced: the defaults' B = 0 must come back too.
         const TProgramRun eeprom = Cli_(Joined({"eeprom", "--force"}, values));
-        ASSERT_EQ(eeprom.Code, 0) << eeprom.Err;
+        EXPECT_EQ(eeprom.Code, 0) << eeprom.Err;
+        if (eeprom.Code != 0)
+            continue;
 
         const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
             {"eeprom.hex", {"eeprom", "--force"}},
@@ -706,12 +708,17 @@ TEST(Cli, ReadBackRebuildsTheBlock)
         for (const auto& [file, command] : files) {
             SCOPED_TRACE(file);
             const std::string path = PathUtf8(dir / file);
-            ASSERT_EQ(Cli_(Joined(command, Joined(values, {"-o", path}))).Code, 0);
+            const TProgramRun written = Cli_(Joined(command, Joined(values, {"-o", path})));
+            EXPECT_EQ(written.Code, 0) << written.Err;
+            if (written.Code != 0)
+                continue;
 
             const TProgramRun read = Cli_({"read", path});
-            ASSERT_EQ(read.Code, 0) << read.Err;
+            EXPECT_EQ(read.Code, 0) << read.Err;
             EXPECT_EQ(read.Err, "");
-            ASSERT_TRUE(read.Out.ends_with('\n'));
+            EXPECT_TRUE(read.Out.ends_with('\n'));
+            if (read.Code != 0 || !read.Out.ends_with('\n'))
+                continue;
             EXPECT_EQ(read.Out.find('\n'), read.Out.size() - 1) << "one line";
 
             const TProgramRun again = Cli_(Joined({"eeprom", "--force"}, Words(read.Out)));
@@ -767,15 +774,19 @@ TEST(Cli, ModelOfTheWorkedExample)
         SCOPED_TRACE(k);
         const TProgramRun run =
             Cli_({"model", "--voltage", "50", "--k", k, "--x-step", "200:800", "--noise", "3"});
-        ASSERT_EQ(run.Code, 0) << run.Err;
+        EXPECT_EQ(run.Code, 0) << run.Err;
         const auto rows = CsvRows(run.Out);
-        ASSERT_EQ(rows.size(), 81u);
+        EXPECT_EQ(rows.size(), 81u);
+        const bool sixColumns =
+            std::all_of(rows.begin(), rows.end(), [](const auto& row) { return row.size() == 6; });
+        EXPECT_TRUE(sixColumns);
+        if (run.Code != 0 || rows.size() != 81u || !sixColumns)
+            continue;
         EXPECT_EQ(rows[0], (std::vector<std::string>{"update", "x", "new", "averaged", "shown", "blinking"}));
         std::vector<int> shown;
         std::vector<int> news;
         std::string readings;
         for (std::size_t i = 1; i < rows.size(); ++i) {
-            ASSERT_EQ(rows[i].size(), 6u);
             EXPECT_EQ(rows[i][0], std::to_string(i));
             const int x = std::stoi(rows[i][1]);
             EXPECT_LE(std::abs(x - (i <= 5 ? 200 : 800)), 3);
@@ -801,9 +812,11 @@ TEST(Cli, ModelOfTheWorkedExample)
         // Firmware 4 takes the same inputs and shows New on each of them, without rounding.
         const TProgramRun four = Cli_(
             {"model", "--voltage", "50", "--k", k, "--x-step", "200:800", "--noise", "3", "--firmware", "4"});
-        ASSERT_EQ(four.Code, 0) << four.Err;
+        EXPECT_EQ(four.Code, 0) << four.Err;
         const auto fourRows = CsvRows(four.Out);
-        ASSERT_EQ(fourRows.size(), rows.size());
+        EXPECT_EQ(fourRows.size(), rows.size());
+        if (four.Code != 0 || fourRows.size() != rows.size())
+            continue;
         for (std::size_t i = 1; i < rows.size(); ++i) {
             EXPECT_EQ(fourRows[i][1], rows[i][1]);
             EXPECT_EQ(fourRows[i][2], rows[i][2]);

@@ -305,8 +305,10 @@ TEST(CliEnglish, ValuesLinesRebuildTheBlock)
         SCOPED_TRACE(maker.back());
         const TProgramRun russianLine = Cli_(maker);
         const TProgramRun englishLine = Cli_(Joined({"--lang", "en"}, maker));
-        ASSERT_EQ(russianLine.Code, 0) << russianLine.Err;
-        ASSERT_EQ(englishLine.Code, 0) << englishLine.Err;
+        EXPECT_EQ(russianLine.Code, 0) << russianLine.Err;
+        EXPECT_EQ(englishLine.Code, 0) << englishLine.Err;
+        if (russianLine.Code != 0 || englishLine.Code != 0)
+            continue;
         // Forced: a fixture's block may hold B = 0.
         const TProgramRun russian = Cli_(Joined({"eeprom", "--force"}, Words(russianLine.Out)));
         const TProgramRun english =

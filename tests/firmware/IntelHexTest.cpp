@@ -161,7 +161,8 @@ TEST(THexReader, PiecesEndingAnywhereReadAsTheWhole)
         texts.push_back(c.text);
     for (const auto& c : RefusedCases())
         texts.push_back(c.text);
-    for (const std::string& text : texts) {
+    // The first way of cutting that differs is told for each text, not every one.
+    const auto expectPiecesReadAsWhole = [](const std::string& text) {
         const std::string whole = Outcome([&] { ReadIntelHex(text); });
         for (std::size_t size = 1; size <= 3; ++size)
             for (std::size_t cut = 0; cut <= text.size(); ++cut) {
@@ -178,7 +179,9 @@ TEST(THexReader, PiecesEndingAnywhereReadAsTheWhole)
                     ASSERT_EQ(image, ReadIntelHex(text)) << text;
                 }
             }
-    }
+    };
+    for (const std::string& text : texts)
+        expectPiecesReadAsWhole(text);
 }
 
 TEST(WriteIntelHex, WritesAsGpasmDoes)
