@@ -76,8 +76,11 @@ private slots:
         QCOMPARE(label->toolTip(),
                  QStringLiteral("Значения рассчитаны для прежних полей: нажмите «Рассчитать»"));
         QVERIFY(label->width() >= label->sizeHint().width());
+        QStringList covered;
         for (const char* name : {"Button3", "Button4", "RadioButton1", "Button1"})
-            QVERIFY2(!label->geometry().intersects(findNamed<QWidget>(form, name)->geometry()), name);
+            if (label->geometry().intersects(findNamed<QWidget>(form, name)->geometry()))
+                covered << name;
+        QCOMPARE(covered, QStringList());
         const QColor text = panel(1)->findChild<QLabel*>()->palette().color(QPalette::WindowText);
         QVERIFY(text != panel(1)->palette().color(QPalette::WindowText));
     }
@@ -192,10 +195,13 @@ private slots:
     // Every control added to the original window says what it does.
     void addedControlsHaveTooltips()
     {
+        QStringList silent;
         for (const char* name : {"CalibrateButton", "ShownEdit", "TrueEdit", "SecondShownEdit",
                                  "SecondTrueEdit", "SaveEepromButton", "PatchFirmwareButton",
                                  "LoadBlockButton", "DisplayModelButton", "DesignDividerButton"})
-            QVERIFY2(!findNamed<QWidget>(form, name)->toolTip().isEmpty(), name);
+            if (findNamed<QWidget>(form, name)->toolTip().isEmpty())
+                silent << name;
+        QCOMPARE(silent, QStringList());
     }
 
 private:

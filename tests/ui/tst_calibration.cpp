@@ -33,19 +33,27 @@ private slots:
         QCOMPARE(group->parentWidget()->objectName(), QStringLiteral("TabSheet1"));
         auto* scale = findNamed<QLabel>(form, "ScaleLabel");
         QCOMPARE(scale->parentWidget(), group->parentWidget());
+        QStringList covered;
         for (const char* name : {"Label5", "Edit1", "Button2", "Image1", "Label6", "Label18", "GroupBox1"}) {
             const QRect existing = findNamed<QWidget>(form, name)->geometry();
-            QVERIFY2(!existing.intersects(group->geometry()), name);
-            QVERIFY2(!existing.intersects(scale->geometry()), name);
+            if (existing.intersects(group->geometry()))
+                covered << QStringLiteral("%1 by the group").arg(name);
+            if (existing.intersects(scale->geometry()))
+                covered << QStringLiteral("%1 by the scale line").arg(name);
         }
+        QCOMPARE(covered, QStringList());
         QVERIFY(group->parentWidget()->rect().contains(group->geometry()));
         QCOMPARE(findNamed<QLabel>(form, "ShownCaptionLabel")->text(), QStringLiteral("Показывает"));
         QCOMPARE(findNamed<QLabel>(form, "TrueCaptionLabel")->text(), QStringLiteral("Должно быть"));
         QCOMPARE(findNamed<QPushButton>(form, "CalibrateButton")->text(), QStringLiteral("Применить"));
+        QStringList wrong;
         for (const char* name : ReadingFields) {
-            QVERIFY2(findNamed<QLineEdit>(form, name)->text().isEmpty(), name);
-            QCOMPARE(findNamed<QLineEdit>(form, name)->parentWidget(), group);
+            if (!findNamed<QLineEdit>(form, name)->text().isEmpty())
+                wrong << QStringLiteral("%1 not empty").arg(name);
+            if (findNamed<QLineEdit>(form, name)->parentWidget() != group)
+                wrong << QStringLiteral("%1 outside the group").arg(name);
         }
+        QCOMPARE(wrong, QStringList());
         QVERIFY(findNamed<QLabel>(form, "CalibrationResultLabel")->text().isEmpty());
     }
 
@@ -184,8 +192,10 @@ private slots:
         QCOMPARE(cell(1) + cell(2) + cell(3) + cell(4) + cell(5) + cell(6), cells);
         QCOMPARE(findNamed<TMemo>(form, "Memo1")->text(), memo);
         QCOMPARE(result(), QString());
-        for (int i = 0; i < 4; ++i)
-            QCOMPARE(findNamed<QLineEdit>(form, ReadingFields[i])->text(), readings[i]);
+        QStringList kept;
+        for (const char* name : ReadingFields)
+            kept << findNamed<QLineEdit>(form, name)->text();
+        QCOMPARE(kept, readings);
     }
 
     // The result line only ever speaks of the formula on the screen: one key typed into A, B or
@@ -286,11 +296,15 @@ private slots:
         QCOMPARE(result(), QStringLiteral("A=31, B=65535, C=-32768; отклонение до 0,48 ед. мл. разряда"));
         typeFormula("65535", "1", "32767");
         QVERIFY(scaleText().endsWith(QStringLiteral("три цифры!")));
+        QStringList clipped;
         for (const char* name : {"CalibrationResultLabel", "ScaleLabel"}) {
             auto* label = findNamed<QLabel>(form, name);
-            QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
-            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()), name);
+            if (label->height() < label->heightForWidth(label->width()))
+                clipped << QStringLiteral("%1 too low").arg(name);
+            if (!label->parentWidget()->rect().contains(label->geometry()))
+                clipped << QStringLiteral("%1 outside its page").arg(name);
         }
+        QCOMPARE(clipped, QStringList());
         QVERIFY(findNamed<QLabel>(form, "ScaleLabel")->geometry().bottom() <
                 findNamed<QWidget>(form, "TabSheet1")->height());
     }

@@ -79,9 +79,11 @@ private slots:
         for (const auto& [name, value] :
              {std::pair{"SpinEdit1", 65535}, {"SpinEdit2", 1}, {"SpinEdit3", 32767}})
             findNamed<TSpinEdit>(form, name)->setValue(value);
+        QStringList covered;
         for (QWidget* other : button->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (other != button)
-                QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+            if (other != button && other->geometry().intersects(button->geometry()))
+                covered << other->objectName();
+        QCOMPARE(covered, QStringList());
         QCOMPARE(findNamed<QLabel>(form, "Label6")->text(), QStringLiteral("R1=\nR2=\nR3="));
     }
 

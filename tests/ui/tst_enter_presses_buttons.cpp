@@ -36,10 +36,14 @@ private slots:
             if (button->window() == form)
                 buttons << button;
         QVERIFY(buttons.size() >= 5);
+        QStringList wrong;
         for (QPushButton* button : buttons) {
             ShowPageOf(form, button);
             button->setFocus();
-            QVERIFY2(button->hasFocus(), qPrintable(button->objectName()));
+            if (!button->hasFocus()) {
+                wrong << button->objectName() + QStringLiteral(" takes no focus");
+                continue;
+            }
             QSignalSpy clicked(button, &QPushButton::clicked);
             // "О программе" opens the About box modally; whatever opens is closed at once.
             QTimer::singleShot(0, this, [] {
@@ -47,12 +51,14 @@ private slots:
                     modal->close();
             });
             QTest::keyClick(button, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
-            QVERIFY2(clicked.count() == 1, qPrintable(button->objectName()));
+            if (clicked.count() != 1)
+                wrong << button->objectName() + QStringLiteral(" pressed %1 times").arg(clicked.count());
             if (!form->isActiveWindow()) {
                 form->activateWindow();
                 QVERIFY(QTest::qWaitForWindowActive(form));
             }
         }
+        QCOMPARE(wrong, QStringList());
         QVERIFY(dialogs.beeps == 0);
     }
 
@@ -74,14 +80,17 @@ private slots:
         TAboutBox* about = form->AboutBox();
         const QList<QPushButton*> buttons = about->findChildren<QPushButton*>();
         QVERIFY(!buttons.isEmpty());
+        QStringList wrong;
         for (QPushButton* button : buttons) {
             about->show();
             QVERIFY(QTest::qWaitForWindowActive(about));
             button->setFocus();
             QSignalSpy clicked(button, &QPushButton::clicked);
             QTest::keyClick(button, Qt::Key_Return);
-            QCOMPARE(clicked.count(), 1);
+            if (clicked.count() != 1)
+                wrong << button->objectName() + QStringLiteral(" pressed %1 times").arg(clicked.count());
         }
+        QCOMPARE(wrong, QStringList());
         QVERIFY(!about->isVisible());
         QCOMPARE(about->result(), int(QDialog::Accepted));
     }

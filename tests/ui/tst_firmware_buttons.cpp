@@ -113,12 +113,15 @@ private slots:
         QCOMPARE(group->parentWidget()->objectName(), QStringLiteral("TabSheet4"));
         QCOMPARE(group->title(), QStringLiteral("Файл для программатора"));
         QVERIFY(group->geometry().top() > findNamed<QLabel>(form, "Label40")->geometry().bottom());
+        QStringList wrong;
         for (const char* name : {"SaveEepromButton", "PatchFirmwareButton", "LoadBlockButton"}) {
             auto* button = findNamed<QPushButton>(form, name);
-            QCOMPARE(button->parentWidget(), group);
-            QVERIFY2(group->rect().contains(button->geometry()), name);
-            QVERIFY2(button->sizeHint().width() <= button->width(), name);
+            if (button->parentWidget() != group || !group->rect().contains(button->geometry()))
+                wrong << QStringLiteral("%1 outside the group").arg(name);
+            if (button->sizeHint().width() > button->width())
+                wrong << QStringLiteral("%1 cuts its text").arg(name);
         }
+        QCOMPARE(wrong, QStringList());
     }
 
     void saveEeprom()

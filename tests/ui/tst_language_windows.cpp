@@ -309,15 +309,20 @@ private slots:
         QCOMPARE(actions.size(), 2);
         QCOMPARE(findNamed<QAction>(about.get(), "RussianAction")->text(), QStringLiteral("Русский"));
         QCOMPARE(findNamed<QAction>(about.get(), "EnglishAction")->text(), QStringLiteral("English"));
-        for (QAction* action : actions)
-            QCOMPARE(action->isChecked(), action->objectName() == checkedAtFirst);
+        const auto checked = [&] {
+            QStringList names;
+            for (QAction* action : actions)
+                if (action->isChecked())
+                    names << action->objectName();
+            return names;
+        };
+        QCOMPARE(checked(), QStringList{checkedAtFirst});
 
         findNamed<QAction>(about.get(), choice.toLatin1().constData())->trigger();
         QCOMPARE(dialogs.OpenSettings()->value(QStringLiteral("Language")).toString(),
                  QLatin1String(choice == QLatin1String("EnglishAction") ? "en" : "ru"));
         QCOMPARE(dialogs.messages, message.isEmpty() ? QStringList() : QStringList{message});
-        for (QAction* action : actions)
-            QCOMPARE(action->isChecked(), action->objectName() == choice);
+        QCOMPARE(checked(), QStringList{choice});
         QCOMPARE(SavedLanguage(),
                  choice == QLatin1String("EnglishAction") ? TLanguage::English : TLanguage::Russian);
     }
@@ -332,9 +337,11 @@ private slots:
         auto* button = findNamed<QToolButton>(&about, "LanguageButton");
         QVERIFY(about.rect().contains(button->geometry()));
         QVERIFY(button->width() >= button->sizeHint().width());
+        QStringList covered;
         for (QWidget* other : about.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-            if (other != button && other->isVisible())
-                QVERIFY2(!other->geometry().intersects(button->geometry()), qPrintable(other->objectName()));
+            if (other != button && other->isVisible() && other->geometry().intersects(button->geometry()))
+                covered << other->objectName();
+        QCOMPARE(covered, QStringList());
     }
 
     void theArgumentsChooseForOneRun_data()

@@ -167,16 +167,25 @@ private slots:
                                                                     : QStringLiteral("0,333"));
         QCOMPARE(dialogs.errors, QStringList());
 
+        const auto texts = [&] {
+            QStringList shown;
+            for (const QString& field : fields)
+                shown << fieldText(field);
+            return shown;
+        };
+        const auto greyed = [&] {
+            QStringList names;
+            for (const QString& field : fields)
+                if (!findNamed<QWidget>(form, field.toLatin1().constData())->isEnabled())
+                    names << field;
+            return names;
+        };
         click(boxName.constData());
-        for (int i = 0; i < fields.size(); ++i) {
-            QCOMPARE(fieldText(fields[i]), offValues[i]);
-            QVERIFY(!findNamed<QWidget>(form, fields[i].toLatin1().constData())->isEnabled());
-        }
+        QCOMPARE(texts(), offValues);
+        QCOMPARE(greyed(), fields);
         click(boxName.constData());
-        for (int i = 0; i < fields.size(); ++i) {
-            QCOMPARE(fieldText(fields[i]), onValues[i]);
-            QVERIFY(findNamed<QWidget>(form, fields[i].toLatin1().constData())->isEnabled());
-        }
+        QCOMPARE(texts(), onValues);
+        QCOMPARE(greyed(), QStringList());
         QCOMPARE(memo(), QString()); // no switch calculates
     }
 

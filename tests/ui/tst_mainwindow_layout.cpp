@@ -69,13 +69,15 @@ private slots:
         for (const auto& [kind, count] : numbered)
             for (int i = 1; i <= count; ++i)
                 names << QStringLiteral("%1%2").arg(QLatin1String(kind)).arg(i);
+        QStringList notOnce;
         for (const QString& name : names) {
             // The About box, a child of the window, has controls of the same names.
             const auto found = form->findChildren<QWidget*>(name);
-            QVERIFY2(std::count_if(found.begin(), found.end(),
-                                   [&](QWidget* w) { return w->window() == form; }) == 1,
-                     qPrintable(name));
+            if (std::count_if(found.begin(), found.end(), [&](QWidget* w) { return w->window() == form; }) !=
+                1)
+                notOnce << name;
         }
+        QCOMPARE(notOnce, QStringList());
     }
 
     void tabsInOrderFirstShown()
@@ -84,11 +86,14 @@ private slots:
         const QStringList expected = {QStringLiteral("Напряжение"), QStringLiteral("Обновление и мигание"),
                                       QStringLiteral("Округление (5 версия PIC16F688)"),
                                       QStringLiteral("Скачать")};
-        QCOMPARE(pages->count(), expected.size());
+        QStringList texts;
+        QStringList names;
         for (int i = 0; i < pages->count(); ++i) {
-            QCOMPARE(pages->tabText(i), expected[i]);
-            QCOMPARE(pages->widget(i)->objectName(), QStringLiteral("TabSheet%1").arg(i + 1));
+            texts << pages->tabText(i);
+            names << pages->widget(i)->objectName();
         }
+        QCOMPARE(texts, expected);
+        QCOMPARE(names, (QStringList{"TabSheet1", "TabSheet2", "TabSheet3", "TabSheet4"}));
         QCOMPARE(pages->currentIndex(), 0);
     }
 
@@ -296,28 +301,35 @@ private slots:
     {
         QList<QLabel*> labels = form->findChildren<QLabel*>();
         labels += form->AboutBox()->findChildren<QLabel*>();
+        QStringList clipped;
         for (QLabel* label : labels) {
             if (label->objectName().isEmpty())
                 continue; // the text inside a cell panel
             const QSize need = label->wordWrap()
                                    ? QSize(label->width(), label->heightForWidth(label->width()))
                                    : label->sizeHint();
-            QVERIFY2(label->width() >= need.width() && label->height() >= need.height(),
-                     qPrintable(label->objectName()));
-            QVERIFY2(label->parentWidget()->rect().contains(label->geometry()),
-                     qPrintable(label->objectName()));
+            if (label->width() < need.width() || label->height() < need.height())
+                clipped << label->objectName() + QStringLiteral(" too small");
+            if (!label->parentWidget()->rect().contains(label->geometry()))
+                clipped << label->objectName() + QStringLiteral(" outside its parent");
         }
+        QCOMPARE(clipped, QStringList());
     }
 
     void panelsShowZeroAndMemoIsEmpty()
     {
+        QStringList shown;
+        QStringList expected;
         for (int i = 1; i <= 20; ++i) {
-            auto* panel =
-                findNamed<TCellPanel>(form, QStringLiteral("Panel%1").arg(i).toLatin1().constData());
-            QCOMPARE(panel->text(), QStringLiteral("0"));
-            QCOMPARE(panel->size(), QSize(33, 25));
-            QCOMPARE(panel->parentWidget()->objectName(), QLatin1String(i <= 12 ? "GroupBox2" : "Panel21"));
+            const TCellPanel* cell = panel(i);
+            shown << QStringLiteral("%1 %2x%3 in %4")
+                         .arg(cell->text())
+                         .arg(cell->width())
+                         .arg(cell->height())
+                         .arg(cell->parentWidget()->objectName());
+            expected << QStringLiteral("0 33x25 in %1").arg(QLatin1String(i <= 12 ? "GroupBox2" : "Panel21"));
         }
+        QCOMPARE(shown, expected);
         auto* memo = findNamed<TMemo>(form, "Memo1");
         QVERIFY(memo->text().isEmpty());
         QVERIFY(!memo->isVisible());

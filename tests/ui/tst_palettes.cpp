@@ -202,10 +202,13 @@ private slots:
         const QImage shot = values->grab().toImage();
         const QList<TPaintedText> texts = TTextRecorder::TextsOf(values);
         QVERIFY(texts.size() >= 3); // a line may come in more than one piece
+        QStringList unlike;
         for (const TPaintedText& t : texts) {
-            QCOMPARE(t.colour, QColor(Qt::black));
-            QCOMPARE(Ground(shot, t.rect.toAlignedRect() & shot.rect()), QColor(Qt::white));
+            const QColor ground = Ground(shot, t.rect.toAlignedRect() & shot.rect());
+            if (t.colour != QColor(Qt::black) || ground != QColor(Qt::white))
+                unlike << QStringLiteral("\"%1\" in %2 on %3").arg(t.text, t.colour.name(), ground.name());
         }
+        QCOMPARE(unlike, QStringList());
         QVERIFY(!Unreadable(&form).join(QLatin1Char('\n')).contains(QStringLiteral("Label6")));
 
         QPalette p = values->palette();

@@ -107,8 +107,11 @@ private slots:
         const std::unique_ptr<QMenu> own(mask.createContextMenu());
         const QStringList texts = ActionTexts(*own);
         QCOMPARE(texts.size(), 3);
+        QStringList notQts;
         for (const QString& text : texts)
-            QVERIFY2(ActionTexts(*standard).contains(text), qPrintable(text));
+            if (!ActionTexts(*standard).contains(text))
+                notQts << text;
+        QCOMPARE(notQts, QStringList());
     }
 
     void boxesTakeTheWindowFontAndAPlainOk_data()
@@ -174,17 +177,19 @@ private slots:
         QTRY_COMPARE(view->model()->rowCount(view->rootIndex()), 3);
         QVERIFY(dialog->width() <= 1000);
 
+        QStringList cut;
         for (int row = 0; row < 3; ++row) {
             for (int column = 0; column < 4; ++column) {
                 const QModelIndex index = view->model()->index(row, column, view->rootIndex());
                 const int needed = view->sizeHintForIndex(index).width();
-                QVERIFY2(needed <= view->header()->sectionSize(column),
-                         qPrintable(QStringLiteral("\"%1\" needs %2 pixels, has %3")
-                                        .arg(index.data().toString())
-                                        .arg(needed)
-                                        .arg(view->header()->sectionSize(column))));
+                if (needed > view->header()->sectionSize(column))
+                    cut << QStringLiteral("\"%1\" needs %2 pixels, has %3")
+                               .arg(index.data().toString())
+                               .arg(needed)
+                               .arg(view->header()->sectionSize(column));
             }
         }
+        QCOMPARE(cut, QStringList());
     }
 
     void sizesInRussian_data()
