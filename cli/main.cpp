@@ -7,6 +7,7 @@
 #include "IntelHex.h"
 #include "Language.h"
 #include "Output.h"
+#include "ProgramFacts.h"
 #include "Refusal.h"
 #include "UsageText.h"
 
@@ -74,7 +75,7 @@ int main(int argc, char** argv)
                  "marvesto-cli");
     // "/folder/file" is a file on every system, never a Windows-style option.
     app.allow_windows_style_options(false);
-    UseOwnWords(app, MARVESTO_VERSION);
+    UseOwnWords(app, ProgramVersion);
     app.group(Tr("Команды"));
     app.require_subcommand(1);
     app.footer(Tr("Коды выхода: 0 - успех, 1 - значения отвергнуты или файл не прочитан/не записан, "

@@ -7,13 +7,11 @@
 #include "StdText.h"
 #include "Unit1.h"
 
+#include "Settings.h"
 #include <QApplication>
-#include <QSettings>
 #include <QTimer>
 
 namespace {
-
-const QString LanguageKey = QStringLiteral("Language");
 
 std::optional<TLanguage> FromCode(const QString& code)
 {
@@ -45,12 +43,7 @@ TLanguage ChooseLanguage(QStringList& arguments)
 
 TLanguage SavedLanguage()
 {
-    return FromCode(AppDialogs().OpenSettings()->value(LanguageKey).toString()).value_or(TLanguage::Russian);
-}
-
-void SaveLanguage(TLanguage language)
-{
-    AppDialogs().OpenSettings()->setValue(LanguageKey, QString::fromLatin1(LanguageCode(language)));
+    return TSettings::Language().value_or(TLanguage::Russian);
 }
 
 void UseLanguage(TLanguage language)

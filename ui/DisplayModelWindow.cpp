@@ -4,6 +4,7 @@
 #include "Assets.h"
 #include "DisplayModelPlot.h"
 #include "ModelSignal.h"
+#include "Settings.h"
 #include "StdText.h"
 
 #include <QComboBox>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -20,9 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString SizeKey = QStringLiteral("DisplayModelWindow/size");
-const QString PlaceKey = QStringLiteral("DisplayModelWindow/place");
 
 QSpinBox* AddSpin(QHBoxLayout* row, const char* name, const QString& caption, int value)
 {
@@ -276,16 +273,16 @@ void TDisplayModelWindow::Place()
     // This window has no frame yet; the main window's tells how large it will be.
     const QSize margins = main ? main->frameGeometry().size() - main->size() : QSize();
     KeepThePlotReadable();
-    const auto settings = AppDialogs().OpenSettings();
-    QSize size = settings->value(SizeKey).toSize();
+    const TSettings::TPlace place = TSettings::ModelWindowPlace();
+    QSize size = place.Size.value_or(QSize());
     if (!size.isValid()) {
         const int width = sizeHint().width();
         size = QSize(width, heightForWidth(width) + LeastPlotHeight / 2);
     }
     size = size.expandedTo(minimumSize()).boundedTo(available.size() - margins);
     resize(size);
-    const QRect remembered(settings->value(PlaceKey).toPoint(), size + margins);
-    if (settings->contains(PlaceKey) && available.contains(remembered))
+    const QRect remembered(place.Position.value_or(QPoint()), size + margins);
+    if (place.Position && available.contains(remembered))
         move(remembered.topLeft());
     else if (main)
         move(PlaceBeside(main->frameGeometry(), size + margins, available));
@@ -303,7 +300,5 @@ void TDisplayModelWindow::Remember()
 {
     if (!m_placed)
         return;
-    const auto settings = AppDialogs().OpenSettings();
-    settings->setValue(SizeKey, size());
-    settings->setValue(PlaceKey, pos());
+    TSettings::SetModelWindowPlace(size(), pos());
 }

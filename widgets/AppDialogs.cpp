@@ -8,7 +8,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QUrl>
 
 // The refusal texts break lines with LF CR; a label would show the CR as a stray glyph.
@@ -105,11 +104,6 @@ void TAppDialogs::ShowWindow(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-std::unique_ptr<QSettings> TAppDialogs::OpenSettings()
-{
-    return ProgramSettings();
 }
 
 std::unique_ptr<QMessageBox> BuildMessageBox(TBoxKind kind, const QString& text, QWidget* parent)

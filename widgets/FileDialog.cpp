@@ -21,6 +21,8 @@
 #include <QMimeDatabase>
 #include <QScrollBar>
 #include <QSettings>
+
+#include "Settings.h"
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -209,21 +211,13 @@ private:
     QVariantMap m_values;
 };
 
-constexpr QLatin1StringView LastFolderKey{"FileDialog/lastFolder"};
-
 } // namespace
-
-std::unique_ptr<QSettings> ProgramSettings()
-{
-    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Marvesto"),
-                                       QStringLiteral("Marvesto"));
-}
 
 QString StartPath(const QString& proposed)
 {
     if (QFileInfo(proposed).isAbsolute())
         return proposed;
-    QString folder = ProgramSettings()->value(LastFolderKey).toString();
+    QString folder = TSettings::LastFolder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -234,7 +228,7 @@ QString StartPath(const QString& proposed)
 void RememberFolder(const QString& chosenFile)
 {
     if (!chosenFile.isEmpty())
-        ProgramSettings()->setValue(LastFolderKey, QFileInfo(chosenFile).absolutePath());
+        TSettings::SetLastFolder(QFileInfo(chosenFile).absolutePath());
 }
 
 QString FileSizeText(qint64 bytes)
