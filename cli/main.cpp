@@ -21,14 +21,6 @@
 
 namespace {
 
-// As the window's error report shows an error: with a full stop at the end.
-std::string ReportText(std::string text)
-{
-    if (!text.ends_with('.'))
-        text += '.';
-    return text;
-}
-
 // Every message of a failure goes out here, exit status 1 with it.
 int Report(const std::string& text)
 {
@@ -111,7 +103,7 @@ int main(int argc, char** argv)
     } catch (const TFileError& e) {
         return Report(e.Message());
     } catch (const TCalcError& e) {
-        return Report(ReportText(e.Message()));
+        return Report(ErrorReportText(e.Message()));
     } catch (const std::bad_alloc&) {
         return Report(Tr("Не хватает памяти."));
     } catch (const std::exception&) {

@@ -82,3 +82,10 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
     }
     return filled;
 }
+
+std::string ErrorReportText(std::string text)
+{
+    if (!text.ends_with('.'))
+        text += '.';
+    return text;
+}

@@ -30,3 +30,7 @@ std::string Tr(std::string_view russian);
 
 // text with %1 .. %9 replaced by the arguments, so a translation may put them in its own order.
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> arguments);
+
+// An error as the error report shows it, in the window and on the command line alike: a full
+// stop is added unless it ends in one.
+std::string ErrorReportText(std::string text);

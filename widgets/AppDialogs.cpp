@@ -1,6 +1,7 @@
 #include "AppDialogs.h"
 
 #include "FileDialog.h"
+#include "Language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -91,7 +92,7 @@ QString AppTitle()
 
 QString ErrorReportText(const QString& text)
 {
-    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+    return QString::fromStdString(::ErrorReportText(text.toStdString()));
 }
 
 void TAppDialogs::Beep()
