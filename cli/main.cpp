@@ -1,9 +1,12 @@
 // marvesto-cli: the window's parameter block from the command line. Data on standard output,
 // every message on standard error; 0 success, 1 a refusal or a file error, 2 a usage error.
 
+#include "CliEnglish.h"
 #include "Commands.h"
 #include "Console.h"
 #include "Files.h"
+#include "FilesEnglish.h"
+#include "FirmwareEnglish.h"
 #include "IntelHex.h"
 #include "Language.h"
 #include "Output.h"
@@ -33,18 +36,8 @@ int Report(const std::string& text)
 // last; a wrong code is left for the option to refuse in the language chosen so far.
 void ChooseLanguage(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        if (word == "--")
-            break;
-        std::optional<std::string_view> code;
-        if (word == "--lang" && i + 1 < argc)
-            code = argv[++i];
-        else if (word.starts_with("--lang="))
-            code = word.substr(7);
-        if (const auto language = code ? LanguageFromCode(*code) : std::nullopt)
-            SetLanguage(*language);
-    }
+    if (const auto language = ScanLanguageOption({argv + std::min(argc, 1), argv + argc}).Language)
+        SetLanguage(*language);
 }
 
 CLI::Validator LanguageCodeValidator()
@@ -61,6 +54,9 @@ CLI::Validator LanguageCodeValidator()
 
 int main(int argc, char** argv)
 {
+    AddFirmwareEnglish(); // with the calculation's
+    AddFilesEnglish();
+    AddCliEnglish();
     TCommandLine line(argc, argv);
     ChooseLanguage(line.Argc(), line.Argv());
     CLI::App app(Tr("Блок параметров вольтметра на PIC16F676/688: текст, EEPROM или прошивка."),

@@ -237,9 +237,8 @@ QString FileSizeText(qint64 bytes)
     if (CurrentLanguage() == TLanguage::English)
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (bytes < 1024) {
-        const qint64 ones = bytes % 10;
-        const bool few = ones >= 2 && ones <= 4 && bytes % 100 / 10 != 1; // 2, 3, 4, 22, but not 12
         // Russian's own plural is chosen here; a translation has its own forms of each.
+        const bool few = RussianPlural(bytes) == rpFew;
         const int n = int(bytes);
         return (few ? QCoreApplication::translate("FileSizeText", "%1 байта", nullptr, n)
                     : QCoreApplication::translate("FileSizeText", "%1 байт", nullptr, n))
