@@ -4,6 +4,7 @@
 #include "BlockReader.h"
 #include "Controls.h"
 #include "Files.h"
+#include "ParamBlock.h"
 #include "PicImage.h"
 #include "StdText.h"
 
