@@ -4,6 +4,7 @@
 #include "Assets.h"
 #include "DisplayModelPlot.h"
 #include "ModelSignal.h"
+#include "ScreenRoom.h"
 #include "Settings.h"
 #include "StdText.h"
 
@@ -289,11 +290,16 @@ void TDisplayModelWindow::Place()
 }
 
 // The texts wrap, and a narrower window takes more lines: the least height is the one that
-// leaves the plot its least height at the least width. The plot's hint is that least height.
+// leaves the plot its least height at the least width. The plot's hint is that least height; on a
+// screen too low for it the plot gives up what it must, down to half of it, so that the texts
+// around it stay whole.
 void TDisplayModelWindow::KeepThePlotReadable()
 {
     const int width = minimumSizeHint().width();
-    setMinimumSize(width, heightForWidth(width));
+    const int height = heightForWidth(width);
+    const int give = std::clamp(height - RoomOnScreen(this).height(), 0, LeastPlotHeight / 2);
+    m_plot->setMinimumHeight(LeastPlotHeight - give);
+    setMinimumSize(width, height - give);
 }
 
 void TDisplayModelWindow::Remember()

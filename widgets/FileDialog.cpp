@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "Language.h"
+#include "ScreenRoom.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -158,9 +159,10 @@ void SizeColumns(QFileDialog& dialog)
                          view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth();
         splitter->setSizes({places, list});
         const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
-        dialog.resize(std::max(dialog.width(),
+        dialog.resize(FittedToScreen(
+            &dialog, {std::max(dialog.width(),
                                margins.left() + places + splitter->handleWidth() + list + margins.right()),
-                      std::max(dialog.height(), DialogHeight));
+                      std::max(dialog.height(), DialogHeight)}));
     }
 }
 

@@ -40,14 +40,17 @@ QRect AvailableArea(const QWidget* window)
     return screen ? screen->availableGeometry() : QRect();
 }
 
-QSize FittedToScreen(const QWidget* window, QSize wanted)
+QSize RoomOnScreen(const QWidget* window)
 {
     const QRect available = AvailableArea(window);
     if (available.isEmpty())
-        return wanted;
-    const QMargins frame = FrameMargins(window);
-    const QSize room = available.marginsRemoved(frame).size();
-    return wanted.boundedTo(room).expandedTo(window->minimumSize());
+        return {QWIDGETSIZE_MAX, QWIDGETSIZE_MAX};
+    return available.marginsRemoved(FrameMargins(window)).size();
+}
+
+QSize FittedToScreen(const QWidget* window, QSize wanted)
+{
+    return wanted.boundedTo(RoomOnScreen(window)).expandedTo(window->minimumSize());
 }
 
 QPoint KeptOnScreen(const QWidget* window, QPoint wanted)

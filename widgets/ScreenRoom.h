@@ -16,7 +16,10 @@ QMargins FrameMargins(const QWidget* window);
 // The available area of the screen `window` opens on: its parent's, else its own.
 QRect AvailableArea(const QWidget* window);
 
-// `wanted` within the room that area leaves inside the frame; never below the window's least size.
+// The room that area leaves inside the frame.
+QSize RoomOnScreen(const QWidget* window);
+
+// `wanted` within that room; never below the window's least size.
 QSize FittedToScreen(const QWidget* window, QSize wanted);
 
 // The top left of the window's inside (what QWidget::geometry() gives) that keeps its frame in the
