@@ -182,10 +182,10 @@ TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base)
         const int voltage = CheckedWholeNumber(values.Voltage);
         if (voltage == 0)
             throw TRefusal(Tr("Деление на ноль: максимальное напряжение не может быть 0."));
-        const TDividerPreset preset = DividerPreset(voltage);
-        input.Multiplier = preset.Multiplier;
-        input.Divisor = std::clamp(preset.Divisor, 0, 65535); // as the window's field takes it
-        input.Offset = preset.Offset;
+        const TFormula formula = HeldFormula(DividerPreset(voltage));
+        input.Multiplier = formula.Multiplier;
+        input.Divisor = formula.Divisor;
+        input.Offset = formula.Offset;
     }
     return input;
 }

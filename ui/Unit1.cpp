@@ -256,8 +256,9 @@ void TForm1::Button2Click()
         ScaleLabel->ShowFormula(ReadFormula());
         // Throws for 0 V, leaving A at the 10 it was just given.
         const TDividerPreset preset = DividerPreset(maxVoltage);
-        SpinEdits[2]->setValue(preset.Divisor); // a negative divisor is clamped to 0 by the field
-        SpinEdits[3]->setValue(preset.Offset);
+        const TFormula formula = HeldFormula(preset);
+        SpinEdits[2]->setValue(formula.Divisor);
+        SpinEdits[3]->setValue(formula.Offset);
         m_loadedFormula.reset(); // the formula is the field's now
         ShowResistorCaption(FromStd(preset.ResistorCaption));
         Button1Click();
@@ -362,11 +363,7 @@ std::optional<TFormula> TForm1::PresetFormula() const
     }
     if (maxVoltage == 0)
         return std::nullopt;
-    const TDividerPreset preset = DividerPreset(maxVoltage);
-    const auto held = [this](int field, int value) {
-        return std::clamp(value, SpinEdits[field]->minimum(), SpinEdits[field]->maximum());
-    };
-    return TFormula{held(1, preset.Multiplier), held(2, preset.Divisor), held(3, preset.Offset)};
+    return HeldFormula(DividerPreset(maxVoltage));
 }
 
 // The divider serves the formula the chip gets: a loaded block's, unless the field's voltage

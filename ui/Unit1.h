@@ -49,9 +49,6 @@ class TScaleLabel;
 class TSpinEdit;
 struct TBlockFields;
 
-// Fixed texts of the window; addresses are never built from input.
-inline constexpr const char* MakerSiteAddress = "https://marvesto.example";
-inline constexpr const char* DownloadAddress = "https://marvesto.example/firmware";
 // The resistor caption before "=" has given it values.
 inline constexpr const char* InitialResistorCaption = "R1=\r\nR2=\r\nR3=";
 

@@ -2,9 +2,9 @@
 // named on the command line, fills the fields and is calculated.
 
 #include "AppDialogs.h"
-#include "BlockReader.h"
 #include "FirmwareFileGroup.h"
 #include "MaskEdit.h"
+#include "ParamBlock.h"
 #include "SpinEdit.h"
 #include "StdText.h"
 #include "Unit1.h"

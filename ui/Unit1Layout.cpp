@@ -13,6 +13,7 @@
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "Picture.h"
+#include "ProgramFacts.h"
 #include "ReadableColor.h"
 #include "ScaleLabel.h"
 #include "SpinEdit.h"

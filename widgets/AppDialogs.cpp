@@ -1,6 +1,7 @@
 #include "AppDialogs.h"
 
 #include "FileDialog.h"
+#include "Language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QUrl>
 
 // The refusal texts break lines with LF CR; a label would show the CR as a stray glyph.
@@ -92,7 +92,7 @@ QString AppTitle()
 
 QString ErrorReportText(const QString& text)
 {
-    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+    return QString::fromStdString(::ErrorReportText(text.toStdString()));
 }
 
 void TAppDialogs::Beep()
@@ -105,11 +105,6 @@ void TAppDialogs::ShowWindow(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
-}
-
-std::unique_ptr<QSettings> TAppDialogs::OpenSettings()
-{
-    return ProgramSettings();
 }
 
 std::unique_ptr<QMessageBox> BuildMessageBox(TBoxKind kind, const QString& text, QWidget* parent)

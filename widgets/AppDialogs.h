@@ -6,7 +6,6 @@
 
 class QDialog;
 class QMessageBox;
-class QSettings;
 class QWidget;
 
 // What a file dialog is asked for; every field may be empty.
@@ -43,9 +42,6 @@ public:
     virtual void Beep();
     // Brings up a window that does not block the others, or to the front when it is up already.
     virtual void ShowWindow(QWidget* window);
-    // What the windows remember between runs: the user's settings under the application's
-    // organisation and name.
-    virtual std::unique_ptr<QSettings> OpenSettings();
 };
 
 // The seam in use: the real boxes unless a test has put its own in place.

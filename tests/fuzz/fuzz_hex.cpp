@@ -2,6 +2,7 @@
 #include "BlockReader.h"
 #include "FuzzInput.h"
 #include "IntelHex.h"
+#include "ParamBlock.h"
 #include "PicImage.h"
 
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppDialogs.h"
+#include "Settings.h"
 
 #include <QDialog>
 #include <QFile>
@@ -13,8 +14,16 @@
 class TRecordingDialogs final : public TAppDialogs
 {
 public:
-    TRecordingDialogs() { SetAppDialogs(this); }
-    ~TRecordingDialogs() override { SetAppDialogs(nullptr); }
+    TRecordingDialogs()
+    {
+        SetAppDialogs(this);
+        TSettings::UseFile(SettingsPath());
+    }
+    ~TRecordingDialogs() override
+    {
+        SetAppDialogs(nullptr);
+        TSettings::UseFile({});
+    }
     TRecordingDialogs(const TRecordingDialogs&) = delete;
     TRecordingDialogs& operator=(const TRecordingDialogs&) = delete;
 
@@ -52,7 +61,7 @@ public:
         TAppDialogs::ShowWindow(window);
     }
     // A file of its own, so that no test reads or writes the user's settings.
-    std::unique_ptr<QSettings> OpenSettings() override
+    std::unique_ptr<QSettings> OpenSettings()
     {
         return std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat);
     }

@@ -8,6 +8,7 @@
 #include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "Memo.h"
+#include "ProgramFacts.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 #include "UnwritableDir.h"

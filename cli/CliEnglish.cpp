@@ -1,4 +1,6 @@
-#include "Tables.h"
+#include "CliEnglish.h"
+
+#include "Language.h"
 
 namespace {
 
@@ -144,7 +146,12 @@ const TTranslation Texts[] = {
 
 } // namespace
 
-std::span<const TTranslation> EnglishCliTexts()
+std::span<const TTranslation> CliEnglishTexts()
 {
     return Texts;
+}
+
+void AddCliEnglish()
+{
+    AddEnglish(Texts);
 }

@@ -1,4 +1,6 @@
-#include "Tables.h"
+#include "CalcEnglish.h"
+
+#include "Language.h"
 
 namespace {
 
@@ -154,7 +156,12 @@ const TTranslation Texts[] = {
 
 } // namespace
 
-std::span<const TTranslation> EnglishCalcTexts()
+std::span<const TTranslation> CalcEnglishTexts()
 {
     return Texts;
+}
+
+void AddCalcEnglish()
+{
+    AddEnglish(Texts);
 }

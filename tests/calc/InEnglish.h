@@ -1,0 +1,7 @@
+#pragma once
+
+#include "CalcEnglish.h"
+#include "Cyrillic.h"
+#include "EnglishTest.h"
+
+using InEnglish = TInEnglish<AddCalcEnglish>;

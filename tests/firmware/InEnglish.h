@@ -1,0 +1,6 @@
+#pragma once
+
+#include "EnglishTest.h"
+#include "FirmwareEnglish.h"
+
+using InEnglish = TInEnglish<AddFirmwareEnglish>;
