@@ -19,7 +19,8 @@ function(marvesto_windows_resources)
   find_program(ICOTOOL icotool REQUIRED)
   set(dir ${PROJECT_BINARY_DIR}/windows)
   set(pngs)
-  foreach(size IN ITEMS 16 24 32 48 64 256)
+  # 20 and 40 pixels: the small (16-pixel) icon at 125 % and at 250 %.
+  foreach(size IN ITEMS 16 20 24 32 40 48 64 256)
     add_custom_command(
       OUTPUT ${dir}/icon${size}.png
       COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPushButton>
+#include <QStringList>
+#include <QWidget>
+
+// The controls of a window whose text is cut off: a named label smaller than its text or reaching
+// out of its parent; a button or switch whose caption is wider than its room, or taller than the
+// button; any of them out of its parent. One line each: the control's name and what is cut.
+inline QStringList CutTexts(QWidget* window)
+{
+    QStringList cut;
+    const auto outOfParent = [](const QWidget* w) {
+        return !w->parentWidget()->rect().contains(w->geometry());
+    };
+    for (QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->objectName().isEmpty())
+            continue; // the text inside a cell panel
+        const QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
+                                             : label->sizeHint();
+        if (label->width() < need.width() || label->height() < need.height())
+            cut << label->objectName() + QStringLiteral(": text");
+        if (outOfParent(label))
+            cut << label->objectName() + QStringLiteral(": out of its parent");
+    }
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (button->isHidden())
+            continue; // a tab row's scroll arrows, never shown
+        const bool push = qobject_cast<QPushButton*>(button);
+        const int text = button->fontMetrics().horizontalAdvance(button->text());
+        // A switch's caption follows its box.
+        const int room = push ? button->width() - 6 : button->width() - button->height();
+        if (!button->text().isEmpty() && (text > room || button->fontMetrics().height() > button->height()))
+            cut << button->objectName() + QStringLiteral(": caption");
+        if (outOfParent(button))
+            cut << button->objectName() + QStringLiteral(": out of its parent");
+    }
+    return cut;
+}
