@@ -49,7 +49,9 @@ function(marvesto_windows_resources)
     set(MANIFEST ${dir}/${program}.manifest)
     configure_file(${PROJECT_SOURCE_DIR}/data/windows/program.manifest.in ${MANIFEST} @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/data/windows/program.rc.in ${dir}/${program}.rc @ONLY)
-    set_source_files_properties(${dir}/${program}.rc PROPERTIES OBJECT_DEPENDS "${ICON};${MANIFEST}")
+    # In the folder that defines the program (marvesto-cli's is cli/), or the icon's changes pass it by.
+    set_source_files_properties(${dir}/${program}.rc TARGET_DIRECTORY ${program} PROPERTIES OBJECT_DEPENDS
+                                "${ICON};${MANIFEST}")
     target_sources(${program} PRIVATE ${dir}/${program}.rc)
     add_dependencies(${program} marvesto_windows_icon)
   endforeach()

@@ -8,16 +8,19 @@
 
 // The controls of a window whose text is cut off: a named label smaller than its text or reaching
 // out of its parent; a button or switch whose caption is wider than its room, or taller than the
-// button; any of them out of its parent. One line each: the control's name and what is cut.
+// button; any of them out of its parent. Controls hidden themselves (a refusal's label, a tab
+// row's scroll arrows) and those of other windows opened from this one are left out. One line
+// each: the control's name and what is cut.
 inline QStringList CutTexts(QWidget* window)
 {
     QStringList cut;
+    const auto leftOut = [window](const QWidget* w) { return w->isHidden() || w->window() != window; };
     const auto outOfParent = [](const QWidget* w) {
         return !w->parentWidget()->rect().contains(w->geometry());
     };
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->objectName().isEmpty())
-            continue; // the text inside a cell panel
+        if (label->objectName().isEmpty() || leftOut(label))
+            continue; // unnamed: the text inside a cell panel
         const QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                              : label->sizeHint();
         if (label->width() < need.width() || label->height() < need.height())
@@ -26,8 +29,8 @@ inline QStringList CutTexts(QWidget* window)
             cut << label->objectName() + QStringLiteral(": out of its parent");
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (button->isHidden())
-            continue; // a tab row's scroll arrows, never shown
+        if (leftOut(button))
+            continue;
         const bool push = qobject_cast<QPushButton*>(button);
         const int text = button->fontMetrics().horizontalAdvance(button->text());
         // A switch's caption follows its box.
