@@ -34,7 +34,11 @@ template <typename Read> TOutcome OutcomeOf(Read&& read)
 
 // The harness's own loops carry no coverage: what they do tells the fuzzer nothing about the
 // readers, and their comparisons would cost more than the readers' own.
+#ifdef __clang__
 #define NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define NO_COVERAGE
+#endif
 
 // The lines of the text by the rules TTextLines keeps, counted apart from it: LF, CR LF or a
 // lone CR ends a line, Ctrl-Z ends the text, and a last line without its end counts too.

@@ -3,8 +3,8 @@
 // well-formed result text, an action that ended in a message or error report changed no panel
 // and not Memo1, and a file refused changed no field.
 // MARVESTO_SEED replays a run; MARVESTO_ACTIONS sets its length. The run is one window used
-// throughout, cut into rows of RowActions actions, so that no test function outlives Qt Test's
-// time-out however long the run; a row that fails ends the run.
+// throughout, reported in rows of RowActions actions; a row that fails ends the run. Qt Test's
+// time-out covers a test function with all its rows, so it grows with the run.
 
 #include "About.h"
 #include "CellPanel.h"
@@ -110,6 +110,16 @@ class TestRandomUse : public QObject
     Q_OBJECT
 
     static constexpr quint32 RowActions = 1000;
+
+public:
+    TestRandomUse()
+    {
+        // Five minutes would not see 50,000 actions under ASan through; a second an action is
+        // far more than any takes even on a busy machine, and still ends a run that hangs.
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT",
+                    QByteArray::number(qMax<qint64>(300'000, qint64(m_actions) * 1000)));
+    }
 
 private slots:
     void initTestCase()
