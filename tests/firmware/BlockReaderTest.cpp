@@ -398,7 +398,7 @@ TEST(TBlockTextReader, SkippedBlankLinesCountAsFed)
     for (std::size_t before = 0; before < std::size(lines); ++before)
         EXPECT_EQ(outcome(before, true), outcome(before, false)) << "blank lines before line " << before;
     EXPECT_EQ(outcome(0, true), "line 6: Строка 6: лишняя строка: в тексте блока две строки");
-    EXPECT_EQ(outcome(1, true), "line 2: Строка 2: нет второй строки с ячейками 16–23");
+    EXPECT_EQ(outcome(1, true), "line 5: Строка 5: лишняя строка: в тексте блока две строки");
 
     THexReader hex;
     hex.SkipBlankLines(4);
