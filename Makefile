@@ -63,7 +63,8 @@ windows-test: deps
 	scripts/windows-test $(WIN_BUILD) $(WIN_PICTURES)
 
 # Every libFuzzer target for FUZZ_SECONDS each, then a long random use of the window under
-# ASan+UBSan (RANDOM_ACTIONS actions, a fresh seed unless MARVESTO_SEED is set).
+# ASan+UBSan (RANDOM_ACTIONS actions, a fresh seed unless MARVESTO_SEED is set; the seed is printed
+# first, so that a run that hangs or crashes can be replayed).
 fuzz: build-asan
 	cmake -S . -B $(FUZZ_BUILD) -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DMARVESTO_FUZZ=ON
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)

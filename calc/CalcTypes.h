@@ -32,6 +32,8 @@ struct TCalcInput
     int JumpThreshold = 0;      // 0..999
     std::string StepText;       // "dd,d"
     TNumberBase Base = nbHex;
+
+    bool operator==(const TCalcInput&) const = default;
 };
 
 // The three words that CheckInput derives from the decimal texts.

@@ -168,7 +168,7 @@ double LargestDifference(const TFormula& formula, double ratio, double offset)
 
 std::string CalibrationSummary(const TCalibration& c)
 {
-    return Fill(Tr("A=%1, B=%2, C=%3; отклонение до %4"),
+    return Fill(Tr("A=%1, B=%2, C=%3; отклонение до %4 ед. мл. разряда"),
                 {std::to_string(c.Formula.Multiplier), std::to_string(c.Formula.Divisor),
                  std::to_string(c.Formula.Offset), FormatDecimal(c.MaxDifference, 2)});
 }

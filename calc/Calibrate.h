@@ -49,5 +49,5 @@ std::pair<int, int> NearestFraction(double ratio);
 // Largest distance, over X = 0..1023, between what the firmware shows and ratio*X + offset.
 double LargestDifference(const TFormula& formula, double ratio, double offset);
 
-// "A=1, B=2, C=0; отклонение до 0,5", in the current language. Refusals come in it too.
+// "A=1, B=2, C=0; отклонение до 0,5 ед. мл. разряда", in the current language. Refusals come in it too.
 std::string CalibrationSummary(const TCalibration& calibration);

@@ -53,12 +53,14 @@ std::string CountedWord(std::int64_t n, const char* one, const char* few, const 
     // English has one form for 1 and one for the rest, the table's translations of one and many.
     if (CurrentLanguage() == TLanguage::English)
         return Tr(Abs(n) == 1 ? one : many);
-    const std::int64_t tens = Abs(n) % 100;
-    const std::int64_t units = Abs(n) % 10;
-    if (units == 1 && tens != 11)
+    switch (RussianPlural(n)) {
+    case rpOne:
         return one;
-    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
+    case rpFew:
         return few;
+    case rpMany:
+        break;
+    }
     return many;
 }
 

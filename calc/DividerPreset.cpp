@@ -2,6 +2,7 @@
 
 #include "Language.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 
@@ -17,4 +18,11 @@ TDividerPreset DividerPreset(int maxVoltage)
     const std::int64_t r1 = static_cast<std::int64_t>(maxVoltage) - 5;
     preset.ResistorCaption = Fill(Tr("R1=%1к\r\nR2=3,3к\r\nR3=4,7к"), {std::to_string(r1)});
     return preset;
+}
+
+TFormula HeldFormula(const TDividerPreset& preset)
+{
+    const auto held = [](int value, int low, int high) { return std::clamp(value, low, high); };
+    return {held(preset.Multiplier, 0, LargestDivisor), held(preset.Divisor, 0, LargestDivisor),
+            held(preset.Offset, SmallestOffset, LargestOffset)};
 }

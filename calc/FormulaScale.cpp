@@ -14,13 +14,23 @@ std::string FormatStep(double step)
     return FormatDecimal(step, std::max(0, 2 - magnitude));
 }
 
+std::string DividesByZero()
+{
+    return Tr("B = 0: прошивка будет делить на ноль!");
+}
+
+std::string OverflowsDisplay()
+{
+    return Tr("Полная шкала больше 999: на индикаторе только три цифры!");
+}
+
 } // namespace
 
 TFormulaScale DescribeScale(const TFormula& f)
 {
     TFormulaScale scale;
     if (f.Divisor == 0) {
-        scale.Warnings.push_back(Tr("B = 0: прошивка будет делить на ноль!"));
+        scale.Warnings.push_back(DividesByZero());
         return scale;
     }
     scale.Defined = true;
@@ -32,8 +42,17 @@ TFormulaScale DescribeScale(const TFormula& f)
     if (std::int64_t(f.Multiplier) * (LargestInput + 1) > 32767)
         scale.Warnings.push_back(Tr("A больше 31: произведение X·A переполнится!"));
     if (scale.AtFull > LargestDisplayed)
-        scale.Warnings.push_back(Tr("Полная шкала больше 999: на индикаторе только три цифры!"));
+        scale.Warnings.push_back(OverflowsDisplay());
     return scale;
+}
+
+std::vector<std::string> FirmwareFaults(const TFormula& f)
+{
+    if (f.Divisor == 0)
+        return {DividesByZero()};
+    if (FirmwareY(f, LargestInput) > LargestDisplayed)
+        return {OverflowsDisplay()};
+    return {};
 }
 
 std::string ScaleText(const TFormulaScale& scale)

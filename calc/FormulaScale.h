@@ -20,5 +20,10 @@ struct TFormulaScale
 // The warnings are worded in the language current at the call.
 TFormulaScale DescribeScale(const TFormula& formula);
 
+// What keeps the firmware from running the formula as meant: B = 0, on which it divides by zero,
+// and a full scale above 999, which its three digits cannot show. Empty when there is nothing;
+// worded as the warnings are.
+std::vector<std::string> FirmwareFaults(const TFormula& formula);
+
 // The values and then the warnings, in one line, in the current language.
 std::string ScaleText(const TFormulaScale& scale);

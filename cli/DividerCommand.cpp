@@ -10,7 +10,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <limits>
 #include <map>
 #include <memory>
 
@@ -126,7 +125,7 @@ TCommand AddDividerCommand(CLI::App& app)
     sub->add_option("--voltage", options->Voltage, Tr("максимальное входное напряжение, целое число вольт"))
         ->option_text("V")
         ->required()
-        ->check(WholeNumberIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+        ->check(WholeVolts());
     sub->add_option("--series", options->Series, Tr("ряд номиналов R1 и R2 (E24)"))
         ->option_text("E12|E24|E96")
         ->check(OneOf(SeriesNames, Tr("нужен ряд E12, E24 или E96"), true));

@@ -15,6 +15,7 @@ struct TEepromOptions
 {
     TValuesOptions Values;
     std::string OutputPath;
+    bool Force = false;
 };
 
 } // namespace
@@ -25,9 +26,11 @@ TCommand AddEepromCommand(CLI::App& app)
     CLI::App* sub = AddSubcommand(app, "eeprom", Tr("EEPROM с блоком в формате Intel HEX для программатора"));
     AddValuesOptions(*sub, options->Values);
     AddOutputOption(*sub, options->OutputPath);
+    AddForceOption(*sub, options->Force);
 
     return {sub, [options] {
-                const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, nbHex));
+                const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, nbHex),
+                                                         options->Force ? buShown : buWrittenForChip);
                 WriteOutput(options->OutputPath, WriteIntelHex(EepromImage(block)));
             }};
 }

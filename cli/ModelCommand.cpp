@@ -5,7 +5,6 @@
 #include "Language.h"
 #include "ModelSignal.h"
 #include "Output.h"
-#include "Refusal.h"
 #include "UsageText.h"
 #include "ValuesOptions.h"
 
@@ -13,7 +12,6 @@
 
 #include <algorithm>
 #include <iostream>
-#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -96,7 +94,7 @@ TModelSettings Settings(const TCalcInput& input, int firmware)
 {
     const TModelCheck check = CheckModelInput(input);
     if (!check.IsAccepted())
-        throw TRefusal(check.Refusal());
+        RefuseValues(check.Refusal(), input);
     TModelSettings settings = check.Settings();
     settings.Firmware = firmware == 4 ? fw4 : fw5;
     return settings;
@@ -142,7 +140,7 @@ TCommand AddModelCommand(CLI::App& app)
                     {std::to_string(StepAfter + 1), std::to_string(MaxStepUpdates),
                      std::to_string(DefaultModelUpdates)}))
             ->option_text("N")
-            ->check(WholeNumberIn(1, std::numeric_limits<int>::max()));
+            ->check(WholeNumberFrom(1));
     sub->add_option("--firmware", options->Firmware,
                     Tr("прошивка 4 (PIC16F676, без скругления) или 5 (PIC16F688, по умолчанию)"))
         ->option_text("4|5")

@@ -17,6 +17,7 @@ struct TPatchOptions
     std::string FirmwarePath;
     TValuesOptions Values;
     std::string OutputPath;
+    bool Force = false;
 };
 
 } // namespace
@@ -31,9 +32,11 @@ TCommand AddPatchCommand(CLI::App& app)
         ->type_name("");
     AddValuesOptions(*sub, options->Values);
     AddOutputOption(*sub, options->OutputPath);
+    AddForceOption(*sub, options->Force);
 
     return {sub, [options] {
-                const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, nbHex));
+                const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, nbHex),
+                                                         options->Force ? buShown : buWrittenForChip);
                 THexReader reader;
                 const THexImage patched =
                     ParseInput(options->FirmwarePath, reader,

@@ -3,6 +3,7 @@
 #include "Input.h"
 #include "Language.h"
 #include "Output.h"
+#include "ParamBlock.h"
 #include "UsageText.h"
 #include "ValuesOptions.h"
 

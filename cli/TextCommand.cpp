@@ -31,7 +31,9 @@ TCommand AddTextCommand(CLI::App& app)
 
     return {sub, [options] {
                 const TNumberBase base = options->Decimal ? nbInt : nbHex;
-                const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, base));
+                const TCalcInput input = InputFromOptions(options->Values, base);
+                ShowResistorCaption(options->Values);
+                const TParamBlock block = CalculateBlock(input);
                 // The window saves its text with CR LF after each of the two lines.
                 WriteOutput(options->OutputPath, BuildResultText(RenderBlock(block, base)) + "\r\n");
             }};

@@ -2,6 +2,7 @@
 
 #include "CheckInput.h"
 #include "DividerPreset.h"
+#include "Formula.h"
 #include "FormulaScale.h"
 #include "Language.h"
 #include "ParamBlock.h"
@@ -90,6 +91,18 @@ CLI::Validator WholeNumberIn(int low, int high)
     return WholeIn(low, high);
 }
 
+CLI::Validator WholeNumberFrom(int low)
+{
+    return WholeIn(low, std::numeric_limits<int>::max(),
+                   Fill(Tr("нужно целое число не меньше %1"), {std::to_string(low)}));
+}
+
+CLI::Validator WholeVolts()
+{
+    return WholeIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
+                   Tr("нужно целое число вольт"));
+}
+
 int CheckedWholeNumber(const std::string& text)
 {
     return int(*ReadWholeNumber(text));
@@ -144,9 +157,8 @@ void AddValuesOptions(CLI::App& command, TValuesOptions& values)
         ->check(DecimalLike(2, 1));
     add("--voltage", values.Voltage, "V",
         "максимальное входное напряжение: A, B, C как по кнопке \"=\" (не вместе с -a, -b, -c); "
-        "номиналы резисторов - в stderr")
-        ->check(WholeIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                        Tr("нужно целое число вольт")))
+        "у text номиналы резисторов - в stderr")
+        ->check(WholeVolts())
         ->excludes(a)
         ->excludes(b)
         ->excludes(c);
@@ -170,23 +182,58 @@ TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base)
         const int voltage = CheckedWholeNumber(values.Voltage);
         if (voltage == 0)
             throw TRefusal(Tr("Деление на ноль: максимальное напряжение не может быть 0."));
-        const TDividerPreset preset = DividerPreset(voltage);
-        input.Multiplier = preset.Multiplier;
-        input.Divisor = std::clamp(preset.Divisor, 0, 65535); // as the window's field takes it
-        input.Offset = preset.Offset;
-        std::cerr << PlainLines(preset.ResistorCaption) << '\n'
-                  << Tr("Даны приблизительные номиналы!") << '\n';
+        const TFormula formula = HeldFormula(DividerPreset(voltage));
+        input.Multiplier = formula.Multiplier;
+        input.Divisor = formula.Divisor;
+        input.Offset = formula.Offset;
     }
     return input;
 }
 
-TParamBlock CalculateBlock(const TCalcInput& input)
+void AddForceOption(CLI::App& command, bool& force)
+{
+    command.add_flag("--force", force,
+                     Tr("записать и блок, с которым прошивка не сможет работать (B = 0 или полная шкала "
+                        "больше 999)"));
+}
+
+void ShowResistorCaption(const TValuesOptions& values)
+{
+    if (values.Voltage.empty())
+        return;
+    const int voltage = CheckedWholeNumber(values.Voltage);
+    if (voltage == 0)
+        return; // refused already
+    std::cerr << PlainLines(DividerPreset(voltage).ResistorCaption) << '\n'
+              << Tr("Даны приблизительные номиналы!") << '\n';
+}
+
+void RefuseValues(std::string refusal, const TCalcInput& input)
+{
+    // The window's words speak of a voltage; on the command line it was the option.
+    if (input.Multiplier > LargestMultiplier)
+        refusal += "\n" + Fill(Tr("(-a/--multiplier: от 0 до %1)"), {std::to_string(LargestMultiplier)});
+    throw TRefusal(refusal);
+}
+
+TParamBlock CalculateBlock(const TCalcInput& input, TBlockUse use)
 {
     const TCheckResult checked = CheckInput(input);
     if (!checked.IsAccepted())
-        throw TRefusal(checked.Refusal());
-    // The block is written all the same: the firmware takes any formula, even B = 0.
-    for (const std::string& warning : DescribeScale({input.Multiplier, input.Divisor, input.Offset}).Warnings)
+        RefuseValues(checked.Refusal(), input);
+    const TFormula formula{input.Multiplier, input.Divisor, input.Offset};
+    if (use == buWrittenForChip) {
+        const std::vector<std::string> faults = FirmwareFaults(formula);
+        if (!faults.empty()) {
+            std::string refusal;
+            for (const std::string& fault : faults)
+                refusal += fault + "\n";
+            throw TRefusal(refusal + Tr("Блок не записан: прошивка не сможет с ним работать. "
+                                        "Записать всё равно: --force"));
+        }
+    }
+    // Otherwise the block goes out all the same: the firmware takes any formula, even B = 0.
+    for (const std::string& warning : DescribeScale(formula).Warnings)
         std::cerr << warning << '\n';
     return BuildParamBlock(input, checked.Values());
 }

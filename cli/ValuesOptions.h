@@ -31,9 +31,15 @@ struct TValuesOptions
 };
 
 void AddValuesOptions(CLI::App& command, TValuesOptions& values);
+// --force: a hex file is written even with a block the firmware cannot run.
+void AddForceOption(CLI::App& command, bool& force);
 
 // A whole number within low..high; the message names the range.
 CLI::Validator WholeNumberIn(int low, int high);
+// A whole number from low up; the message names no type's limit.
+CLI::Validator WholeNumberFrom(int low);
+// A whole number of volts, of any sign.
+CLI::Validator WholeVolts();
 
 // The value of a whole number that a validator has accepted.
 int CheckedWholeNumber(const std::string& text);
@@ -43,13 +49,28 @@ std::optional<std::pair<int, int>> SplitPair(const std::string& text, int low, i
 // The same as a validator; need: what its message asks for.
 CLI::Validator PairIn(int low, int high, const std::string& need);
 
-// What the window's fields would hold, the divider preset applied as "=" applies it; its resistor
-// values go to standard error then. Throws TRefusal for a voltage of 0.
+// What the window's fields would hold, the divider preset applied as "=" applies it. Throws
+// TRefusal for a voltage of 0.
 TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base);
 
+// The preset's approximate resistor values on standard error, where --voltage gave the formula;
+// they go with the block's text, as they go with the panels in the window.
+void ShowResistorCaption(const TValuesOptions& values);
+
+// Throws the core's refusal of the values, naming the option where the window's words name none.
+[[noreturn]] void RefuseValues(std::string refusal, const TCalcInput& input);
+
+enum TBlockUse
+{
+    buShown,         // text and the like: the window's scale warnings on standard error
+    buWrittenForChip // a hex file: a block the firmware cannot run (B = 0, a full scale above
+                     // 999) is refused, unless forced
+};
+
 // The block as "Рассчитать" lays it out, the warnings of the window's scale line going to
-// standard error. Throws TRefusal with the window's message.
-TParamBlock CalculateBlock(const TCalcInput& input);
+// standard error. Throws TRefusal with the window's message, and for a chip's block with what
+// the firmware could not run.
+TParamBlock CalculateBlock(const TCalcInput& input, TBlockUse use = buShown);
 
 // The VALUES options that give the same block again, on one line without its end.
 std::string FormatValuesOptions(const TCalcInput& input);

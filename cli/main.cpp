@@ -1,12 +1,16 @@
 // marvesto-cli: the window's parameter block from the command line. Data on standard output,
 // every message on standard error; 0 success, 1 a refusal or a file error, 2 a usage error.
 
+#include "CliEnglish.h"
 #include "Commands.h"
 #include "Console.h"
 #include "Files.h"
+#include "FilesEnglish.h"
+#include "FirmwareEnglish.h"
 #include "IntelHex.h"
 #include "Language.h"
 #include "Output.h"
+#include "ProgramFacts.h"
 #include "Refusal.h"
 #include "UsageText.h"
 
@@ -20,14 +24,6 @@
 
 namespace {
 
-// As the window's error report shows an error: with a full stop at the end.
-std::string ReportText(std::string text)
-{
-    if (!text.ends_with('.'))
-        text += '.';
-    return text;
-}
-
 // Every message of a failure goes out here, exit status 1 with it.
 int Report(const std::string& text)
 {
@@ -40,18 +36,8 @@ int Report(const std::string& text)
 // last; a wrong code is left for the option to refuse in the language chosen so far.
 void ChooseLanguage(int argc, char** argv)
 {
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view word = argv[i];
-        if (word == "--")
-            break;
-        std::optional<std::string_view> code;
-        if (word == "--lang" && i + 1 < argc)
-            code = argv[++i];
-        else if (word.starts_with("--lang="))
-            code = word.substr(7);
-        if (const auto language = code ? LanguageFromCode(*code) : std::nullopt)
-            SetLanguage(*language);
-    }
+    if (const auto language = ScanLanguageOption({argv + std::min(argc, 1), argv + argc}).Language)
+        SetLanguage(*language);
 }
 
 CLI::Validator LanguageCodeValidator()
@@ -68,13 +54,16 @@ CLI::Validator LanguageCodeValidator()
 
 int main(int argc, char** argv)
 {
+    AddFirmwareEnglish(); // with the calculation's
+    AddFilesEnglish();
+    AddCliEnglish();
     TCommandLine line(argc, argv);
     ChooseLanguage(line.Argc(), line.Argv());
     CLI::App app(Tr("Блок параметров вольтметра на PIC16F676/688: текст, EEPROM или прошивка."),
                  "marvesto-cli");
     // "/folder/file" is a file on every system, never a Windows-style option.
     app.allow_windows_style_options(false);
-    UseOwnWords(app, MARVESTO_VERSION);
+    UseOwnWords(app, ProgramVersion);
     app.group(Tr("Команды"));
     app.require_subcommand(1);
     app.footer(Tr("Коды выхода: 0 - успех, 1 - значения отвергнуты или файл не прочитан/не записан, "
@@ -110,7 +99,7 @@ int main(int argc, char** argv)
     } catch (const TFileError& e) {
         return Report(e.Message());
     } catch (const TCalcError& e) {
-        return Report(ReportText(e.Message()));
+        return Report(ErrorReportText(e.Message()));
     } catch (const std::bad_alloc&) {
         return Report(Tr("Не хватает памяти."));
     } catch (const std::exception&) {

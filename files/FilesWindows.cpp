@@ -27,7 +27,28 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-// The common reasons in the program's language, the rest by number.
+std::string Utf8(std::wstring_view text);
+
+// The system's own words for an error the program does not word itself; its number only when
+// the system has none.
+std::string SystemText(DWORD error)
+{
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text(buffer ? buffer : L"", length);
+    LocalFree(buffer);
+    // The system ends its sentences with a full stop and a line break; the message goes on.
+    while (!text.empty() &&
+           (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' || text.back() == L'.'))
+        text.pop_back();
+    if (text.empty())
+        return Fill(Tr("системная ошибка %1"), {std::to_string(error)});
+    return Utf8(text);
+}
+
+// The common reasons in the program's language, the rest in the system's.
 std::string Reason(DWORD error)
 {
     switch (error) {
@@ -59,7 +80,7 @@ std::string Reason(DWORD error)
     case WAIT_TIMEOUT: // a stream that missed its deadline
         return TooSlowReason();
     default:
-        return Fill(Tr("системная ошибка %1"), {std::to_string(error)});
+        return SystemText(error);
     }
 }
 
@@ -99,18 +120,21 @@ DWORD WriteAll(HANDLE handle, std::string_view bytes)
     return 0;
 }
 
-// A path as the system's calls take it: one that is MAX_PATH characters or longer once whole only
-// in the long form, whole and with backslashes, which the system passes on unparsed.
+// A path as the system's calls take it: always whole, since a bare name's folder is "" and some
+// calls (Wine's ReplaceFileW among them) refuse that; one that is MAX_PATH characters or longer in
+// the long form, with backslashes, which the system passes on unparsed.
 std::wstring Win32Path(const fs::path& path)
 {
     const std::wstring text = path.wstring();
-    if (text.rfind(LR"(\\?\)", 0) == 0)
+    if (text.rfind(LR"(\\?\)", 0) == 0 || text.rfind(LR"(\\.\)", 0) == 0)
         return text;
     std::error_code ec;
     const fs::path whole = fs::absolute(path, ec);
-    if (ec || whole.native().size() < MAX_PATH)
+    if (ec)
         return text;
     const std::wstring normal = whole.lexically_normal().make_preferred().wstring();
+    if (normal.size() < MAX_PATH)
+        return normal;
     if (normal.rfind(LR"(\\)", 0) == 0)
         return LR"(\\?\UNC\)" + normal.substr(2);
     return LR"(\\?\)" + normal;

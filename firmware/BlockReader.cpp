@@ -1,6 +1,5 @@
 #include "BlockReader.h"
 
-#include "CheckInput.h"
 #include "Language.h"
 #include "PicImage.h"
 #include "TextScan.h"
@@ -47,53 +46,6 @@ std::uint8_t ParseCell(std::string_view text, TNumberBase base, std::size_t cell
     return static_cast<std::uint8_t>(value);
 }
 
-unsigned Word(const TParamBlock& block, std::size_t at)
-{
-    return (static_cast<unsigned>(block.Cells[at]) << 8) | block.Cells[at + 1];
-}
-
-std::string Padded(unsigned value, std::size_t width)
-{
-    std::string text = std::to_string(value);
-    return std::string(text.size() < width ? width - text.size() : 0, '0') + text;
-}
-
-// The masked fields' full-length texts, "d,ddd" for a coefficient and "dd,d" for a step, with the
-// language's mark, as the fields show them and the calculation reads them.
-std::string CoefficientText(unsigned thousandths)
-{
-    return std::to_string(thousandths / 1000) + DecimalMark() + Padded(thousandths % 1000, 3);
-}
-std::string StepText(unsigned tenths)
-{
-    return Padded(tenths / 10, 2) + DecimalMark() + std::to_string(tenths % 10);
-}
-std::string PlainText(unsigned value)
-{
-    return std::to_string(value);
-}
-
-// A word the field named cannot hold is refused with the field, the value and where it came from.
-unsigned Checked(const TParamBlock& block, std::size_t at, const char* field, unsigned min, unsigned max,
-                 std::string (*show)(unsigned))
-{
-    const unsigned value = Word(block, at);
-    if (value < min || value > max)
-        throw TReadError(
-            Fill(Tr("Поле «%1» не может принять значение %2 из ячеек %3 и %4 (допустимо %5–%6)"),
-                 {Tr(field), show(value), std::to_string(at), std::to_string(at + 1), show(min), show(max)}));
-    return value;
-}
-
-// Values the calculation refuses are refused here, with its own message, before anyone shows them.
-const TBlockFields& Calculable(const TBlockFields& fields)
-{
-    const TCheckResult checked = CheckInput(fields.Input);
-    if (!checked.IsAccepted())
-        throw TReadError(checked.Refusal());
-    return fields;
-}
-
 } // namespace
 
 void TBlockTextReader::FeedLine(std::string_view line)
@@ -105,6 +57,15 @@ void TBlockTextReader::FeedLine(std::string_view line)
     } else if (m_count == 1 || !IsBlankLine(line)) {
         m_lines[m_count++] = {m_lineNo, std::string(line)};
     }
+}
+
+void TBlockTextReader::SkipBlankLines(int count)
+{
+    if (count > 0 && m_count == 1) { // a blank line after the first stands for the second
+        FeedLine({});
+        --count;
+    }
+    m_lineNo += count;
 }
 
 TParamBlock TBlockTextReader::Finish()
@@ -155,45 +116,6 @@ TParamBlock BlockFromText(std::string_view text)
     return reader.Finish();
 }
 
-TBlockFields FieldsFromBlock(const TParamBlock& block)
-{
-    TBlockFields fields;
-    TCalcInput& in = fields.Input;
-    in.Multiplier = static_cast<int>(Word(block, 0));
-    in.Divisor = static_cast<int>(Word(block, 2));
-    in.Offset = static_cast<std::int16_t>(Word(block, 4));
-    in.UpdateCycles = static_cast<int>(Checked(block, 6, "Обновление", 0, 32767, PlainText));
-    in.BlinkLow = static_cast<int>(Checked(block, 8, "Мигание, нижняя граница", 0, 999, PlainText));
-    in.BlinkHigh = static_cast<int>(Checked(block, 10, "Мигание, верхняя граница", 0, 999, PlainText));
-    fields.BlinkOn = !(in.BlinkLow == 0 && in.BlinkHigh == 999);
-
-    bool erased = true;
-    for (std::size_t i = 16; i < CellCount; ++i)
-        erased = erased && block.Cells[i] == 0xFF;
-    if (erased) {
-        // A chip for firmware 4 keeps these cells erased; the options get what switching them off gives.
-        fields.RoundingErased = true;
-        in.SmoothText = CoefficientText(1000);
-        in.JumpSmoothText = CoefficientText(1000);
-        in.JumpThreshold = 999;
-        in.StepText = StepText(0);
-        fields.SmoothOn = fields.JumpOn = fields.StepOn = false;
-        return Calculable(fields);
-    }
-    const unsigned smooth = Checked(block, 16, "Пропорциональное, коэффициент", 1, 1000, CoefficientText);
-    const unsigned jump = Checked(block, 18, "Для больших перепадов, коэффициент", 1, 1000, CoefficientText);
-    const unsigned threshold = Checked(block, 20, "Для больших перепадов, шаг", 0, 999, PlainText);
-    const unsigned step = Checked(block, 22, "Ступенчатое, шаг", 0, 999, StepText);
-    in.SmoothText = CoefficientText(smooth);
-    in.JumpSmoothText = CoefficientText(jump);
-    in.JumpThreshold = static_cast<int>(threshold);
-    in.StepText = StepText(step);
-    fields.SmoothOn = smooth != 1000;
-    fields.JumpOn = !(jump == 1000 && threshold == 999);
-    fields.StepOn = step != 0;
-    return Calculable(fields);
-}
-
 void TBlockContentReader::Feed(std::string_view piece)
 {
     m_lines.Feed(piece, [this](std::string_view line) { TakeLine(line); });
@@ -230,8 +152,11 @@ void TBlockContentReader::TakeLine(std::string_view line)
             return;
         }
         Decide(line);
-        for (; m_blankLines > 0; --m_blankLines)
-            TakeLine({});
+        if (m_kind == TKind::Hex)
+            m_hex.SkipBlankLines(m_blankLines);
+        else
+            m_text.SkipBlankLines(m_blankLines);
+        m_blankLines = 0;
         TakeLine(line);
         return;
     }

@@ -1,26 +1,12 @@
 #pragma once
 
-// Reading a block back: from a hex image or the saved two-line text to what the window's fields
-// and option boxes hold. Calculating them again gives the same cells 0..11, and 16..23 unless
-// those were erased (then the rounding options' neutral values).
+// Reading a block back from a hex image or the saved two-line text; FieldsFromBlock (ParamBlock.h)
+// turns it into what the window's fields hold.
 
 #include "IntelHex.h"
 
 #include <string>
 #include <string_view>
-
-// What the window's fields and option boxes hold for a block.
-struct TBlockFields
-{
-    // A, B, C, update, blink bounds, threshold as numbers; K, jump K and step as the masked
-    // fields' full-length texts ("0,100", "00,5"). Base is left at its default.
-    TCalcInput Input;
-    bool BlinkOn = false;        // unticked only for blink 0 and 999
-    bool SmoothOn = true;        // unticked only for K 1,000
-    bool JumpOn = true;          // unticked only for jump K 1,000 with threshold 999
-    bool StepOn = true;          // unticked only for step 00,0
-    bool RoundingErased = false; // cells 16..23 were all 0xFF: rounding left at neutral values
-};
 
 // The two-line text in either base (fill cells "0": decimal, "00": hex), its lines as any editor
 // leaves them; exactly sixteen and eight cells. Throws TReadError naming the line.
@@ -31,6 +17,8 @@ class TBlockTextReader
 {
 public:
     void FeedLine(std::string_view line);
+    // As many blank lines fed, without a line to hand over for each.
+    void SkipBlankLines(int count);
     TParamBlock Finish();
 
 private:
@@ -44,11 +32,6 @@ private:
     int m_lineNo = 0;
     int m_extra = 0; // the first line after the two that is not blank
 };
-
-// Throws TReadError naming the field and the value a field cannot hold, or with the
-// calculation's own refusal of the values (an A above 31); nothing is returned then, so the
-// window changes no field.
-TBlockFields FieldsFromBlock(const TParamBlock& block);
 
 // A .hex file's or a saved text's content, told apart by what its first line that is not blank
 // holds; content that is plainly neither is refused in one sentence. Throws TReadError naming the

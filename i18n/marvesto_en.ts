@@ -114,12 +114,36 @@ Do you want to replace it?</translation>
         <translation>second point<byte value="xd"/>
 (optional)</translation>
     </message>
+    <message>
+        <source>Новые A, B и C по показаниям вольтметра и образцового прибора, затем расчёт блока</source>
+        <translation>New A, B and C from the voltmeter&apos;s readings against a trusted meter, then the block is calculated</translation>
+    </message>
+    <message>
+        <source>Что показывает вольтметр, без точки: 49,3 — это 493</source>
+        <translation>What the voltmeter shows, without the point: 49.3 is 493</translation>
+    </message>
+    <message>
+        <source>Что показывает образцовый прибор при том же напряжении, без точки</source>
+        <translation>What a trusted meter reads at the same voltage, without the point</translation>
+    </message>
+    <message>
+        <source>Вторая точка, по желанию: показание вольтметра при другом напряжении</source>
+        <translation>Second point, optional: the voltmeter&apos;s reading at another voltage</translation>
+    </message>
+    <message>
+        <source>Вторая точка, по желанию: показание образцового прибора</source>
+        <translation>Second point, optional: the trusted meter&apos;s reading</translation>
+    </message>
 </context>
 <context>
     <name>TDisplayModelButton</name>
     <message>
         <source>Как будет показывать</source>
         <translation>How it will display</translation>
+    </message>
+    <message>
+        <source>Что покажет индикатор с этими значениями при скачке входа, медленном изменении и шуме</source>
+        <translation>What the display will show with these values for a step of the input, a slow change and noise</translation>
     </message>
 </context>
 <context>
@@ -315,12 +339,28 @@ Do you want to replace it?</translation>
         <translation>Load a block from a file</translation>
     </message>
     <message>
-        <source>Intel HEX или текст блока (*.hex *.txt);;Все файлы (*)</source>
-        <translation>Intel HEX or block text (*.hex *.txt);;All files (*)</translation>
+        <source>Все файлы (*);;Intel HEX или текст блока (*.hex *.txt)</source>
+        <translation>All files (*);;Intel HEX or block text (*.hex *.txt)</translation>
     </message>
     <message>
         <source>Загружено</source>
         <translation>Loaded</translation>
+    </message>
+    <message>
+        <source>Записать блок в файл Intel HEX с данными EEPROM (ячейки 0–23) для программатора</source>
+        <translation>Write the block into an Intel HEX file of EEPROM data (cells 0–23) for the programmer</translation>
+    </message>
+    <message>
+        <source>Вставить блок в EEPROM прошивки и сохранить её копию с блоком для программатора</source>
+        <translation>Put the block into a firmware&apos;s EEPROM and save a copy of it with the block for the programmer</translation>
+    </message>
+    <message>
+        <source>Прочитать блок из файла .hex или текста кнопки «Сохранить» и заполнить поля</source>
+        <translation>Read a block from a .hex file or a text saved with “Save” and fill in the fields</translation>
+    </message>
+    <message>
+        <source>Прошивка не сможет правильно работать с таким блоком. Всё равно записать?</source>
+        <translation>The firmware cannot work properly with this block. Write it anyway?</translation>
     </message>
 </context>
 <context>
@@ -484,6 +524,22 @@ on the PIC16F688 microcontroller</translation>
     <message>
         <source>Скопировать в буфер</source>
         <translation>Copy to clipboard</translation>
+    </message>
+    <message>
+        <source>Скопировано: %1</source>
+        <translation>Copied: %1</translation>
+    </message>
+    <message>
+        <source>R1, R2 и R3 из стандартных рядов для максимального напряжения, с проверкой мощности, напряжения и допусков</source>
+        <translation>R1, R2 and R3 from the standard series for the maximum voltage, with power, voltage and tolerances checked</translation>
+    </message>
+    <message>
+        <source>Поля изменены: нажмите «Рассчитать»</source>
+        <translation>Fields changed: press “Calculate”</translation>
+    </message>
+    <message>
+        <source>Значения рассчитаны для прежних полей: нажмите «Рассчитать»</source>
+        <translation>The values were calculated for the earlier fields: press “Calculate”</translation>
     </message>
 </context>
 </TS>

@@ -1,7 +1,6 @@
 #include "Language.h"
 
-#include "Tables.h"
-
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <unordered_map>
@@ -11,20 +10,66 @@ namespace {
 // Set once at start, before any thread that reads files begins.
 std::atomic<TLanguage> language{TLanguage::Russian};
 
-const std::unordered_map<std::string_view, std::string_view>& EnglishTexts()
+// Filled at start, as the tables are handed over, before any thread reads them.
+std::unordered_map<std::string_view, std::string_view>& EnglishTexts()
 {
-    static const auto texts = [] {
-        std::unordered_map<std::string_view, std::string_view> all;
-        for (auto table :
-             {EnglishCalcTexts(), EnglishFirmwareTexts(), EnglishFilesTexts(), EnglishCliTexts()})
-            for (const TTranslation& entry : table)
-                all.emplace(entry.Russian, entry.English);
-        return all;
-    }();
+    static std::unordered_map<std::string_view, std::string_view> texts;
     return texts;
 }
 
+std::vector<const TTranslation*>& TablesTaken()
+{
+    static std::vector<const TTranslation*> tables;
+    return tables;
+}
+
 } // namespace
+
+void AddEnglish(std::span<const TTranslation> table)
+{
+    auto& taken = TablesTaken();
+    if (table.empty() || std::find(taken.begin(), taken.end(), table.data()) != taken.end())
+        return;
+    taken.push_back(table.data());
+    for (const TTranslation& entry : table)
+        EnglishTexts().emplace(entry.Russian, entry.English);
+}
+
+TLanguageOption ScanLanguageOption(const std::vector<std::string_view>& words)
+{
+    TLanguageOption option;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        const std::string_view word = words[i];
+        if (word == "--")
+            break;
+        std::optional<std::string_view> code;
+        if (word == "--lang") {
+            option.Taken.push_back(i);
+            if (i + 1 < words.size()) {
+                code = words[++i];
+                option.Taken.push_back(i);
+            }
+        } else if (word.starts_with("--lang=")) {
+            option.Taken.push_back(i);
+            code = word.substr(7);
+        }
+        if (const auto known = code ? LanguageFromCode(*code) : std::nullopt)
+            option.Language = known;
+    }
+    return option;
+}
+
+TRussianPlural RussianPlural(std::int64_t n)
+{
+    const std::uint64_t whole = n < 0 ? 0 - std::uint64_t(n) : std::uint64_t(n); // even the smallest
+    const std::uint64_t tens = whole % 100;
+    const std::uint64_t units = whole % 10;
+    if (units == 1 && tens != 11)
+        return rpOne;
+    if (units >= 2 && units <= 4 && (tens < 12 || tens > 14))
+        return rpFew;
+    return rpMany;
+}
 
 void SetLanguage(TLanguage chosen)
 {
@@ -81,4 +126,11 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
         filled += c;
     }
     return filled;
+}
+
+std::string ErrorReportText(std::string text)
+{
+    if (!text.ends_with('.'))
+        text += '.';
+    return text;
 }

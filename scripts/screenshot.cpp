@@ -21,6 +21,7 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -68,6 +69,7 @@ public:
     void ShowError(const QString&) override {}
     QString AskSaveFileName(QWidget*, const TFileRequest&) override { return m_saveAs; }
     QString AskOpenFileName(QWidget*, const TFileRequest&) override { return {}; }
+    bool AskYesNo(QWidget*, const QString&) override { return false; }
     void OpenUrl(const QString&) override {}
     void ShowDialog(QDialog& dialog) override { dialog.show(); }
 
@@ -203,6 +205,25 @@ int main(int argc, char* argv[])
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("CalibrateButton")), Qt::LeftButton);
     type("SpinEdit2", QStringLiteral("0"));
     ok = SaveShot(&form, in("calibration.png")) && ok;
+
+    // The panels once K is changed after "=", before "Рассчитать": greyed, with the line saying so;
+    // and the question before a block with B = 0 goes into a hex file.
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    pages->setCurrentIndex(2);
+    auto* k = form.findChild<QLineEdit*>(QStringLiteral("MaskEdit1"));
+    k->setFocus();
+    k->setCursorPosition(0);
+    QTest::keyClicks(k, QStringLiteral("0,200"));
+    ok = SaveShot(&form, in("stale.png")) && ok;
+    pages->setCurrentIndex(0);
+    ok = SaveDialogShot(
+             BuildMessageBox(bkQuestion,
+                             QStringLiteral("B = 0: прошивка будет делить на ноль!\nПрошивка не сможет "
+                                            "правильно работать с таким блоком. Всё равно записать?"),
+                             &form)
+                 .get(),
+             in("question.png")) &&
+         ok;
 
     // The worked example again in "Как будет показывать": a large step from X 200 to X 800 with a
     // noise of +-3, the small step it opens with, K 0,100 against K 0,500 on the small step without

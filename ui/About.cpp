@@ -1,13 +1,13 @@
 #include "About.h"
 
 #include "AppDialogs.h"
-#include "AppSetup.h"
 #include "Assets.h"
 #include "Controls.h"
 #include "EnterPressesButtons.h"
 #include "LinkLabel.h"
 #include "Picture.h"
-#include "Unit1.h"
+#include "ProgramFacts.h"
+#include "Settings.h"
 
 #include <QActionGroup>
 #include <QMenu>
@@ -33,7 +33,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     PlaceLabel(panel, "Label1", tr("Имя продукта"), 80, 8, 71, 13);
     PlaceWrappedLabel(panel, "Label6", tr("Марвесто"), 160, 8, 137, 26);
     PlaceLabel(panel, "Label2", tr("Версия"), 80, 48, 37, 13);
-    PlaceLabel(panel, "Label7", QLatin1String(ProductVersion), 160, 48, 54, 13);
+    PlaceLabel(panel, "Label7", QLatin1String(AboutBoxVersion), 160, 48, 54, 13);
     PlaceLabel(panel, "Label3", tr("Автор"), 80, 64, 30, 13);
     PlaceLabel(panel, "Label8", tr("Команда Марвесто"), 160, 64, 47, 13);
     PlaceWrappedLabel(panel, "Label11",
@@ -82,7 +82,7 @@ void TAboutBox::PlaceLanguageChoice(int right)
     auto* menu = new QMenu(LanguageButton);
     menu->setObjectName(QStringLiteral("LanguageMenu"));
     auto* group = new QActionGroup(menu);
-    const TLanguage saved = SavedLanguage();
+    const TLanguage saved = TSettings::Language().value_or(TLanguage::Russian);
     for (const auto& [language, name, word] :
          {std::tuple(TLanguage::Russian, "RussianAction", QStringLiteral("Русский")),
           std::tuple(TLanguage::English, "EnglishAction", QStringLiteral("English"))}) {
@@ -101,7 +101,7 @@ void TAboutBox::PlaceLanguageChoice(int right)
 
 void TAboutBox::LanguageMenuClick(TLanguage language)
 {
-    SaveLanguage(language);
+    TSettings::SetLanguage(language);
     if (language == CurrentLanguage())
         return;
     // In the language chosen, which may not be the one this run shows.

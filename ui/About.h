@@ -8,8 +8,6 @@ class QPushButton;
 class QToolButton;
 class TLinkLabel;
 
-inline constexpr const char* ProductVersion = "1.002.0010";
-
 // What the program is, its version and maker, and the language of the next start. Hidden until asked
 // for; closing only hides it.
 class TAboutBox : public QDialog

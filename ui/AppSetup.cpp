@@ -2,58 +2,37 @@
 
 #include "AppDialogs.h"
 #include "Assets.h"
+#include "FilesEnglish.h"
+#include "FirmwareEnglish.h"
+#include "FirmwareFileGroup.h"
 #include "QtTranslation.h"
+#include "Settings.h"
 #include "StdText.h"
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QSettings>
 #include <QTimer>
-
-namespace {
-
-const QString LanguageKey = QStringLiteral("Language");
-
-std::optional<TLanguage> FromCode(const QString& code)
-{
-    return LanguageFromCode(ToStd(code));
-}
-
-} // namespace
 
 TLanguage ChooseLanguage(QStringList& arguments)
 {
-    std::optional<TLanguage> chosen;
-    for (qsizetype i = 1; i < arguments.size();) {
-        const QString& argument = arguments.at(i);
-        if (argument == QLatin1String("--lang")) {
-            const bool valued = i + 1 < arguments.size();
-            if (const auto known = valued ? FromCode(arguments.at(i + 1)) : std::nullopt)
-                chosen = known;
-            arguments.remove(i, valued ? 2 : 1);
-        } else if (argument.startsWith(QLatin1String("--lang="))) {
-            if (const auto known = FromCode(argument.mid(7)))
-                chosen = known;
-            arguments.remove(i);
-        } else {
-            ++i;
-        }
-    }
-    return chosen ? *chosen : SavedLanguage();
+    std::vector<std::string> texts;
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        texts.push_back(ToStd(arguments.at(i)));
+    const TLanguageOption option = ScanLanguageOption({texts.begin(), texts.end()});
+    for (auto taken = option.Taken.rbegin(); taken != option.Taken.rend(); ++taken)
+        arguments.removeAt(qsizetype(*taken) + 1);
+    return option.Language ? *option.Language : SavedLanguage();
 }
 
 TLanguage SavedLanguage()
 {
-    return FromCode(AppDialogs().OpenSettings()->value(LanguageKey).toString()).value_or(TLanguage::Russian);
-}
-
-void SaveLanguage(TLanguage language)
-{
-    AppDialogs().OpenSettings()->setValue(LanguageKey, QString::fromLatin1(LanguageCode(language)));
+    return TSettings::Language().value_or(TLanguage::Russian);
 }
 
 void UseLanguage(TLanguage language)
 {
+    AddFirmwareEnglish(); // with the calculation's
+    AddFilesEnglish();
     SetLanguage(language);
     InstallTranslations(language);
     UseLanguageFormats(language);
@@ -74,5 +53,5 @@ void OpenFileArgument(TForm1& form, const QStringList& arguments)
 {
     if (arguments.size() < 2)
         return;
-    QTimer::singleShot(0, &form, [&form, file = arguments.at(1)] { form.LoadBlockFile(file); });
+    QTimer::singleShot(0, &form, [&form, file = arguments.at(1)] { form.FirmwareFiles()->Load(file); });
 }

@@ -12,9 +12,8 @@ class TForm1;
 // unknown language counts as no choice, and the last known one counts, as in marvesto-cli.
 TLanguage ChooseLanguage(QStringList& arguments);
 
-// The language chosen in the About box, for the next start.
+// The language chosen in the About box, Russian when none was.
 TLanguage SavedLanguage();
-void SaveLanguage(TLanguage language);
 
 // Every text in this language from now on: the core's, the windows' and Qt's own, with numbers
 // and Qt's formats to match. Windows built before keep their texts.

@@ -38,12 +38,23 @@ TCalibrationGroup::TCalibrationGroup(QWidget* parent) : TGroupBox(parent)
     CalibrationResultLabel =
         PlaceWrappedLabel(this, "CalibrationResultLabel", QString(), 8, 75, ResultWidth, 13);
 
+    CalibrateButton->setToolTip(
+        tr("Новые A, B и C по показаниям вольтметра и образцового прибора, затем расчёт блока"));
+    ShownEdit->setToolTip(tr("Что показывает вольтметр, без точки: 49,3 — это 493"));
+    TrueEdit->setToolTip(tr("Что показывает образцовый прибор при том же напряжении, без точки"));
+    SecondShownEdit->setToolTip(tr("Вторая точка, по желанию: показание вольтметра при другом напряжении"));
+    SecondTrueEdit->setToolTip(tr("Вторая точка, по желанию: показание образцового прибора"));
+
     connect(CalibrateButton, &QPushButton::clicked, this, &TCalibrationGroup::CalibrateButtonClick);
+    for (QLineEdit* edit : {ShownEdit, TrueEdit, SecondShownEdit, SecondTrueEdit})
+        connect(edit, &QLineEdit::textEdited, this, [this] { m_readUnder = m_formula; });
 }
 
 void TCalibrationGroup::SetFormula(const TFormula& formula)
 {
     m_formula = formula;
+    if (!m_applying)
+        m_readUnder = formula;
     CalibrationResultLabel->clear();
 }
 
@@ -55,7 +66,7 @@ QList<QWidget*> TCalibrationGroup::KeyboardOrder() const
 void TCalibrationGroup::CalibrateButtonClick()
 {
     const TCalibrationResult result =
-        CalibrateTexts(m_formula, ToStd(ShownEdit->text()), ToStd(TrueEdit->text()),
+        CalibrateTexts(m_readUnder, ToStd(ShownEdit->text()), ToStd(TrueEdit->text()),
                        ToStd(SecondShownEdit->text()), ToStd(SecondTrueEdit->text()));
     if (!result.IsAccepted()) {
         CalibrationResultLabel->clear(); // else it would read as the outcome of the readings just refused
@@ -63,7 +74,9 @@ void TCalibrationGroup::CalibrateButtonClick()
         return;
     }
     const TCalibration& c = result.Value();
+    m_applying = true;
     emit Calibrated(c.Formula);
+    m_applying = false;
     // After the fields, whose change clears it.
     CalibrationResultLabel->setText(FromStd(CalibrationSummary(c)));
     CalibrationResultLabel->resize(ResultWidth, CalibrationResultLabel->heightForWidth(ResultWidth));

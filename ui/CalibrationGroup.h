@@ -3,7 +3,8 @@
 // "Калибровка по показаниям": new A, B and C from what the meter shows against what it should
 // show, at one point or two. The window tells it the formula its fields hold; a calibration
 // accepted goes back as the new formula, and the group then shows how close it comes until the
-// formula changes again.
+// formula changes again. The readings belong to the formula they were read under, so applying
+// them twice gives the same formula twice.
 
 #include "Formula.h"
 #include "GroupBox.h"
@@ -35,6 +36,11 @@ private:
     void CalibrateButtonClick();
 
     TFormula m_formula;
+    // The formula the meter held when the readings were taken: kept while a calibration puts its
+    // own formula into the fields, so pressing again with the same readings does not correct
+    // the corrected formula; a reading or the formula changed by hand takes the fields' formula.
+    TFormula m_readUnder;
+    bool m_applying = false;
     QLineEdit* ShownEdit = nullptr; // with TrueEdit one point; the second pair is optional
     QLineEdit* TrueEdit = nullptr;
     QLineEdit* SecondShownEdit = nullptr;

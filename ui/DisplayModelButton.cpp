@@ -8,6 +8,7 @@ TDisplayModelButton::TDisplayModelButton(QWidget* parent) : QPushButton(parent)
     setObjectName(QStringLiteral("DisplayModelButton"));
     resize(137, 21);
     setText(tr("Как будет показывать"));
+    setToolTip(tr("Что покажет индикатор с этими значениями при скачке входа, медленном изменении и шуме"));
     setAutoDefault(false);
 }
 

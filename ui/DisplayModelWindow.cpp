@@ -4,6 +4,8 @@
 #include "Assets.h"
 #include "DisplayModelPlot.h"
 #include "ModelSignal.h"
+#include "ScreenRoom.h"
+#include "Settings.h"
 #include "StdText.h"
 
 #include <QComboBox>
@@ -12,7 +14,6 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QScreen>
-#include <QSettings>
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QVBoxLayout>
@@ -20,9 +21,6 @@
 #include <algorithm>
 
 namespace {
-
-const QString SizeKey = QStringLiteral("DisplayModelWindow/size");
-const QString PlaceKey = QStringLiteral("DisplayModelWindow/place");
 
 QSpinBox* AddSpin(QHBoxLayout* row, const char* name, const QString& caption, int value)
 {
@@ -276,34 +274,37 @@ void TDisplayModelWindow::Place()
     // This window has no frame yet; the main window's tells how large it will be.
     const QSize margins = main ? main->frameGeometry().size() - main->size() : QSize();
     KeepThePlotReadable();
-    const auto settings = AppDialogs().OpenSettings();
-    QSize size = settings->value(SizeKey).toSize();
+    const TSettings::TPlace place = TSettings::ModelWindowPlace();
+    QSize size = place.Size.value_or(QSize());
     if (!size.isValid()) {
         const int width = sizeHint().width();
         size = QSize(width, heightForWidth(width) + LeastPlotHeight / 2);
     }
     size = size.expandedTo(minimumSize()).boundedTo(available.size() - margins);
     resize(size);
-    const QRect remembered(settings->value(PlaceKey).toPoint(), size + margins);
-    if (settings->contains(PlaceKey) && available.contains(remembered))
+    const QRect remembered(place.Position.value_or(QPoint()), size + margins);
+    if (place.Position && available.contains(remembered))
         move(remembered.topLeft());
     else if (main)
         move(PlaceBeside(main->frameGeometry(), size + margins, available));
 }
 
 // The texts wrap, and a narrower window takes more lines: the least height is the one that
-// leaves the plot its least height at the least width. The plot's hint is that least height.
+// leaves the plot its least height at the least width. The plot's hint is that least height; on a
+// screen too low for it the plot gives up what it must, down to half of it, so that the texts
+// around it stay whole.
 void TDisplayModelWindow::KeepThePlotReadable()
 {
     const int width = minimumSizeHint().width();
-    setMinimumSize(width, heightForWidth(width));
+    const int height = heightForWidth(width);
+    const int give = std::clamp(height - RoomOnScreen(this).height(), 0, LeastPlotHeight / 2);
+    m_plot->setMinimumHeight(LeastPlotHeight - give);
+    setMinimumSize(width, height - give);
 }
 
 void TDisplayModelWindow::Remember()
 {
     if (!m_placed)
         return;
-    const auto settings = AppDialogs().OpenSettings();
-    settings->setValue(SizeKey, size());
-    settings->setValue(PlaceKey, pos());
+    TSettings::SetModelWindowPlace(size(), pos());
 }

@@ -1,47 +1,106 @@
 #include "DividerDialog.h"
 
 #include "Assets.h"
-#include "Controls.h"
 #include "DividerDesign.h"
 #include "DividerSchematic.h"
 #include "EnterPressesButtons.h"
 #include "FormulaScale.h"
 #include "GroupBox.h"
 #include "ReadableColor.h"
+#include "ScreenRoom.h"
 #include "StdText.h"
 
 #include <QButtonGroup>
 #include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
+#include <QTextLayout>
+#include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Wide and tall enough for the longest report, at 1000 V, without a scroll bar.
-constexpr int DialogWidth = 600;
-constexpr int DialogHeight = 556;
-constexpr int ColumnLeft = 306; // right of the schematic
-constexpr int ColumnWidth = DialogWidth - ColumnLeft - 8;
-constexpr int ReportTop = 252;
-constexpr int ReportHeight = 230;
-constexpr int WarningsTop = ReportTop + ReportHeight + 6;
-constexpr int ButtonsTop = DialogHeight - 8 - 25;
+// The report is shown whole without a scroll bar when the screen has room: as wide and as tall as
+// the longest one, for 1000 V, under any of the choices.
+class TReportView : public QPlainTextEdit
+{
+public:
+    TReportView()
+    {
+        for (const TESeries series : {esE12, esE24, esE96})
+            for (const TResistorSize size : {rsQuarterWatt, rsHalfWatt, rsOneWatt}) {
+                const TDividerResult result = DesignDivider(DividerLargestVoltage, {series, size});
+                if (result.IsAccepted())
+                    m_reports << FromStd(DividerReport(result.Value())).trimmed().split(QLatin1Char('\n'));
+            }
+    }
+
+    QSize sizeHint() const override
+    {
+        // Laid out as the view lays out its lines, each as high as its font and leading make it.
+        const auto lineSize = [this](const QString& text) {
+            QTextLayout layout(text, font());
+            layout.beginLayout();
+            QTextLine line = layout.createLine();
+            line.setLineWidth(1e6);
+            layout.endLayout();
+            return QSizeF(line.naturalTextWidth(), line.height());
+        };
+        const qreal lineHeight = lineSize(QStringLiteral("X")).height();
+        qreal width = 0;
+        qreal height = 0;
+        for (const QStringList& report : m_reports) {
+            qreal lines = lineHeight; // where a loaded block's voltage came from
+            for (const QString& text : report) {
+                const QSizeF size = lineSize(text);
+                width = std::max(width, size.width());
+                lines += size.height();
+            }
+            height = std::max(height, lines);
+        }
+        const int around = 2 * (frameWidth() + int(std::ceil(document()->documentMargin())));
+        const QMargins margins = viewportMargins();
+        // Room for a scroll bar too, lest the longest line wrap while one shows on the way.
+        return {int(std::ceil(width)) + verticalScrollBar()->sizeHint().width() + cursorWidth() + around +
+                    margins.left() + margins.right(),
+                int(std::ceil(height)) + around + margins.top() + margins.bottom()};
+    }
+
+private:
+    QList<QStringList> m_reports;
+};
 
 // One radio button a line in a group box; the first is chosen unless `chosen` says otherwise.
-QButtonGroup* PlaceChoices(QWidget* group, const QList<std::pair<const char*, QString>>& choices, int chosen)
+QButtonGroup* AddChoices(QGroupBox* group, const QList<std::pair<const char*, QString>>& choices, int chosen)
 {
     auto* buttons = new QButtonGroup(group);
+    auto* column = new QVBoxLayout(group);
+    // Below the title, which sits on the frame line.
+    column->setContentsMargins(10, group->fontMetrics().height() + 2, 8, 6);
+    column->setSpacing(2);
     for (int i = 0; i < choices.size(); ++i) {
-        auto* radio = Place<QRadioButton>(group, choices[i].first, 10, 18 + 20 * i, group->width() - 18, 17);
-        radio->setText(choices[i].second);
+        auto* radio = new QRadioButton(choices[i].second);
+        radio->setObjectName(QLatin1String(choices[i].first));
         radio->setChecked(i == chosen);
         buttons->addButton(radio, i);
+        column->addWidget(radio);
     }
     return buttons;
+}
+
+QGroupBox* Group(const char* name, const QString& title)
+{
+    auto* group = new TGroupBox(title);
+    group->setObjectName(QLatin1String(name));
+    return group;
 }
 
 } // namespace
@@ -54,42 +113,69 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
                    Qt::WindowCloseButtonHint);
     // A dialog does not take its parent's font by itself.
     setFont(parent ? parent->window()->font() : WindowFont());
-    setFixedSize(DialogWidth, DialogHeight);
 
-    m_schematic = Place<TDividerSchematic>(this, "Schematic", 8, 8, 290, 236);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(8, 8, 8, 8);
+    column->setSpacing(6);
 
-    auto* series = Place<TGroupBox>(this, "SeriesGroup", ColumnLeft, 4, ColumnWidth, 82);
-    series->setTitle(tr("Ряд R1 и R2"));
-    m_series = PlaceChoices(series,
-                            {{"E12Button", tr("E12, допуск 5 %")},
-                             {"E24Button", tr("E24, допуск 5 %")},
-                             {"E96Button", tr("E96, допуск 1 %")}},
-                            int(esE24));
-    auto* sizes = Place<TGroupBox>(this, "SizeGroup", ColumnLeft, 92, ColumnWidth, 82);
-    sizes->setTitle(tr("Части R1"));
-    m_sizes = PlaceChoices(sizes,
-                           {{"QuarterWattButton", FromStd(SizeName(rsQuarterWatt))},
-                            {"HalfWattButton", FromStd(SizeName(rsHalfWatt))},
-                            {"OneWattButton", FromStd(SizeName(rsOneWatt))}},
-                           int(rsQuarterWatt));
+    auto* top = new QHBoxLayout;
+    top->setSpacing(8);
+    m_schematic = new TDividerSchematic;
+    m_schematic->setObjectName(QStringLiteral("Schematic"));
+    top->addWidget(m_schematic, 0, Qt::AlignTop);
+    auto* choices = new QVBoxLayout;
+    choices->setSpacing(6);
+    QGroupBox* series = Group("SeriesGroup", tr("Ряд R1 и R2"));
+    m_series = AddChoices(series,
+                          {{"E12Button", tr("E12, допуск 5 %")},
+                           {"E24Button", tr("E24, допуск 5 %")},
+                           {"E96Button", tr("E96, допуск 1 %")}},
+                          int(esE24));
+    QGroupBox* sizes = Group("SizeGroup", tr("Части R1"));
+    m_sizes = AddChoices(sizes,
+                         {{"QuarterWattButton", FromStd(SizeName(rsQuarterWatt))},
+                          {"HalfWattButton", FromStd(SizeName(rsHalfWatt))},
+                          {"OneWattButton", FromStd(SizeName(rsOneWatt))}},
+                         int(rsQuarterWatt));
+    choices->addWidget(series);
+    choices->addWidget(sizes);
+    choices->addStretch();
+    top->addLayout(choices, 1);
+    column->addLayout(top);
 
-    m_report = Place<QPlainTextEdit>(this, "ReportText", 8, ReportTop, DialogWidth - 16, ReportHeight);
+    m_report = new TReportView;
+    m_report->setObjectName(QStringLiteral("ReportText"));
     m_report->setReadOnly(true);
+    // On a small screen the report scrolls rather than push the buttons off it.
+    m_report->setMinimumHeight(4 * fontMetrics().lineSpacing());
+    column->addWidget(m_report, 1);
 
-    m_warnings = PlaceWrappedLabel(this, "WarningLabel", QString(), 8, WarningsTop, DialogWidth - 16, 26);
+    m_warnings = new QLabel;
+    m_warnings->setObjectName(QStringLiteral("WarningLabel"));
+    m_warnings->setTextFormat(Qt::PlainText);
+    m_warnings->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_warnings->setWordWrap(true);
     ShowAsWarning(m_warnings);
+    column->addWidget(m_warnings);
 
-    m_copy = Place<QPushButton>(this, "CopyButton", 8, ButtonsTop, 129, 25);
-    m_copy->setText(tr("Скопировать в буфер"));
+    // The copy button keeps its place at the left whatever order the style gives a button box.
+    auto* buttonRow = new QHBoxLayout;
+    m_copy = new QPushButton(tr("Скопировать в буфер"));
+    m_copy->setObjectName(QStringLiteral("CopyButton"));
     m_copy->setAutoDefault(false);
-    m_close = Place<QPushButton>(this, "CloseButton", DialogWidth - 8 - 75, ButtonsTop, 75, 25);
-    m_close->setText(tr("Закрыть"));
+    buttonRow->addWidget(m_copy);
+    auto* buttons = new QDialogButtonBox;
+    buttons->setObjectName(QStringLiteral("ButtonBox"));
+    m_close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::AcceptRole);
+    m_close->setObjectName(QStringLiteral("CloseButton"));
     m_close->setDefault(true);
+    buttonRow->addWidget(buttons, 1);
+    column->addLayout(buttonRow);
 
     connect(m_series, &QButtonGroup::idClicked, this, &TDividerDialog::Recompute);
     connect(m_sizes, &QButtonGroup::idClicked, this, &TDividerDialog::Recompute);
     connect(m_copy, &QPushButton::clicked, this, &TDividerDialog::CopyButtonClick);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     LetEnterPressButtons(this);
 }
 
@@ -139,7 +225,19 @@ void TDividerDialog::Recompute()
     }
     m_report->setPlainText(report.join(QLatin1Char('\n')));
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
-    m_warnings->resize(m_warnings->width(), m_warnings->heightForWidth(m_warnings->width()));
+    layout()->activate(); // the warnings take the lines they need at once
+}
+
+void TDividerDialog::setVisible(bool visible)
+{
+    if (visible && !m_sized) {
+        m_sized = true;
+        const QSize hint = sizeHint();
+        const int height =
+            layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(hint.width()) : hint.height();
+        resize(FittedToScreen(this, {hint.width(), height}));
+    }
+    QDialog::setVisible(visible); // placed over the main window and kept on the screen
 }
 
 QString TDividerDialog::ReportText() const

@@ -31,6 +31,9 @@ public:
 
     void CopyButtonClick();
 
+    // The first time: as large as the longest report wants, within the screen.
+    void setVisible(bool visible) override;
+
 private:
     void Recompute();
 
@@ -44,4 +47,5 @@ private:
     QLabel* m_warnings = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_close = nullptr;
+    bool m_sized = false;
 };

@@ -4,6 +4,8 @@
 #include "BlockReader.h"
 #include "Controls.h"
 #include "Files.h"
+#include "FormulaScale.h"
+#include "ParamBlock.h"
 #include "PicImage.h"
 #include "StdText.h"
 
@@ -11,6 +13,7 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QStringList>
 
 #include <utility>
 
@@ -57,6 +60,12 @@ TFirmwareFileGroup::TFirmwareFileGroup(QWidget* parent) : TGroupBox(parent)
                              "сохранённый кнопкой «Сохранить»; файл можно и перетащить в окно."),
                           8, 56, 497, 26);
     m_fileHint = FileHintLabel->text();
+    SaveEepromButton->setToolTip(
+        tr("Записать блок в файл Intel HEX с данными EEPROM (ячейки 0–23) для программатора"));
+    PatchFirmwareButton->setToolTip(
+        tr("Вставить блок в EEPROM прошивки и сохранить её копию с блоком для программатора"));
+    LoadBlockButton->setToolTip(
+        tr("Прочитать блок из файла .hex или текста кнопки «Сохранить» и заполнить поля"));
 
     connect(SaveEepromButton, &QPushButton::clicked, this, &TFirmwareFileGroup::SaveEepromButtonClick);
     connect(PatchFirmwareButton, &QPushButton::clicked, this, &TFirmwareFileGroup::PatchFirmwareButtonClick);
@@ -89,23 +98,35 @@ void TFirmwareFileGroup::Reported(const std::function<void()>& action)
 }
 
 // The block of the fields as they stand, so that the file, the panels and the model agree: the
-// window calculates first and the block is read back from the text it left. A refusal has been
-// shown by then; nothing is asked or written after it.
+// window calculates first and hands over the block it shows. A refusal has been shown by then;
+// nothing is asked or written after it.
 std::optional<TParamBlock> TFirmwareFileGroup::CalculatedBlock()
 {
-    const std::optional<QString> text = m_calculate ? m_calculate() : std::nullopt;
-    if (!text) {
+    const std::optional<TParamBlock> block = m_calculate ? m_calculate() : std::nullopt;
+    if (!block)
         ShowFileHint();
-        return std::nullopt;
-    }
-    return BlockFromText(ToStd(*text));
+    return block;
+}
+
+// A block the firmware would divide by zero with, or overflow its digits, goes to the chip only
+// when the user says so; "Нет" is the answer a hasty Enter gives.
+bool TFirmwareFileGroup::WriteAnyway(const TParamBlock& block)
+{
+    const std::vector<std::string> faults = FirmwareFaults(FormulaOfBlock(block));
+    if (faults.empty())
+        return true;
+    QStringList lines;
+    for (const std::string& fault : faults)
+        lines << FromStd(fault);
+    lines << tr("Прошивка не сможет правильно работать с таким блоком. Всё равно записать?");
+    return AppDialogs().AskYesNo(window(), lines.join(QLatin1Char('\n')));
 }
 
 void TFirmwareFileGroup::SaveEepromButtonClick()
 {
     Reported([this] {
         const std::optional<TParamBlock> block = CalculatedBlock();
-        if (!block)
+        if (!block || !WriteAnyway(*block))
             return;
         const QString fileName =
             AppDialogs().AskSaveFileName(window(), {tr("Сохранить EEPROM"), HexFilter, QStringLiteral("hex"),
@@ -121,7 +142,7 @@ void TFirmwareFileGroup::PatchFirmwareButtonClick()
 {
     Reported([this] {
         const std::optional<TParamBlock> block = CalculatedBlock();
-        if (!block)
+        if (!block || !WriteAnyway(*block))
             return;
         const QString firmwareName = AppDialogs().AskOpenFileName(
             window(), {tr("Прошивка, в которую вставить блок"), HexFilter, {}, {}});
@@ -149,14 +170,16 @@ void TFirmwareFileGroup::LoadBlockButtonClick()
 {
     const QString fileName =
         AppDialogs().AskOpenFileName(window(), {tr("Загрузить блок из файла"),
-                                                tr("Intel HEX или текст блока (*.hex *.txt);;Все файлы (*)"),
+                                                // "Сохранить" adds no extension, so the first filter shows
+                                                // every file: the content tells a block from anything else.
+                                                tr("Все файлы (*);;Intel HEX или текст блока (*.hex *.txt)"),
                                                 {},
                                                 {}});
     if (!fileName.isEmpty())
-        emit LoadRequested(fileName);
+        Load(fileName);
 }
 
-std::optional<TBlockFields> TFirmwareFileGroup::ReadBlockFile(const QString& fileName)
+void TFirmwareFileGroup::Load(const QString& fileName)
 {
     std::optional<TBlockFields> fields;
     Reported([&] {
@@ -167,12 +190,10 @@ std::optional<TBlockFields> TFirmwareFileGroup::ReadBlockFile(const QString& fil
             throw TReadError(InFile(e.Message(), fileName));
         }
     });
-    return fields;
-}
-
-void TFirmwareFileGroup::ShowLoaded(const QString& fileName)
-{
+    if (!fields)
+        return;
     ShowFileDone(tr("Загружено"), fileName);
+    emit Loaded(*fields);
 }
 
 void TFirmwareFileGroup::ShowFileDone(const QString& what, const QString& fileName)

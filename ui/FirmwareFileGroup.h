@@ -13,10 +13,10 @@
 #include <functional>
 #include <optional>
 
+#include "ParamBlock.h"
+
 class QLabel;
 class QPushButton;
-struct TBlockFields;
-struct TParamBlock;
 
 class TFirmwareFileGroup : public TGroupBox
 {
@@ -24,23 +24,24 @@ class TFirmwareFileGroup : public TGroupBox
 public:
     explicit TFirmwareFileGroup(QWidget* parent = nullptr);
 
-    // Runs the window's calculation of its fields and answers the text it left, the block to
-    // write; none when the calculation refused them (and said why).
-    using TCalculation = std::function<std::optional<QString>()>;
+    // Runs the window's calculation of its fields and answers the block it now shows, the block
+    // to write; none when the calculation refused them (and said why).
+    using TCalculation = std::function<std::optional<TParamBlock>()>;
     void CalculateWith(TCalculation calculate);
-    // The fields the file holds, or none after the error report; the window fills its fields.
-    std::optional<TBlockFields> ReadBlockFile(const QString& fileName);
-    void ShowLoaded(const QString& fileName);
+    // Reads a .hex file or a saved text and hands its fields on as Loaded; a file that cannot be
+    // read or is refused goes to the error report and changes nothing.
+    void Load(const QString& fileName);
     // The buttons, in the order Tab reaches them.
     QList<QWidget*> KeyboardOrder() const;
 
 signals:
-    // A file picked with "Загрузить из файла…", for the window to load.
-    void LoadRequested(const QString& fileName);
+    // What the file just loaded holds, for the window to show in its fields.
+    void Loaded(const TBlockFields& fields);
 
 private:
     void Reported(const std::function<void()>& action);
     std::optional<TParamBlock> CalculatedBlock();
+    bool WriteAnyway(const TParamBlock& block);
     void SaveEepromButtonClick();
     void PatchFirmwareButtonClick();
     void LoadBlockButtonClick();

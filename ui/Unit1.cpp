@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTabWidget>
+#include <QToolTip>
 
 #include <algorithm>
 
@@ -153,17 +154,23 @@ void TForm1::ConnectGroups()
         SpinEdits[3]->setValue(formula.Offset);
     });
     connect(CalibrationGroup, &TCalibrationGroup::Applied, this, &TForm1::Button1Click);
-    FirmwareFileGroup->CalculateWith([this]() -> std::optional<QString> {
+    FirmwareFileGroup->CalculateWith([this]() -> std::optional<TParamBlock> {
         if (!Calculate())
             return std::nullopt;
-        return Memo1->text();
+        return m_calculated->Block;
     });
-    connect(FirmwareFileGroup, &TFirmwareFileGroup::LoadRequested, this, &TForm1::LoadBlockFile);
+    connect(FirmwareFileGroup, &TFirmwareFileGroup::Loaded, this, &TForm1::ShowLoadedBlock);
     connect(DisplayModelButton, &QPushButton::clicked, this, &TForm1::DisplayModelButtonClick);
     for (int i = 1; i < int(SpinEdits.size()); ++i)
         connect(SpinEdits[i], &TSpinEdit::textChanged, this, &TForm1::SendModelValues);
     for (TMaskEdit* edit : {MaskEdit1, MaskEdit2, MaskEdit4})
         connect(edit, &QLineEdit::textChanged, this, &TForm1::SendModelValues);
+    for (int i = 1; i < int(SpinEdits.size()); ++i)
+        connect(SpinEdits[i], &TSpinEdit::textChanged, this, &TForm1::MarkStale);
+    for (TMaskEdit* edit : {MaskEdit1, MaskEdit2, MaskEdit4})
+        connect(edit, &QLineEdit::textChanged, this, &TForm1::MarkStale);
+    for (QRadioButton* button : {RadioButton1, RadioButton2})
+        connect(button, &QRadioButton::toggled, this, &TForm1::MarkStale);
 }
 
 TFormula TForm1::ReadFormula() const
@@ -180,10 +187,10 @@ TCalcInput TForm1::ReadFields() const
     in.UpdateCycles = SpinEdits[4]->value();
     in.BlinkLow = SpinEdits[5]->value();
     in.BlinkHigh = SpinEdits[6]->value();
-    in.SmoothText = ToStd(MaskEdit1->text());
-    in.JumpSmoothText = ToStd(MaskEdit2->text());
+    in.SmoothText = ToStd(MaskEdit1->MaskedText());
+    in.JumpSmoothText = ToStd(MaskEdit2->MaskedText());
     in.JumpThreshold = SpinEdits[7]->value();
-    in.StepText = ToStd(MaskEdit4->text());
+    in.StepText = ToStd(MaskEdit4->MaskedText());
     in.Base = RadioButton1->isChecked() ? nbInt : nbHex;
     return in;
 }
@@ -195,6 +202,7 @@ void TForm1::Button1Click()
 
 bool TForm1::Calculate()
 {
+    ScaleLabel->ShowFormula(ReadFormula());
     bool calculated = false;
     Reported([&] {
         const TCalcInput in = ReadFields();
@@ -203,20 +211,31 @@ bool TForm1::Calculate()
             ShowMessageBox(FromStd(checked.Refusal()));
             return;
         }
-        const TCellTexts cells = RenderBlock(BuildParamBlock(in, checked.Value()), in.Base);
-        for (std::size_t i = 0; i < Panels.size(); ++i)
-            Panels[i]->setText(FromStd(cells[CellOfPanel(i)]));
-
-        // The text is built from what the panels now show, so the two always agree.
-        TCellTexts shown;
-        for (std::size_t i = 0; i < FillCellCount; ++i)
-            shown[FirstFillCell + i] = FillCell(in.Base);
-        for (std::size_t i = 0; i < Panels.size(); ++i)
-            shown[CellOfPanel(i)] = ToStd(Panels[i]->text());
-        Memo1->setText(FromStd(BuildResultText(shown)));
+        m_calculated = TCalculated{in, BuildParamBlock(in, checked.Value())};
+        ShowCalculated();
         calculated = true;
     });
     return calculated;
+}
+
+// The panels and Memo1 are two views of the one block, in the base it was calculated for.
+void TForm1::ShowCalculated()
+{
+    const TCellTexts cells = RenderBlock(m_calculated->Block, m_calculated->Input.Base);
+    for (std::size_t i = 0; i < Panels.size(); ++i)
+        Panels[i]->setText(FromStd(cells[CellOfPanel(i)]));
+    Memo1->setText(FromStd(BuildResultText(cells)));
+    MarkStale();
+}
+
+// "Сохранить" and the copy still give what the panels show, as they always have; the mark says
+// that this is no longer what the fields hold.
+void TForm1::MarkStale()
+{
+    const bool stale = m_calculated && !(ReadFields() == m_calculated->Input);
+    StaleLabel->setVisible(stale);
+    for (TCellPanel* panel : Panels)
+        panel->setStale(stale);
 }
 
 void TForm1::RadioButton1Click()
@@ -234,10 +253,12 @@ void TForm1::Button2Click()
     Reported([this] {
         const int maxVoltage = ParseInteger(ToStd(Edit1->text()));
         SpinEdits[1]->setValue(10);
+        ScaleLabel->ShowFormula(ReadFormula());
         // Throws for 0 V, leaving A at the 10 it was just given.
         const TDividerPreset preset = DividerPreset(maxVoltage);
-        SpinEdits[2]->setValue(preset.Divisor); // a negative divisor is clamped to 0 by the field
-        SpinEdits[3]->setValue(preset.Offset);
+        const TFormula formula = HeldFormula(preset);
+        SpinEdits[2]->setValue(formula.Divisor);
+        SpinEdits[3]->setValue(formula.Offset);
         m_loadedFormula.reset(); // the formula is the field's now
         ShowResistorCaption(FromStd(preset.ResistorCaption));
         Button1Click();
@@ -259,14 +280,14 @@ void TForm1::CheckBox1Click()
 void TForm1::CheckBox2Click()
 {
     const bool on = CheckBox2->isChecked();
-    MaskEdit1->setText(WithDecimalMark(on ? QStringLiteral("0,100") : QStringLiteral("1,000")));
+    MaskEdit1->SetMaskedText(WithDecimalMark(on ? QStringLiteral("0,100") : QStringLiteral("1,000")));
     MaskEdit1->setEnabled(on);
 }
 
 void TForm1::CheckBox3Click()
 {
     const bool on = CheckBox3->isChecked();
-    MaskEdit2->setText(WithDecimalMark(on ? QStringLiteral("0,750") : QStringLiteral("1,000")));
+    MaskEdit2->SetMaskedText(WithDecimalMark(on ? QStringLiteral("0,750") : QStringLiteral("1,000")));
     SpinEdits[7]->setValue(on ? 5 : 999);
     MaskEdit2->setEnabled(on);
     SpinEdits[7]->setEnabled(on);
@@ -275,13 +296,16 @@ void TForm1::CheckBox3Click()
 void TForm1::CheckBox4Click()
 {
     const bool on = CheckBox4->isChecked();
-    MaskEdit4->setText(WithDecimalMark(on ? QStringLiteral("00,5") : QStringLiteral("00,0")));
+    MaskEdit4->SetMaskedText(WithDecimalMark(on ? QStringLiteral("00,5") : QStringLiteral("00,0")));
     MaskEdit4->setEnabled(on);
 }
 
 void TForm1::PanelClick(TCellPanel* panel)
 {
     QGuiApplication::clipboard()->setText(panel->text());
+    // The copy is silent otherwise; the note goes by itself.
+    QToolTip::showText(panel->mapToGlobal(QPoint(0, panel->height())),
+                       tr("Скопировано: %1").arg(panel->text()), panel);
 }
 
 void TForm1::Button4Click()
@@ -339,11 +363,7 @@ std::optional<TFormula> TForm1::PresetFormula() const
     }
     if (maxVoltage == 0)
         return std::nullopt;
-    const TDividerPreset preset = DividerPreset(maxVoltage);
-    const auto held = [this](int field, int value) {
-        return std::clamp(value, SpinEdits[field]->minimum(), SpinEdits[field]->maximum());
-    };
-    return TFormula{held(1, preset.Multiplier), held(2, preset.Divisor), held(3, preset.Offset)};
+    return HeldFormula(DividerPreset(maxVoltage));
 }
 
 // The divider serves the formula the chip gets: a loaded block's, unless the field's voltage

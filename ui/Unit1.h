@@ -1,8 +1,9 @@
 #pragma once
 
 // The main window. Data flows one way: fields -> TCalcInput -> CheckInput -> BuildParamBlock
-// -> cell texts in Panel1..Panel20 -> ResultText (built from the panels' own texts) in Memo1.
-// The clipboard and "Сохранить" only read what the panels and Memo1 hold.
+// -> the block kept in the window -> its cell texts in Panel1..Panel20 and its ResultText in
+// Memo1, two views of the one block. The clipboard and "Сохранить" only read what the panels and
+// Memo1 hold; the firmware file group is handed the block itself.
 //
 // TForm1 keeps the original window's controls and places the groups added to it, each a class
 // of its own that talks to the window through a few calls and signals:
@@ -11,13 +12,14 @@
 //   on which it calculates.
 // - TScaleLabel shows the scale of the same formula.
 // - TFirmwareFileGroup has the window calculate its fields before it writes a file, and writes
-//   the ResultText that leaves, so the file, the panels and the model agree ("Сохранить" writes
-//   what the panels show); a file it is asked to load comes back as LoadRequested, and
-//   LoadBlockFile fills the fields from what the group reads and calculates. While the fields
-//   hold a loaded formula that "=" would not give for the field's voltage, the resistor caption
-//   is empty and TDividerDialog serves that formula's full scale.
+//   the block that leaves, so the file, the panels and the model agree ("Сохранить" writes
+//   what the panels show). Every file loaded (its button, a drop, the command line) goes
+//   through the group's Load, whose Loaded the window shows in its fields and calculates.
+//   While the fields hold a loaded formula that "=" would not give for the field's voltage, the
+//   resistor caption is empty and TDividerDialog serves that formula's full scale.
 // - TDisplayModelButton opens the model window with ReadFields() and hands it every change.
 
+#include "CalcTypes.h"
 #include "Formula.h"
 
 #include <QWidget>
@@ -46,11 +48,7 @@ class TMemo;
 class TScaleLabel;
 class TSpinEdit;
 struct TBlockFields;
-struct TCalcInput;
 
-// Fixed texts of the window; addresses are never built from input.
-inline constexpr const char* MakerSiteAddress = "https://marvesto.example";
-inline constexpr const char* DownloadAddress = "https://marvesto.example/firmware";
 // The resistor caption before "=" has given it values.
 inline constexpr const char* InitialResistorCaption = "R1=\r\nR2=\r\nR3=";
 
@@ -77,9 +75,8 @@ public:
     void Button5Click();
     void SpinEdit1Change(); // also for SpinEdit2 and SpinEdit3
     void DesignDividerButtonClick();
-    // Fills the fields from a .hex or saved text file and calculates; a file picked in the
-    // firmware file group or dropped on the window comes here (Unit1Firmware.cpp).
-    void LoadBlockFile(const QString& fileName);
+    // Loads a .hex or saved text file into the fields and calculates, as its button does.
+    TFirmwareFileGroup* FirmwareFiles() const { return FirmwareFileGroup; }
     // The open model window follows every field as it changes.
     void DisplayModelButtonClick();
     void SendModelValues();
@@ -112,7 +109,12 @@ private:
     // B is brought to 0); none when "=" refuses the voltage.
     std::optional<TFormula> PresetFormula() const;
     void ShowResistorCaption(const QString& caption);
+    void ShowCalculated();
+    // Greys the panels and shows StaleLabel while a field differs from their calculation.
+    void MarkStale();
     TCalcInput ReadFields() const;
+    // A block read from a file: its fields shown and calculated (Unit1Firmware.cpp).
+    void ShowLoadedBlock(const TBlockFields& fields);
     void ShowFields(const TBlockFields& fields);
     void AcceptFileDrops();
 
@@ -120,6 +122,7 @@ private:
     QLineEdit* Edit1 = nullptr;
     QLabel* Label6 = nullptr;
     QLabel* Label8 = nullptr;
+    QLabel* StaleLabel = nullptr;
     TLinkLabel* Label40 = nullptr;
     std::array<TSpinEdit*, 8> SpinEdits{}; // SpinEdit1..SpinEdit7 at [1]..[7]
     TMaskEdit* MaskEdit1 = nullptr;
@@ -139,6 +142,14 @@ private:
     QPushButton* DesignDividerButton = nullptr;
     std::array<TCellPanel*, 20> Panels{}; // Panel1..Panel20
     TMemo* Memo1 = nullptr;
+    // The last calculation's fields and block, which the panels and Memo1 show; none before the
+    // first, when the panels show "0" and Memo1 nothing.
+    struct TCalculated
+    {
+        TCalcInput Input;
+        TParamBlock Block;
+    };
+    std::optional<TCalculated> m_calculated;
     // The groups added to the original window, each a class of its own.
     TCalibrationGroup* CalibrationGroup = nullptr;
     TScaleLabel* ScaleLabel = nullptr;

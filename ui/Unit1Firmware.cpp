@@ -1,10 +1,10 @@
-// A block read back from a file, picked in the firmware file group or dropped on the window,
-// fills the fields and is calculated.
+// A block read back from a file, picked in the firmware file group, dropped on the window or
+// named on the command line, fills the fields and is calculated.
 
 #include "AppDialogs.h"
-#include "BlockReader.h"
 #include "FirmwareFileGroup.h"
 #include "MaskEdit.h"
+#include "ParamBlock.h"
 #include "SpinEdit.h"
 #include "StdText.h"
 #include "Unit1.h"
@@ -19,20 +19,16 @@
 
 #include <optional>
 
-void TForm1::LoadBlockFile(const QString& fileName)
+void TForm1::ShowLoadedBlock(const TBlockFields& fields)
 {
-    const std::optional<TBlockFields> fields = FirmwareFileGroup->ReadBlockFile(fileName);
-    if (!fields)
-        return;
-    ShowFields(*fields);
+    ShowFields(fields);
     // Unless "=" gives this formula for the field's voltage, the caption's values were for
     // another block.
     m_loadedFormula = ReadFormula();
     if (PresetFormula() != m_loadedFormula)
         ShowResistorCaption(QString::fromUtf8(InitialResistorCaption));
-    FirmwareFileGroup->ShowLoaded(fileName);
     Button1Click();
-    if (fields->RoundingErased)
+    if (fields.RoundingErased)
         ShowMessageBox(tr("Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на PIC16F676. "
                           "Округление оставлено выключенным."));
 }
@@ -54,17 +50,17 @@ void TForm1::ShowFields(const TBlockFields& fields)
     Label8->setEnabled(fields.BlinkOn);
 
     CheckBox2->setChecked(fields.SmoothOn);
-    MaskEdit1->setText(FromStd(in.SmoothText));
+    MaskEdit1->SetMaskedText(FromStd(in.SmoothText));
     MaskEdit1->setEnabled(fields.SmoothOn);
 
     CheckBox3->setChecked(fields.JumpOn);
-    MaskEdit2->setText(FromStd(in.JumpSmoothText));
+    MaskEdit2->SetMaskedText(FromStd(in.JumpSmoothText));
     SpinEdits[7]->setValue(in.JumpThreshold);
     MaskEdit2->setEnabled(fields.JumpOn);
     SpinEdits[7]->setEnabled(fields.JumpOn);
 
     CheckBox4->setChecked(fields.StepOn);
-    MaskEdit4->setText(FromStd(in.StepText));
+    MaskEdit4->SetMaskedText(FromStd(in.StepText));
     MaskEdit4->setEnabled(fields.StepOn);
 }
 
@@ -101,5 +97,5 @@ void TForm1::dropEvent(QDropEvent* event)
     if (fileName.isEmpty())
         return;
     event->acceptProposedAction();
-    LoadBlockFile(fileName);
+    FirmwareFileGroup->Load(fileName);
 }

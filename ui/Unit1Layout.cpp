@@ -13,6 +13,7 @@
 #include "MaskEdit.h"
 #include "Memo.h"
 #include "Picture.h"
+#include "ProgramFacts.h"
 #include "ReadableColor.h"
 #include "ScaleLabel.h"
 #include "SpinEdit.h"
@@ -53,7 +54,7 @@ TMaskEdit* PlaceMask(QWidget* parent, const char* name, int left, int top, int w
 {
     auto* edit = Place<TMaskEdit>(parent, name, left, top, width, height);
     edit->setEditMask(WithDecimalMark(QString::fromLatin1(mask)));
-    edit->setText(WithDecimalMark(QString::fromLatin1(text)));
+    edit->SetMaskedText(WithDecimalMark(QString::fromLatin1(text)));
     return edit;
 }
 
@@ -131,6 +132,8 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     // Beside the preset's caption, in the free corner under the formula's scale line.
     DesignDividerButton =
         PlaceButton(tab, "DesignDividerButton", tr("Подобрать резисторы…"), 304, 251, 145, 25);
+    DesignDividerButton->setToolTip(tr("R1, R2 и R3 из стандартных рядов для максимального напряжения, с "
+                                       "проверкой мощности, напряжения и допусков"));
 
     auto* formula = PlaceGroup(tab, "GroupBox1", tr("Формула"), 304, 108, 225, 73);
     WithFont(PlaceLabel(formula, "Label1", QStringLiteral("Y=X"), 8, 26, 37, 24), PixelFont(font(), 19));
@@ -145,7 +148,9 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     CalibrationGroup->move(304, 0);
     ScaleLabel = new TScaleLabel(tab);
     ScaleLabel->move(304, 185);
-    SpinEdit1Change();
+    // The line stays empty until the user has done something with the formula: a warning about
+    // B = 0 would only greet someone who has not begun.
+    CalibrationGroup->SetFormula(ReadFormula());
 }
 
 void TForm1::BuildUpdateTab(QWidget* tab)
@@ -266,6 +271,14 @@ void TForm1::BuildValuesGroup(QWidget* group)
     }
     PlaceWrappedLabel(version5, "Label31", tr("Для 5 версии вольтметра, \r\nна микроконтроллере PIC16F688"),
                       296, 10, 168, 26);
+
+    // In the free stretch between the copy button and the base buttons; shown only while the
+    // fields differ from what the panels were calculated from.
+    StaleLabel =
+        PlaceLabel(group, "StaleLabel", tr("Поля изменены: нажмите «Рассчитать»"), 232, 101, 204, 15);
+    StaleLabel->setToolTip(tr("Значения рассчитаны для прежних полей: нажмите «Рассчитать»"));
+    ShowAsWarning(StaleLabel);
+    StaleLabel->hide();
 
     Button1 = PlaceButton(group, "Button1", tr("Рассчитать"), 436, 10, 97, 41);
     Button1->setFont(PixelFont(font(), 13, true));

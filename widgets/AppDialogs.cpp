@@ -1,6 +1,7 @@
 #include "AppDialogs.h"
 
 #include "FileDialog.h"
+#include "Language.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -8,7 +9,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
-#include <QSettings>
 #include <QUrl>
 
 // The refusal texts break lines with LF CR; a label would show the CR as a stray glyph.
@@ -41,6 +41,11 @@ public:
     QString AskOpenFileName(QWidget* parent, const TFileRequest& request) override
     {
         return Ask(BuildFileDialog(parent, request, fdOpen));
+    }
+
+    bool AskYesNo(QWidget* parent, const QString& text) override
+    {
+        return BuildMessageBox(bkQuestion, text, parent)->exec() == QMessageBox::Yes;
     }
 
     void OpenUrl(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
@@ -87,7 +92,7 @@ QString AppTitle()
 
 QString ErrorReportText(const QString& text)
 {
-    return text.endsWith(QLatin1Char('.')) ? text : text + QLatin1Char('.');
+    return QString::fromStdString(::ErrorReportText(text.toStdString()));
 }
 
 void TAppDialogs::Beep()
@@ -102,20 +107,23 @@ void TAppDialogs::ShowWindow(QWidget* window)
     window->activateWindow();
 }
 
-std::unique_ptr<QSettings> TAppDialogs::OpenSettings()
-{
-    return ProgramSettings();
-}
-
 std::unique_ptr<QMessageBox> BuildMessageBox(TBoxKind kind, const QString& text, QWidget* parent)
 {
-    auto box = std::make_unique<QMessageBox>(kind == bkError ? QMessageBox::Critical : QMessageBox::NoIcon,
-                                             AppTitle(), ForDisplay(text), QMessageBox::Ok, parent);
+    const QMessageBox::Icon icon = kind == bkError      ? QMessageBox::Critical
+                                   : kind == bkQuestion ? QMessageBox::Warning
+                                                        : QMessageBox::NoIcon;
+    const QMessageBox::StandardButtons buttons =
+        kind == bkQuestion ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok;
+    auto box = std::make_unique<QMessageBox>(icon, AppTitle(), ForDisplay(text), buttons, parent);
     box->setTextFormat(Qt::PlainText); // a typed "<b>" is shown, not obeyed
     // A dialog does not take its parent's font by itself.
     box->setFont(parent ? parent->window()->font() : QApplication::font());
-    // Some styles put an icon on every dialog button; the program's OK is plain.
-    box->button(QMessageBox::Ok)->setIcon(QIcon());
+    // Some styles put an icon on every dialog button; the program's buttons are plain.
+    for (QAbstractButton* button : box->buttons())
+        button->setIcon(QIcon());
+    // Enter or a hasty click answers "Нет": writing is what needs the thought.
+    if (kind == bkQuestion)
+        box->setDefaultButton(QMessageBox::No);
     return box;
 }
 

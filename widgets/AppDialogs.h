@@ -6,7 +6,6 @@
 
 class QDialog;
 class QMessageBox;
-class QSettings;
 class QWidget;
 
 // What a file dialog is asked for; every field may be empty.
@@ -33,6 +32,8 @@ public:
     virtual QString AskSaveFileName(QWidget* parent, const TFileRequest& request = {}) = 0;
     // Returns the chosen existing file, or an empty text when the user cancels.
     virtual QString AskOpenFileName(QWidget* parent, const TFileRequest& request) = 0;
+    // A question with "Да" and "Нет", "Нет" the default; true only for "Да".
+    virtual bool AskYesNo(QWidget* parent, const QString& text) = 0;
     // The outcome is deliberately not examined.
     virtual void OpenUrl(const QString& address) = 0;
     // One of the program's own windows, modal until the user closes it.
@@ -41,9 +42,6 @@ public:
     virtual void Beep();
     // Brings up a window that does not block the others, or to the front when it is up already.
     virtual void ShowWindow(QWidget* window);
-    // What the windows remember between runs: the user's settings under the application's
-    // organisation and name.
-    virtual std::unique_ptr<QSettings> OpenSettings();
 };
 
 // The seam in use: the real boxes unless a test has put its own in place.
@@ -67,7 +65,8 @@ void ReportError(const QString& text);
 enum TBoxKind
 {
     bkMessage,
-    bkError
+    bkError,
+    bkQuestion // "Да" and "Нет", "Нет" the default
 };
 // In the font of the parent's window, with a plain OK button; an error carries the error icon.
 std::unique_ptr<QMessageBox> BuildMessageBox(TBoxKind kind, const QString& text, QWidget* parent);

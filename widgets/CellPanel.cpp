@@ -1,5 +1,8 @@
 #include "CellPanel.h"
 
+#include "ReadableColor.h"
+
+#include <QEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QVBoxLayout>
@@ -27,6 +30,33 @@ QString TCellPanel::text() const
 void TCellPanel::setText(const QString& text)
 {
     m_label->setText(text);
+}
+
+void TCellPanel::setStale(bool stale)
+{
+    if (stale == m_stale)
+        return;
+    m_stale = stale;
+    ShowStale();
+}
+
+// The palette's own greyed text, darkened or lightened as far as it takes to stay readable, and
+// chosen anew with every palette; an empty palette gives the label back its parent's.
+void TCellPanel::ShowStale()
+{
+    QPalette greyed;
+    if (m_stale)
+        greyed.setColor(QPalette::WindowText,
+                        ReadableOn(palette().color(QPalette::Disabled, QPalette::WindowText),
+                                   palette().color(QPalette::Window)));
+    m_label->setPalette(greyed);
+}
+
+void TCellPanel::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange && m_stale)
+        ShowStale();
 }
 
 void TCellPanel::mousePressEvent(QMouseEvent* event)

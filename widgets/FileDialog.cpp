@@ -1,6 +1,7 @@
 #include "FileDialog.h"
 
 #include "Language.h"
+#include "ScreenRoom.h"
 
 #include <QAbstractButton>
 #include <QCoreApplication>
@@ -21,6 +22,8 @@
 #include <QMimeDatabase>
 #include <QScrollBar>
 #include <QSettings>
+
+#include "Settings.h"
 #include <QSplitter>
 #include <QStandardPaths>
 #include <QTreeView>
@@ -156,9 +159,10 @@ void SizeColumns(QFileDialog& dialog)
                          view->verticalScrollBar()->sizeHint().width() + 2 * view->frameWidth();
         splitter->setSizes({places, list});
         const QMargins margins = dialog.layout() ? dialog.layout()->contentsMargins() : QMargins();
-        dialog.resize(std::max(dialog.width(),
+        dialog.resize(FittedToScreen(
+            &dialog, {std::max(dialog.width(),
                                margins.left() + places + splitter->handleWidth() + list + margins.right()),
-                      std::max(dialog.height(), DialogHeight));
+                      std::max(dialog.height(), DialogHeight)}));
     }
 }
 
@@ -209,21 +213,13 @@ private:
     QVariantMap m_values;
 };
 
-constexpr QLatin1StringView LastFolderKey{"FileDialog/lastFolder"};
-
 } // namespace
-
-std::unique_ptr<QSettings> ProgramSettings()
-{
-    return std::make_unique<QSettings>(QSettings::UserScope, QStringLiteral("Marvesto"),
-                                       QStringLiteral("Marvesto"));
-}
 
 QString StartPath(const QString& proposed)
 {
     if (QFileInfo(proposed).isAbsolute())
         return proposed;
-    QString folder = ProgramSettings()->value(LastFolderKey).toString();
+    QString folder = TSettings::LastFolder();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
@@ -234,7 +230,7 @@ QString StartPath(const QString& proposed)
 void RememberFolder(const QString& chosenFile)
 {
     if (!chosenFile.isEmpty())
-        ProgramSettings()->setValue(LastFolderKey, QFileInfo(chosenFile).absolutePath());
+        TSettings::SetLastFolder(QFileInfo(chosenFile).absolutePath());
 }
 
 QString FileSizeText(qint64 bytes)
@@ -243,9 +239,8 @@ QString FileSizeText(qint64 bytes)
     if (CurrentLanguage() == TLanguage::English)
         locale.setNumberOptions(QLocale::OmitGroupSeparator);
     if (bytes < 1024) {
-        const qint64 ones = bytes % 10;
-        const bool few = ones >= 2 && ones <= 4 && bytes % 100 / 10 != 1; // 2, 3, 4, 22, but not 12
         // Russian's own plural is chosen here; a translation has its own forms of each.
+        const bool few = RussianPlural(bytes) == rpFew;
         const int n = int(bytes);
         return (few ? QCoreApplication::translate("FileSizeText", "%1 байта", nullptr, n)
                     : QCoreApplication::translate("FileSizeText", "%1 байт", nullptr, n))

@@ -7,7 +7,6 @@
 #include <memory>
 
 class QFileDialog;
-class QSettings;
 
 enum TFileDialogMode
 {
@@ -23,9 +22,6 @@ enum TFileDialogMode
 // back once the dialog is gone.
 std::unique_ptr<QFileDialog> BuildFileDialog(QWidget* parent, const TFileRequest& request,
                                              TFileDialogMode mode);
-
-// The program's own settings: the registry on Windows, a file in the user's configuration on Linux.
-std::unique_ptr<QSettings> ProgramSettings();
 
 // Where a file dialog opens: a proposed path that names a folder stays; a bare name, or none, goes
 // into the folder a file was last chosen in (see RememberFolder), else into the user's documents,

@@ -103,21 +103,21 @@ void TMaskEdit::setEditMask(const QString& mask)
     render(0);
 }
 
-QString TMaskEdit::text() const
+QString TMaskEdit::MaskedText() const
 {
     QString out;
-    for (int i = 0; i < size(); ++i) {
+    for (int i = 0; i < PositionCount(); ++i) {
         if (!isLiteral(i) || m_keepLiterals)
             out.append(m_chars.at(i));
     }
     return out;
 }
 
-void TMaskEdit::setText(const QString& text)
+void TMaskEdit::SetMaskedText(const QString& text)
 {
     // The positions the characters of a read text stand for.
     QList<int> taking;
-    for (int i = 0; i < size(); ++i) {
+    for (int i = 0; i < PositionCount(); ++i) {
         if (!isLiteral(i) || m_keepLiterals)
             taking.append(i);
         if (!isLiteral(i))
@@ -133,29 +133,29 @@ void TMaskEdit::setText(const QString& text)
     }
     m_saved = m_chars;
     m_edited = false;
-    render(size());
+    render(PositionCount());
 }
 
 int TMaskEdit::digitSlotFrom(int pos) const
 {
-    while (pos < size() && isLiteral(pos))
+    while (pos < PositionCount() && isLiteral(pos))
         ++pos;
     return pos;
 }
 
 int TMaskEdit::firstMissing() const
 {
-    for (int i = 0; i < size(); ++i) {
+    for (int i = 0; i < PositionCount(); ++i) {
         if (m_slots.at(i) == TSlot::Required && m_chars.at(i) == Empty)
             return i;
     }
-    return size();
+    return PositionCount();
 }
 
 void TMaskEdit::render(int cursor)
 {
     QString shown = m_chars;
-    for (int i = 0; i < size(); ++i) {
+    for (int i = 0; i < PositionCount(); ++i) {
         if (!isLiteral(i) && shown.at(i) == Empty)
             shown[i] = m_blankChar;
     }
@@ -168,14 +168,14 @@ void TMaskEdit::render(int cursor)
 bool TMaskEdit::placeDigits(const QString& digits)
 {
     int pos = hasSelectedText() ? selectionStart() : cursorPosition();
-    if (digits.isEmpty() || digitSlotFrom(pos) == size())
+    if (digits.isEmpty() || digitSlotFrom(pos) == PositionCount())
         return digits.isEmpty();
     if (hasSelectedText())
         blank(pos, pos + selectionLength());
     m_edited = true;
     for (const QChar d : digits) {
         pos = digitSlotFrom(pos);
-        if (pos == size()) {
+        if (pos == PositionCount()) {
             render(pos);
             return false;
         }
@@ -192,7 +192,7 @@ bool TMaskEdit::stepOverLiteral(const QString& typed)
     const int pos = cursorPosition();
     if (typed.size() != 1 || hasSelectedText())
         return false;
-    if (pos < size() && isLiteral(pos) && m_chars.at(pos) == typed.at(0)) {
+    if (pos < PositionCount() && isLiteral(pos) && m_chars.at(pos) == typed.at(0)) {
         setCursorPosition(pos + 1);
         return true;
     }
@@ -201,7 +201,7 @@ bool TMaskEdit::stepOverLiteral(const QString& typed)
 
 void TMaskEdit::blank(int from, int to)
 {
-    for (int i = from; i < to && i < size(); ++i) {
+    for (int i = from; i < to && i < PositionCount(); ++i) {
         if (!isLiteral(i))
             m_chars[i] = Empty;
     }
@@ -234,7 +234,7 @@ void TMaskEdit::eraseForward()
         return eraseSelection();
     const int cursor = cursorPosition();
     const int pos = digitSlotFrom(cursor);
-    if (pos == size())
+    if (pos == PositionCount())
         return;
     blank(pos, pos + 1);
     render(cursor);

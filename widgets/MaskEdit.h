@@ -22,12 +22,13 @@ public:
     void setEditMask(const QString& mask);
     QString editMask() const { return m_mask; }
 
-    // Every position, an empty one as a blank.
-    QString text() const;
-    // Takes a text laid out like text(); resets the edited state.
-    void setText(const QString& text);
+    // Every position, an empty one as a blank. QLineEdit::text() is what is drawn: an empty
+    // position as the blank character ("_").
+    QString MaskedText() const;
+    // Takes a text laid out like MaskedText(); resets the edited state.
+    void SetMaskedText(const QString& text);
     // Edited since the focus came in or since the program last set the text.
-    bool isModified() const { return m_edited; }
+    bool IsEdited() const { return m_edited; }
     // The right-click menu: copy, paste of the digits, select all. The caller owns it.
     QMenu* createContextMenu();
 
@@ -50,10 +51,10 @@ private:
     };
 
     bool isLiteral(int pos) const { return m_slots.at(pos) == TSlot::Literal; }
-    int size() const { return int(m_slots.size()); }
+    int PositionCount() const { return int(m_slots.size()); }
     int digitSlotFrom(int pos) const;
     int firstMissing() const;
-    bool canLeave() const { return !m_edited || firstMissing() == size(); }
+    bool canLeave() const { return !m_edited || firstMissing() == PositionCount(); }
 
     void render(int cursor);
     bool placeDigits(const QString& digits);

@@ -216,8 +216,8 @@ TEST(Calibrate, ReadsTheFieldsTexts)
     }
     const TCalibrationResult two = CalibrateTexts({1, 2, 0}, "100", "110", "400", "410");
     ASSERT_TRUE(two.IsAccepted());
-    EXPECT_EQ(CalibrationSummary(two.Value()), "A=1, B=2, C=10; отклонение до 0,5");
-    EXPECT_EQ(worked, "A=31, B=61, C=0; отклонение до 1,07");
+    EXPECT_EQ(CalibrationSummary(two.Value()), "A=1, B=2, C=10; отклонение до 0,5 ед. мл. разряда");
+    EXPECT_EQ(worked, "A=31, B=61, C=0; отклонение до 1,07 ед. мл. разряда");
 }
 
 using CalibrateInEnglish = InEnglish;
@@ -301,10 +301,10 @@ TEST_F(CalibrateInEnglish, SummaryWithThePoint)
 {
     const TCalibrationResult one = CalibrateTexts({10, 20, 0}, "493", "500", "", "");
     ASSERT_TRUE(one.IsAccepted()) << one.Refusal();
-    EXPECT_EQ(CalibrationSummary(one.Value()), "A=31, B=61, C=0; deviation up to 1.07");
+    EXPECT_EQ(CalibrationSummary(one.Value()), "A=31, B=61, C=0; deviation up to 1.07 counts");
     const TCalibrationResult two = CalibrateTexts({1, 2, 0}, "100", "110", "400", "410");
     ASSERT_TRUE(two.IsAccepted()) << two.Refusal();
-    EXPECT_EQ(CalibrationSummary(two.Value()), "A=1, B=2, C=10; deviation up to 0.5");
+    EXPECT_EQ(CalibrationSummary(two.Value()), "A=1, B=2, C=10; deviation up to 0.5 counts");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "CalcEnglish.h"
 #include "Language.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,11 @@
 class InEnglish : public testing::Test
 {
 protected:
-    void SetUp() override { SetLanguage(TLanguage::English); }
+    void SetUp() override
+    {
+        AddCalcEnglish();
+        SetLanguage(TLanguage::English);
+    }
     void TearDown() override { SetLanguage(TLanguage::Russian); }
 };
 

@@ -50,6 +50,10 @@ const std::string Caption50 = "R1=45к\nR2=3,3к\nR3=4,7к\nДаны прибл�
 const std::string KRange = "Коэфициент должен быть в пределах 0,001 - 1,000\n";
 const std::string BZero = "B = 0: прошивка будет делить на ноль!\n";
 const std::string AZero = "A = 0: индикатор покажет C при любом входе!\n";
+const std::string Overflow = "Полная шкала больше 999: на индикаторе только три цифры!\n";
+const std::string NotWritten =
+    "Блок не записан: прошивка не сможет с ним работать. Записать всё равно: --force\n";
+const std::string ALimit = "(-a/--multiplier: от 0 до 31)\n";
 
 struct TCase
 {
@@ -300,27 +304,31 @@ std::vector<TCase> Cases()
          "--voltage: «4,5»: нужно целое число вольт\n" + Help("text")},
 
         // Refusals of the values: 1, the window's own message with plain line breaks.
-        {"A 32", {"text", "-a", "32"}, 1, "", "Слишком большое значение\nнапряжения\n"},
+        {"A 32: the window's words, then the option's limit",
+         {"text", "-a", "32"},
+         1,
+         "",
+         "Слишком большое значение\nнапряжения\n" + ALimit},
         {"calibrate: one point on the 50 V preset",
          {"calibrate", "--shown", "493", "--true", "500", "--voltage", "50"},
          0,
          "--multiplier 31 --divisor 61 --offset 0 --update 200 --blink 0:999 --k 0,100 --jump-k 0,750 "
          "--jump-threshold 5 --step 00,5\n",
-         Caption50 + "A=31, B=61, C=0; отклонение до 1,07\n"},
+         "A=31, B=61, C=0; отклонение до 1,07 ед. мл. разряда\n"},
         {"calibrate: readings with leading zeros are decimal, not octal",
          {"calibrate", "--shown", "0100", "--true", "0100", "--shown2", "0493", "--true2", "0493", "-a", "10",
           "-b", "20"},
          0,
          "--multiplier 1 --divisor 2 --offset 0 --update 200 --blink 0:999 --k 0,100 --jump-k 0,750 "
          "--jump-threshold 5 --step 00,5\n",
-         "A=1, B=2, C=0; отклонение до 0,5\n"},
+         "A=1, B=2, C=0; отклонение до 0,5 ед. мл. разряда\n"},
         {"calibrate: two points set C, the other values kept",
          {"calibrate", "--shown", "100", "--true", "110", "--shown2", "300", "--true2", "310", "-a", "10",
           "-b", "20", "--update", "1000"},
          0,
          "--multiplier 1 --divisor 2 --offset 10 --update 1000 --blink 0:999 --k 0,100 --jump-k 0,750 "
          "--jump-threshold 5 --step 00,5\n",
-         "A=1, B=2, C=10; отклонение до 0,5\n"},
+         "A=1, B=2, C=10; отклонение до 0,5 ед. мл. разряда\n"},
         {"calibrate: B of 0 in the current formula",
          {"calibrate", "--shown", "493", "--true", "500", "-a", "10"},
          1,
@@ -330,7 +338,7 @@ std::vector<TCase> Cases()
          {"calibrate", "--shown", "493", "--true", "500", "--voltage", "50", "--k", "0"},
          1,
          "",
-         Caption50 + "Задан слишком маленький пропорциональный\nкоэфициент скругления.\n" + KRange},
+         "Задан слишком маленький пропорциональный\nкоэфициент скругления.\n" + KRange},
 
         {"model: B of 0, which the firmware would divide by",
          {"model", "--x-step", "0:10"},
@@ -341,7 +349,7 @@ std::vector<TCase> Cases()
          {"model", "-a", "32", "--x-step", "0:10"},
          1,
          "",
-         "Слишком большое значение\nнапряжения\n"},
+         "Слишком большое значение\nнапряжения\n" + ALimit},
         // K 0,5 halves the distance; the blink range 100:180 blinks above 180.
         {"model: readings, averaged and blinking",
          {"model", "-a", "1", "-b", "1", "--k", "0,5", "--jump-threshold", "999", "--blink", "100:180",
@@ -406,19 +414,19 @@ std::vector<TCase> Cases()
          {"model", "--voltage", "50", "--readings", "-"},
          1,
          "",
-         Caption50 + "Строка 3: X = 1024 вне пределов 0..1023: стандартный ввод\n",
+         "Строка 3: X = 1024 вне пределов 0..1023: стандартный ввод\n",
          "5\n\n1024\n"},
         {"model: a reading that is no number",
          {"model", "--voltage", "50", "--readings", "-"},
          1,
          "",
-         Caption50 + "Строка 2: «12,5» — не целое число: стандартный ввод\n",
+         "Строка 2: «12,5» — не целое число: стандартный ввод\n",
          "5\n12,5\n"},
         {"model: no reading at all",
          {"model", "--voltage", "50", "--readings", "-"},
          1,
          "",
-         Caption50 + "Нет ни одного показания X: стандартный ввод\n",
+         "Нет ни одного показания X: стандартный ввод\n",
          "\n\n"},
         {"model: readings as a Windows editor leaves them, a byte order mark, CR alone, Ctrl-Z",
          {"model", "-a", "1", "-b", "1", "--k", "1", "--jump-k", "1", "--readings", "-"},
@@ -444,14 +452,13 @@ std::vector<TCase> Cases()
          {"model", "--voltage", "50", "--readings", "/nonexistent/x.txt"},
          1,
          "",
-         Caption50 +
-             "Не удалось прочитать файл (нет такого файла или папки): " + Shown("/nonexistent/x.txt") + "\n"},
+         "Не удалось прочитать файл (нет такого файла или папки): " + Shown("/nonexistent/x.txt") + "\n"},
 
         {"A 40 and K 0: only the first refusal",
          {"eeprom", "-a", "40", "--k", "0"},
          1,
          "",
-         "Слишком большое значение\nнапряжения\n"},
+         "Слишком большое значение\nнапряжения\n" + ALimit},
         {"K 0,000",
          {"text", "--k", "0,000"},
          1,
@@ -477,12 +484,43 @@ std::vector<TCase> Cases()
          1,
          "",
          "Деление на ноль: максимальное напряжение не может быть 0.\n"},
-        {"B = 0 written to a file, and warned of", {"eeprom", "-a", "10", "-o", "/dev/null"}, 0, "", BZero},
-        {"a preset that makes B 0",
-         {"patch", Fixtures + "/voltmeter688.hex", "--voltage", "2000", "-o", "/dev/null"},
+        // A hex file is for the chip: a block it cannot run is written only with --force.
+        {"eeprom: B = 0 refused", {"eeprom", "-o", "/dev/null"}, 1, "", BZero + NotWritten},
+        {"eeprom: B = 0 forced, and warned of",
+         {"eeprom", "-a", "10", "--force", "-o", "/dev/null"},
          0,
          "",
+         BZero},
+        {"eeprom: full scale 1000 refused",
+         {"eeprom", "-a", "1", "-b", "1", "-c", "-23", "-o", "/dev/null"},
+         1,
+         "",
+         Overflow + NotWritten},
+        {"patch: a preset that makes B 0 refused, without the resistors",
+         {"patch", Fixtures + "/voltmeter688.hex", "--voltage", "2000", "-o", "/dev/null"},
+         1,
+         "",
+         BZero + NotWritten},
+        {"patch: forced",
+         {"patch", Fixtures + "/voltmeter688.hex", "--voltage", "2000", "--force", "-o", "/dev/null"},
+         0,
+         "",
+         BZero},
+        {"text: B = 0 only warned of, as the window's copy",
+         {"text", "--voltage", "2000"},
+         0,
+         "00 0A 00 00 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
          "R1=1995к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n" + BZero},
+        {"divider: a voltage out of any int's range",
+         {"divider", "--voltage", "99999999999"},
+         2,
+         "",
+         "--voltage: «99999999999»: нужно целое число вольт\n" + Help("divider")},
+        {"model: updates below 1",
+         {"model", "--voltage", "50", "--readings", "-", "--updates", "0"},
+         2,
+         "",
+         "--updates: «0»: нужно целое число не меньше 1\n" + Help("model")},
 
         // Files that cannot be read or written: 1, the reason and the file.
         {"read a missing file",
@@ -491,10 +529,10 @@ std::vector<TCase> Cases()
          "",
          "Не удалось прочитать файл (нет такого файла или папки): " + Shown("/nonexistent/block.hex") + "\n"},
         {"patch an EEPROM-only file",
-         {"patch", eepromOnly},
+         {"patch", eepromOnly, "-a", "10", "-b", "20"},
          1,
          "",
-         BZero + "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM: " +
+         "В файле нет памяти программ: это не прошивка, а, видимо, только данные EEPROM: " +
              Shown(eepromOnly) + "\n"},
         {"read a broken text from standard input",
          {"read", "-"},
@@ -531,12 +569,12 @@ std::vector<TCase> Cases()
          "PIC16: стандартный ввод\n",
          ":020000040800F2\n:02000000424379\n:00000001FF\n"},
         {"patch a hex file whose data lie far from a PIC16's",
-         {"patch", "-"},
+         {"patch", "-", "-a", "10", "-b", "20"},
          1,
          "",
-         BZero + "Данные файла лежат по адресам 0x08000000–0x08000001, вне памяти PIC16 (до 0x43FF): это "
-                 "файл не для "
-                 "PIC16: стандартный ввод\n",
+         "Данные файла лежат по адресам 0x08000000–0x08000001, вне памяти PIC16 (до 0x43FF): это "
+         "файл не для "
+         "PIC16: стандартный ввод\n",
          ":020000040800F2\n:02000000424379\n:00000001FF\n"},
 #ifndef _WIN32 // a folder cannot be standard input there
         {"read from a folder",
@@ -549,10 +587,10 @@ std::vector<TCase> Cases()
          "/"},
 #endif
         {"patch a broken hex from standard input",
-         {"patch", "-"},
+         {"patch", "-", "-a", "10", "-b", "20"},
          1,
          "",
-         BZero + "Строка 2: неверная контрольная сумма FE, должна быть FF: стандартный ввод\n",
+         "Строка 2: неверная контрольная сумма FE, должна быть FF: стандартный ввод\n",
          ":020000040000FA\n:00000001FE\n"},
 #ifndef _WIN32 // no full device to write to
         {"standard output full",
@@ -655,14 +693,15 @@ TEST(Cli, ReadBackRebuildsTheBlock)
     for (const auto& values : valueSets) {
         const std::string name = values.empty() ? "defaults" : values[0] + " " + values[1];
         SCOPED_TRACE(name);
-        const TProgramRun eeprom = Cli_(Joined({"eeprom"}, values));
+        // Forced: the defaults' B = 0 must come back too.
+        const TProgramRun eeprom = Cli_(Joined({"eeprom", "--force"}, values));
         ASSERT_EQ(eeprom.Code, 0) << eeprom.Err;
 
         const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
-            {"eeprom.hex", {"eeprom"}},
+            {"eeprom.hex", {"eeprom", "--force"}},
             {"hex.txt", {"text"}},
             {"int.txt", {"text", "--int"}},
-            {"firmware.hex", {"patch", Fixtures + "/voltmeter688.hex"}},
+            {"firmware.hex", {"patch", Fixtures + "/voltmeter688.hex", "--force"}},
         };
         for (const auto& [file, command] : files) {
             SCOPED_TRACE(file);
@@ -675,7 +714,7 @@ TEST(Cli, ReadBackRebuildsTheBlock)
             ASSERT_TRUE(read.Out.ends_with('\n'));
             EXPECT_EQ(read.Out.find('\n'), read.Out.size() - 1) << "one line";
 
-            const TProgramRun again = Cli_(Joined({"eeprom"}, Words(read.Out)));
+            const TProgramRun again = Cli_(Joined({"eeprom", "--force"}, Words(read.Out)));
             EXPECT_EQ(again.Code, 0) << again.Err;
             EXPECT_EQ(again.Out, eeprom.Out);
 
@@ -692,7 +731,7 @@ TEST(Cli, PatchKeepsTheRestOfTheFirmware)
     EXPECT_EQ(same.Code, 0);
     EXPECT_EQ(same.Out, firmware); // the fixture holds the block of the worked example already
 
-    const TProgramRun other = Cli_({"patch", Fixtures + "/voltmeter688.hex", "-a", "20"});
+    const TProgramRun other = Cli_({"patch", Fixtures + "/voltmeter688.hex", "-a", "20", "-b", "40"});
     EXPECT_EQ(other.Code, 0);
     EXPECT_NE(other.Out, firmware);
     const auto lines = [](const std::string& hex) {
@@ -808,11 +847,11 @@ TEST_F(CliOutputFile, WrittenOnlyOnSuccess)
 
     // Each failure in turn: the file keeps its bytes and nothing is left beside it.
     const std::vector<std::vector<std::string>> failures = {
-        {"text", "-a", "32", "-o", path},                        // a refusal
-        {"text", "-a", "70000", "-o", path},                     // a usage error
-        {"patch", Fixtures + "/eeprom_worked.hex", "-o", path},  // a firmware refused
-        {"patch", PathUtf8(dir / "missing.hex"), "-o", path},    // a firmware missing
-        {"eeprom", "-o", PathUtf8(dir / "block.txt" / "below")}, // a file as a folder
+        {"text", "-a", "32", "-o", path},                                    // a refusal
+        {"text", "-a", "70000", "-o", path},                                 // a usage error
+        {"patch", Fixtures + "/eeprom_worked.hex", "-o", path},              // a firmware refused
+        {"patch", PathUtf8(dir / "missing.hex"), "-o", path},                // a firmware missing
+        {"eeprom", "-b", "20", "-o", PathUtf8(dir / "block.txt" / "below")}, // a file as a folder
     };
     for (const auto& args : failures) {
         SCOPED_TRACE(args[1]);
@@ -825,6 +864,21 @@ TEST_F(CliOutputFile, WrittenOnlyOnSuccess)
     }
 }
 
+// A bare name is a file in the current folder, created and then replaced: a path without its
+// folder must reach every system call whole (Wine's ReplaceFileW refused it).
+TEST_F(CliOutputFile, BareNameInTheCurrentFolder)
+{
+    const fs::path before = fs::current_path();
+    fs::current_path(dir.Path());
+    const TProgramRun created = Cli_({"text", "-a", "10", "-b", "20", "-o", "block.txt"});
+    const TProgramRun replaced = Cli_({"text", "--int", "-a", "10", "-b", "20", "-o", "block.txt"});
+    fs::current_path(before);
+    EXPECT_EQ(created.Code, 0) << created.Err;
+    EXPECT_EQ(replaced.Code, 0) << replaced.Err;
+    EXPECT_EQ(ReadWholeFile(dir / "block.txt"), WorkedInt);
+    EXPECT_EQ(Entries(), 1u);
+}
+
 // Names outside ASCII reach the system unchanged, both ways, and the messages show them as typed.
 TEST_F(CliOutputFile, RussianNames)
 {
@@ -833,7 +887,8 @@ TEST_F(CliOutputFile, RussianNames)
     const std::string block = folder + "/блок №1.txt", firmware = folder + "/прошивка.hex";
     ASSERT_EQ(Cli_({"text", "--voltage", "50", "-o", block}).Code, 0);
     EXPECT_EQ(ReadWholeFile(block), WorkedHex);
-    ASSERT_EQ(Cli_({"patch", Fixtures + "/voltmeter688.hex", "-a", "20", "-o", firmware}).Code, 0);
+    ASSERT_EQ(Cli_({"patch", Fixtures + "/voltmeter688.hex", "-a", "20", "-b", "40", "-o", firmware}).Code,
+              0);
 
     const TProgramRun read = Cli_({"read", block});
     EXPECT_EQ(read.Code, 0) << read.Err;
@@ -866,7 +921,7 @@ TEST_F(CliOutputFile, AReadOnlyFileIsRefused)
     WriteWholeFile(path, "old");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     std::string program = Cli;
-    std::vector<std::string> args = {"eeprom", "-o", path};
+    std::vector<std::string> args = {"eeprom", "-a", "10", "-b", "20", "-o", path};
 #ifndef _WIN32
     if (geteuid() == 0) {
         // Root may change any file: the tool runs as an ordinary user here.
@@ -882,7 +937,7 @@ TEST_F(CliOutputFile, AReadOnlyFileIsRefused)
 #endif
     const TProgramRun run = RunProgram(program, args);
     EXPECT_EQ(run.Code, 1);
-    EXPECT_EQ(run.Err, BZero + "Не удалось записать файл (файл защищён от записи): " + Shown(path) + "\n");
+    EXPECT_EQ(run.Err, "Не удалось записать файл (файл защищён от записи): " + Shown(path) + "\n");
     EXPECT_EQ(ReadWholeFile(path), "old");
     EXPECT_EQ(Entries(), 1u);
 }

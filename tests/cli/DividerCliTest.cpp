@@ -62,7 +62,7 @@ TEST(CliDivider, RefusalsAndUsageErrors)
         {"voltage not whole",
          {"--voltage", "12,5"},
          2,
-         "--voltage: «12,5»: нужно целое число от -2147483648 до 2147483647\n" + Help},
+         "--voltage: «12,5»: нужно целое число вольт\n" + Help},
         {"unknown series",
          {"--voltage", "50", "--series", "E48"},
          2,

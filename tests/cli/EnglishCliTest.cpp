@@ -307,8 +307,10 @@ TEST(CliEnglish, ValuesLinesRebuildTheBlock)
         const TProgramRun englishLine = Cli_(Joined({"--lang", "en"}, maker));
         ASSERT_EQ(russianLine.Code, 0) << russianLine.Err;
         ASSERT_EQ(englishLine.Code, 0) << englishLine.Err;
-        const TProgramRun russian = Cli_(Joined({"eeprom"}, Words(russianLine.Out)));
-        const TProgramRun english = Cli_(Joined({"eeprom", "--lang", "en"}, Words(englishLine.Out)));
+        // Forced: a fixture's block may hold B = 0.
+        const TProgramRun russian = Cli_(Joined({"eeprom", "--force"}, Words(russianLine.Out)));
+        const TProgramRun english =
+            Cli_(Joined({"eeprom", "--force", "--lang", "en"}, Words(englishLine.Out)));
         EXPECT_EQ(english.Code, 0) << english.Err;
         EXPECT_EQ(english.Out, russian.Out);
     }

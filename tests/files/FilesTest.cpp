@@ -3,6 +3,7 @@
 // runs in a child process.
 
 #include "Files.h"
+#include "FilesEnglish.h"
 #include "Language.h"
 #include "TemporaryName.h"
 
@@ -100,6 +101,7 @@ protected:
     void SetUp() override
     {
         Files::SetUp();
+        AddFilesEnglish();
         SetLanguage(TLanguage::English);
     }
     void TearDown() override

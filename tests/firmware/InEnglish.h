@@ -2,6 +2,7 @@
 
 // A test with every text in English; Russian, which every other test expects, is put back after.
 
+#include "FirmwareEnglish.h"
 #include "Language.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,10 @@
 class InEnglish : public ::testing::Test
 {
 protected:
-    void SetUp() override { SetLanguage(TLanguage::English); }
+    void SetUp() override
+    {
+        AddFirmwareEnglish();
+        SetLanguage(TLanguage::English);
+    }
     void TearDown() override { SetLanguage(TLanguage::Russian); }
 };

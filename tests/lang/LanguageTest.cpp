@@ -1,10 +1,18 @@
 #include "Language.h"
-#include "Tables.h"
+#include "CalcEnglish.h"
+#include "CliEnglish.h"
+#include "FilesEnglish.h"
+#include "FirmwareEnglish.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,7 +83,10 @@ TEST_F(LanguageTest, FillPutsArgumentsWhereTheTextSays)
 TEST_F(LanguageTest, EnglishTablesAreWhole)
 {
     std::set<std::string_view> keys;
-    for (auto table : {EnglishCalcTexts(), EnglishFirmwareTexts(), EnglishFilesTexts(), EnglishCliTexts()})
+    AddFirmwareEnglish();
+    AddFilesEnglish();
+    AddCliEnglish();
+    for (auto table : {CalcEnglishTexts(), FirmwareEnglishTexts(), FilesEnglishTexts(), CliEnglishTexts()})
         for (const TTranslation& entry : table) {
             EXPECT_TRUE(keys.insert(entry.Russian).second) << "twice: " << entry.Russian;
             EXPECT_FALSE(HasCyrillic(entry.English)) << entry.English;
@@ -90,3 +101,66 @@ TEST_F(LanguageTest, EnglishTablesAreWhole)
 }
 
 } // namespace
+
+namespace {
+
+// The texts of the string literals that follow each "Tr(" in a source, adjacent literals joined.
+std::vector<std::string> TrTexts(const std::string& source)
+{
+    std::vector<std::string> texts;
+    for (std::size_t at = source.find("Tr("); at != std::string::npos; at = source.find("Tr(", at + 3)) {
+        if (at > 0 && (std::isalnum(static_cast<unsigned char>(source[at - 1])) || source[at - 1] == '_'))
+            continue; // another name ending in Tr
+        std::size_t i = at + 3;
+        std::string text;
+        bool literal = false;
+        for (;;) {
+            while (i < source.size() && std::isspace(static_cast<unsigned char>(source[i])))
+                ++i;
+            if (i >= source.size() || source[i] != '"')
+                break;
+            literal = true;
+            for (++i; i < source.size() && source[i] != '"'; ++i) {
+                if (source[i] != '\\') {
+                    text += source[i];
+                    continue;
+                }
+                const char escaped = source[++i];
+                text += escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped == 't' ? '\t' : escaped;
+            }
+            ++i;
+        }
+        if (literal)
+            texts.push_back(text);
+    }
+    return texts;
+}
+
+} // namespace
+
+// Every text the code hands to Tr() has its English in the table of some library: one left out
+// would show in Russian in an English run, and nothing else would notice.
+TEST_F(LanguageTest, EveryTextGivenToTrHasItsEnglish)
+{
+    namespace fs = std::filesystem;
+    AddFirmwareEnglish();
+    AddFilesEnglish();
+    AddCliEnglish();
+    SetLanguage(TLanguage::English);
+    std::size_t found = 0;
+    for (const char* folder : {"calc", "firmware", "files", "cli", "lang", "ui", "widgets"})
+        for (const auto& entry : fs::recursive_directory_iterator(fs::path(MARVESTO_SOURCE_DIR) / folder)) {
+            const std::string name = entry.path().filename().string();
+            if (!entry.is_regular_file() || name.ends_with("English.cpp") ||
+                !(name.ends_with(".cpp") || name.ends_with(".h")))
+                continue;
+            std::ifstream file(entry.path(), std::ios::binary);
+            const std::string source{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+            for (const std::string& text : TrTexts(source)) {
+                ++found;
+                EXPECT_FALSE(HasCyrillic(Tr(text)))
+                    << folder << "/" << name << ": no English for «" << text << "»";
+            }
+        }
+    EXPECT_GT(found, 100u); // the scan found the texts at all
+}

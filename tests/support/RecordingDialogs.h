@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AppDialogs.h"
+#include "Settings.h"
 
 #include <QDialog>
 #include <QFile>
@@ -13,8 +14,16 @@
 class TRecordingDialogs final : public TAppDialogs
 {
 public:
-    TRecordingDialogs() { SetAppDialogs(this); }
-    ~TRecordingDialogs() override { SetAppDialogs(nullptr); }
+    TRecordingDialogs()
+    {
+        SetAppDialogs(this);
+        TSettings::UseFile(SettingsPath());
+    }
+    ~TRecordingDialogs() override
+    {
+        SetAppDialogs(nullptr);
+        TSettings::UseFile({});
+    }
     TRecordingDialogs(const TRecordingDialogs&) = delete;
     TRecordingDialogs& operator=(const TRecordingDialogs&) = delete;
 
@@ -32,6 +41,11 @@ public:
         openRequestsMade << request;
         return nextOpenFileName;
     }
+    bool AskYesNo(QWidget*, const QString& text) override
+    {
+        questions << text;
+        return nextAnswer;
+    }
     void OpenUrl(const QString& address) override { openedUrls << address; }
     // Shown without a modal loop, so that the test can work in it and close it.
     void ShowDialog(QDialog& dialog) override
@@ -47,7 +61,7 @@ public:
         TAppDialogs::ShowWindow(window);
     }
     // A file of its own, so that no test reads or writes the user's settings.
-    std::unique_ptr<QSettings> OpenSettings() override
+    std::unique_ptr<QSettings> OpenSettings()
     {
         return std::make_unique<QSettings>(SettingsPath(), QSettings::IniFormat);
     }
@@ -57,6 +71,8 @@ public:
     {
         messages.clear();
         errors.clear();
+        questions.clear();
+        nextAnswer = false;
         openedUrls.clear();
         shownDialogs.clear();
         saveRequests = 0;
@@ -72,6 +88,8 @@ public:
 
     QStringList messages;
     QStringList errors;
+    QStringList questions;
+    bool nextAnswer = false; // "Нет", the question's default
     QStringList openedUrls;
     QList<QDialog*> shownDialogs;
     int saveRequests = 0;

@@ -64,9 +64,31 @@ private slots:
                      panel(4),
                  QStringLiteral("00 1F 00 3D"));
         QVERIFY(findNamed<TMemo>(form, "Memo1")->text().startsWith(QStringLiteral("00 1F 00 3D 00 00 ")));
-        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07"));
+        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07 ед. мл. разряда"));
         QCOMPARE(scaleText(), QStringLiteral("При X=0 будет 0, при X=1023 — 519, шаг 0,508."));
         QVERIFY(scaleColour() != Maroon);
+    }
+
+    // The readings belong to the formula they were read under: a second press (a double click)
+    // gives the same formula, and readings typed afresh are read under the corrected formula.
+    void pressingAgainDoesNotCompound()
+    {
+        click("Button2");
+        type("ShownEdit", "493");
+        type("TrueEdit", "500");
+        click("CalibrateButton");
+        click("CalibrateButton");
+        QCOMPARE(formula(), QStringLiteral("31 61 0"));
+        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07 ед. мл. разряда"));
+
+        type("ShownEdit", "500");
+        click("CalibrateButton");
+        QCOMPARE(formula(), QStringLiteral("31 61 0"));
+
+        // A formula typed by hand is the one the readings are taken under next.
+        typeFormula("10", "20", "0");
+        click("CalibrateButton");
+        QCOMPARE(formula(), QStringLiteral("1 2 0")); // 10/20 in its lowest terms, not 31/61 again
     }
 
     void twoPointsMoveC()
@@ -78,7 +100,7 @@ private slots:
         type("SecondTrueEdit", "410");
         click("CalibrateButton");
         QCOMPARE(formula(), QStringLiteral("1 2 10"));
-        QCOMPARE(result(), QStringLiteral("A=1, B=2, C=10; отклонение до 0,5"));
+        QCOMPARE(result(), QStringLiteral("A=1, B=2, C=10; отклонение до 0,5 ед. мл. разряда"));
         QCOMPARE(panel(6), QStringLiteral("0A")); // cells 4, 5: C
         QCOMPARE(scaleText(), QStringLiteral("При X=0 будет 10, при X=1023 — 521, шаг 0,5."));
         QVERIFY(dialogs.messages.isEmpty());
@@ -146,7 +168,7 @@ private slots:
         type("ShownEdit", "493");
         type("TrueEdit", "500");
         click("CalibrateButton");
-        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07"));
+        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07 ед. мл. разряда"));
 
         typeFormula(formula[0], formula[1], formula[2]);
         QCOMPARE(result(), QString());
@@ -184,7 +206,7 @@ private slots:
         type("ShownEdit", "493");
         type("TrueEdit", "500");
         click("CalibrateButton");
-        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07"));
+        QCOMPARE(result(), QStringLiteral("A=31, B=61, C=0; отклонение до 1,07 ед. мл. разряда"));
         const QByteArray name = action.toLatin1();
         if (action.startsWith(QLatin1String("SpinEdit"))) {
             auto* field = findNamed<TSpinEdit>(form, name.constData());
@@ -234,13 +256,22 @@ private slots:
     {
         QFETCH(QStringList, formula);
         QFETCH(bool, warning);
-        // The window starts with B = 0, so the warning is there before anything is typed.
-        QCOMPARE(scaleText(), QStringLiteral("B = 0: прошивка будет делить на ноль!"));
-        QCOMPARE(scaleColour(), Maroon);
+        // The window starts with B = 0, but the line stays neutral until the formula is touched.
+        QCOMPARE(scaleText(), QString());
+        QVERIFY(scaleColour() != Maroon);
         typeFormula(formula[0], formula[1], formula[2]);
         QTEST(scaleText(), "text");
         QCOMPARE(scaleColour() == Maroon, warning);
         QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
+    }
+
+    // Nothing typed yet: no warning; the first calculation shows what B = 0 means.
+    void scaleLineWaitsForTheFirstCalculation()
+    {
+        QCOMPARE(scaleText(), QString());
+        click("Button1");
+        QCOMPARE(scaleText(), QStringLiteral("B = 0: прошивка будет делить на ноль!"));
+        QCOMPARE(scaleColour(), Maroon);
     }
 
     // The longest texts of both lines still fit where they stand.
@@ -252,7 +283,7 @@ private slots:
               std::pair{"SecondShownEdit", "65535"}, std::pair{"SecondTrueEdit", "-32737"}})
             type(name, text);
         click("CalibrateButton");
-        QCOMPARE(result(), QStringLiteral("A=31, B=65535, C=-32768; отклонение до 0,48"));
+        QCOMPARE(result(), QStringLiteral("A=31, B=65535, C=-32768; отклонение до 0,48 ед. мл. разряда"));
         typeFormula("65535", "1", "32767");
         QVERIFY(scaleText().endsWith(QStringLiteral("три цифры!")));
         for (const char* name : {"CalibrationResultLabel", "ScaleLabel"}) {

@@ -85,7 +85,7 @@ private:
         if (auto* spin = qobject_cast<TSpinEdit*>(field))
             spin->setValue(value.toInt());
         else if (auto* mask = qobject_cast<TMaskEdit*>(field))
-            mask->setText(value);
+            mask->SetMaskedText(value);
         else if (auto* edit = qobject_cast<QLineEdit*>(field))
             edit->setText(value);
         else

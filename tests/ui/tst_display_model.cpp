@@ -121,7 +121,7 @@ private slots:
         if (auto* spin = qobject_cast<TSpinEdit*>(edit))
             spin->setValue(value.toInt());
         else
-            qobject_cast<TMaskEdit*>(edit)->setText(value);
+            qobject_cast<TMaskEdit*>(edit)->SetMaskedText(value);
         QVERIFY(refusal->isVisible());
         QVERIFY(!plot->isVisible());
         QTEST(refusal->text(), "refusal");

@@ -10,6 +10,7 @@
 #include "FileDialog.h"
 #include "Memo.h"
 #include "RecordingDialogs.h"
+#include "Settings.h"
 #include "Unit1.h"
 
 #include <QClipboard>
@@ -116,12 +117,12 @@ private slots:
     {
         QVERIFY(configHome().isValid());
         PrepareApplication();
-        QVERIFY2(ProgramSettings()->fileName().startsWith(configHome().path()),
-                 qPrintable(ProgramSettings()->fileName()));
+        QVERIFY2(TSettings::FileName().startsWith(configHome().path()),
+                 qPrintable(TSettings::FileName()));
     }
     void init()
     {
-        ProgramSettings()->clear();
+        TSettings::Clear();
         form = new TForm1;
         form->show();
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -219,7 +220,7 @@ private slots:
             click("LoadBlockButton"); // "Загрузить из файла…"
         }
         QCOMPARE(findNamed<TMemo>(form, "Memo1")->text(), WorkedHex);
-        QCOMPARE(SettingsIn(ProgramSettings()->fileName()).value(QStringLiteral("FileDialog/lastFolder")),
+        QCOMPARE(SettingsIn(TSettings::FileName()).value(QStringLiteral("FileDialog/lastFolder")),
                  QVariant(QDir(dir.path()).absolutePath()));
 
         TUser user(QDialogButtonBox::Cancel, QMessageBox::No);

@@ -126,7 +126,9 @@ private slots:
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("block.hex"));
 
-        // Nothing calculated yet: the fields as they stand are calculated first.
+        // Nothing calculated yet: the fields as they stand are calculated first (B = 0 there, so
+        // the user is asked and says "Да").
+        dialogs.nextAnswer = true;
         click("SaveEepromButton"); // cancelled
         QCOMPARE(dialogs.saveRequests, 1);
         QVERIFY(!memo().isEmpty());
@@ -280,7 +282,7 @@ private slots:
         if (refusedA)
             spin("SpinEdit1")->setValue(32);
         else
-            mask("MaskEdit1")->setText(QStringLiteral("0,500"));
+            mask("MaskEdit1")->SetMaskedText(QStringLiteral("0,500"));
         dialogs.nextOpenFileName = firmware;
         dialogs.nextSaveFileName = output;
         click(button.toLatin1().constData());
@@ -314,7 +316,7 @@ private slots:
         QCOMPARE(memo(), WorkedHex);
         QCOMPARE(spin("SpinEdit1")->value(), 10);
         QCOMPARE(spin("SpinEdit2")->value(), 20);
-        QCOMPARE(mask("MaskEdit2")->text(), QStringLiteral("0,750"));
+        QCOMPARE(mask("MaskEdit2")->MaskedText(), QStringLiteral("0,750"));
         QVERIFY(dialogs.messages.isEmpty() && dialogs.errors.isEmpty());
     }
 
@@ -338,7 +340,7 @@ private slots:
         spin("SpinEdit5")->setValue(12);
         spin("SpinEdit6")->setValue(345);
         click("CheckBox2"); // off: 1,000
-        mask("MaskEdit2")->setText(QStringLiteral("0,125"));
+        mask("MaskEdit2")->SetMaskedText(QStringLiteral("0,125"));
         spin("SpinEdit7")->setValue(42);
         click("CheckBox4"); // off: 00,0
         if (intBase)
@@ -589,7 +591,7 @@ private:
         else if (auto* s = qobject_cast<TSpinEdit*>(w))
             text = s->text();
         else if (auto* m = qobject_cast<TMaskEdit*>(w))
-            text = m->text();
+            text = m->MaskedText();
         return w->objectName() + QLatin1Char(' ') + text +
                (w->isEnabled() ? QString() : QStringLiteral(" off"));
     }

@@ -8,6 +8,7 @@
 #include "ClickOnPage.h"
 #include "CutTexts.h"
 #include "FileDialog.h"
+#include "FirmwareFileGroup.h"
 #include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "Memo.h"
@@ -166,9 +167,12 @@ private slots:
         dialogs.nextSaveFileName = dir.filePath(QStringLiteral("1.txt"));
         click("Button3");
         dialogs.nextSaveFileName = dir.filePath(QStringLiteral("2.hex"));
+        dialogs.nextAnswer = true; // B = 0: the block is written all the same
         click("SaveEepromButton");
         texts += ShownTexts(form);
         click("PatchFirmwareButton"); // cancelled at the choice of the firmware
+        QCOMPARE(dialogs.questions.size(), 2);
+        texts += dialogs.questions;
         dialogs.nextOpenFileName = dir.filePath(QStringLiteral("1.txt"));
         click("LoadBlockButton");
         QCOMPARE(dialogs.saveRequests, 2);
@@ -182,7 +186,7 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write("00 0A 00 14 00 00 03 E8 00 00 03 E7 00 00 00 00 \r\nFF FF FF FF FF FF FF FF\r\n");
         file.close();
-        form->LoadBlockFile(erased);
+        form->FirmwareFiles()->Load(erased);
         QCOMPARE(dialogs.messages.size(), 1);
         QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join(QLatin1Char('|'))));
         texts += ShownTexts(form);
@@ -323,9 +327,9 @@ private slots:
                 auto* box = findNamed<QCheckBox>(form, switchName.toLatin1().constData());
                 findNamed<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
                 QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-            } else if (edit->text() != text)
+            } else if (edit->MaskedText() != text)
                 type(field.toLatin1().constData(), text);
-            QCOMPARE(edit->text(), text);
+            QCOMPARE(edit->MaskedText(), text);
             click("Button1");
             QVERIFY2(dialogs.messages.isEmpty() && dialogs.errors.isEmpty(),
                      qPrintable((dialogs.messages + dialogs.errors).join(QLatin1Char('|'))));
@@ -349,12 +353,12 @@ private slots:
         dialogs.nextSaveFileName = dir.filePath(QStringLiteral("block.txt"));
         click("Button3");
         reopenIn(TLanguage::English);
-        form->LoadBlockFile(dir.filePath(QStringLiteral("block.txt")));
+        form->FirmwareFiles()->Load(dir.filePath(QStringLiteral("block.txt")));
         QVERIFY2(dialogs.messages.isEmpty() && dialogs.errors.isEmpty(),
                  qPrintable((dialogs.messages + dialogs.errors).join(QLatin1Char('|'))));
-        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit1")->text(), QStringLiteral("0.250"));
-        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit2")->text(), QStringLiteral("0.500"));
-        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit4")->text(), QStringLiteral("02.5"));
+        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit1")->MaskedText(), QStringLiteral("0.250"));
+        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit2")->MaskedText(), QStringLiteral("0.500"));
+        QCOMPARE(findNamed<TMaskEdit>(form, "MaskEdit4")->MaskedText(), QStringLiteral("02.5"));
         QCOMPARE(findNamed<TMemo>(form, "Memo1")->text(), block);
     }
 

@@ -8,6 +8,7 @@
 #include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "Memo.h"
+#include "ProgramFacts.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 #include "UnwritableDir.h"
@@ -82,11 +83,11 @@ private slots:
         spin("SpinEdit1")->setValue(10);
         auto* k = findNamed<TMaskEdit>(form, "MaskEdit1");
         findNamed<QTabWidget>(form, "PageControl1")->setCurrentIndex(2);
-        k->setText(QStringLiteral("0,105"));
+        k->SetMaskedText(QStringLiteral("0,105"));
         k->setFocus();
         k->setCursorPosition(3);
         QTest::keyClick(k, Qt::Key_Delete);
-        QCOMPARE(k->text(), QStringLiteral("0,1 5"));
+        QCOMPARE(k->MaskedText(), QStringLiteral("0,1 5"));
         click("Button1");
         QCOMPARE(dialogs.errors, QStringList{QStringLiteral("'0,1 5' is not a valid floating point value.")});
         QCOMPARE(memo(), WorkedHex);
@@ -374,7 +375,7 @@ private slots:
         k->setFocus();
         k->setCursorPosition(0);
         QTest::keyClick(k, Qt::Key_Delete);
-        QCOMPARE(k->text(), QStringLiteral(" ,100"));
+        QCOMPARE(k->MaskedText(), QStringLiteral(" ,100"));
 
         QTest::keyClick(k, Qt::Key_Tab, Qt::ControlModifier);
         QTest::keyClick(k, Qt::Key_PageDown, Qt::ControlModifier);
@@ -391,7 +392,7 @@ private slots:
         QCOMPARE(dialogs.errors.size(), 2);
 
         QTest::keyClick(k, Qt::Key_Escape);
-        QCOMPARE(k->text(), QStringLiteral("0,100"));
+        QCOMPARE(k->MaskedText(), QStringLiteral("0,100"));
         QTest::keyClick(k, Qt::Key_Tab, Qt::ControlModifier);
         QCOMPARE(pages->currentIndex(), 3);
     }
@@ -428,7 +429,7 @@ private:
         QWidget* w = findNamed<QWidget>(form, name.toLatin1().constData());
         if (auto* spinEdit = qobject_cast<TSpinEdit*>(w))
             return spinEdit->text();
-        return qobject_cast<TMaskEdit*>(w)->text();
+        return qobject_cast<TMaskEdit*>(w)->MaskedText();
     }
     void click(const char* name) { ClickOnPage(form, name); }
 };

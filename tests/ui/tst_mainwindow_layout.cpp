@@ -5,6 +5,7 @@
 #include "MainWindowTest.h"
 #include "MaskEdit.h"
 #include "Memo.h"
+#include "ProgramFacts.h"
 #include "SpinEdit.h"
 #include "Unit1.h"
 
@@ -176,7 +177,7 @@ private slots:
     {
         QFETCH(QString, name);
         auto* edit = findNamed<TMaskEdit>(form, name.toLatin1().constData());
-        QTEST(edit->text(), "text");
+        QTEST(edit->MaskedText(), "text");
         QVERIFY(edit->isEnabled());
     }
 

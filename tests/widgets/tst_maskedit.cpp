@@ -188,15 +188,15 @@ void TMaskEditTest::editing()
 
     TRecordingDialogs dialogs;
     TWindow w(mask);
-    w.edit->setText(start);
+    w.edit->SetMaskedText(start);
     QVERIFY(w.showFocused());
     if (!clipboard.isNull())
         QGuiApplication::clipboard()->setText(clipboard);
 
     events.simulate(w.edit);
-    QCOMPARE(w.edit->text(), read);
+    QCOMPARE(w.edit->MaskedText(), read);
     QCOMPARE(w.edit->displayText(), shown);
-    QCOMPARE(w.edit->isModified(), modified);
+    QCOMPARE(w.edit->IsEdited(), modified);
 }
 
 void TMaskEditTest::literalTypedWhereItStands_data()
@@ -245,13 +245,13 @@ void TMaskEditTest::literalTypedWhereItStands()
 
     TRecordingDialogs dialogs;
     TWindow w(mask);
-    w.edit->setText(start);
+    w.edit->SetMaskedText(start);
     QVERIFY(w.showFocused());
     events.simulate(w.edit);
-    QCOMPARE(w.edit->text(), read);
+    QCOMPARE(w.edit->MaskedText(), read);
     QTEST(w.edit->cursorPosition(), "cursor");
     QTEST(dialogs.beeps, "beeps");
-    QCOMPARE(w.edit->isModified(), read != start); // passing the comma is no edit
+    QCOMPARE(w.edit->IsEdited(), read != start); // passing the comma is no edit
 }
 
 void TMaskEditTest::setTextAlignsToTheRight_data()
@@ -297,12 +297,12 @@ void TMaskEditTest::setTextAlignsToTheRight()
     QVERIFY(w.showFocused());
     QTest::keyClick(w.edit, Qt::Key_Home);
     QTest::keyClick(w.edit, Qt::Key_Delete);
-    QVERIFY(w.edit->isModified());
+    QVERIFY(w.edit->IsEdited());
 
-    w.edit->setText(set);
-    QCOMPARE(w.edit->text(), read);
+    w.edit->SetMaskedText(set);
+    QCOMPARE(w.edit->MaskedText(), read);
     QCOMPARE(w.edit->displayText(), shown);
-    QVERIFY(!w.edit->isModified());
+    QVERIFY(!w.edit->IsEdited());
 }
 
 void TMaskEditTest::editedFieldWithMissingDigitCannotBeLeft_data()
@@ -318,13 +318,13 @@ void TMaskEditTest::editedFieldWithMissingDigitCannotBeLeft()
 
     TRecordingDialogs dialogs;
     TWindow w(ThreeDecimals);
-    w.edit->setText(QStringLiteral("0,100"));
+    w.edit->SetMaskedText(QStringLiteral("0,100"));
     QVERIFY(w.showFocused());
     QSignalSpy clicked(w.other, &QPushButton::clicked);
     QTest::keyClick(w.edit, Qt::Key_End);
     for (int i = 0; i < 3; ++i)
         QTest::keyClick(w.edit, Qt::Key_Backspace);
-    QCOMPARE(w.edit->text(), QStringLiteral("0,   "));
+    QCOMPARE(w.edit->MaskedText(), QStringLiteral("0,   "));
 
     QSignalSpy focusMoves(qApp, &QApplication::focusChanged);
     Leave(w, how);
@@ -333,14 +333,14 @@ void TMaskEditTest::editedFieldWithMissingDigitCannotBeLeft()
         QCOMPARE(focusMoves.count(), 0);
     QCOMPARE(dialogs.errors, QStringList{Refusal});
     QCOMPARE(clicked.count(), 0);
-    QCOMPARE(w.edit->text(), QStringLiteral("0,   "));
-    QVERIFY(w.edit->isModified());
+    QCOMPARE(w.edit->MaskedText(), QStringLiteral("0,   "));
+    QVERIFY(w.edit->IsEdited());
 
     // Escape goes back to the text the field had when it got the focus, and it may be left then.
     QTest::keyClick(w.edit, Qt::Key_Escape);
-    QCOMPARE(w.edit->text(), QStringLiteral("0,100"));
+    QCOMPARE(w.edit->MaskedText(), QStringLiteral("0,100"));
     QCOMPARE(w.edit->displayText(), QStringLiteral("0,100"));
-    QVERIFY(!w.edit->isModified());
+    QVERIFY(!w.edit->IsEdited());
     Leave(w, how);
     QVERIFY(w.other->hasFocus());
     QCOMPARE(dialogs.errors.size(), 1);
@@ -373,11 +373,11 @@ void TMaskEditTest::completeEditCanBeLeft()
 {
     TRecordingDialogs dialogs;
     TWindow w(OneDecimal);
-    w.edit->setText(QStringLiteral("00,5"));
+    w.edit->SetMaskedText(QStringLiteral("00,5"));
     QVERIFY(w.showFocused());
     QTest::keyClick(w.edit, Qt::Key_Home);
     QTest::keyClick(w.edit, Qt::Key_Delete);
-    QCOMPARE(w.edit->text(), QStringLiteral(" 0,5"));
+    QCOMPARE(w.edit->MaskedText(), QStringLiteral(" 0,5"));
 
     QTest::keyClick(w.edit, Qt::Key_Tab);
     QVERIFY(w.other->hasFocus());
@@ -388,18 +388,18 @@ void TMaskEditTest::completeEditCanBeLeft()
     QTest::keyClick(w.edit, Qt::Key_End);
     QTest::keyClick(w.edit, Qt::Key_Backspace);
     QTest::keyClick(w.edit, Qt::Key_Escape);
-    QCOMPARE(w.edit->text(), QStringLiteral(" 0,5"));
+    QCOMPARE(w.edit->MaskedText(), QStringLiteral(" 0,5"));
 }
 
 void TMaskEditTest::otherWindowsAreNotTouched()
 {
     TRecordingDialogs dialogs;
     TWindow w(ThreeDecimals);
-    w.edit->setText(QStringLiteral("0,100"));
+    w.edit->SetMaskedText(QStringLiteral("0,100"));
     QVERIFY(w.showFocused());
     QTest::keyClick(w.edit, Qt::Key_Home);
     QTest::keyClick(w.edit, Qt::Key_Delete);
-    QCOMPARE(w.edit->text(), QStringLiteral(" ,100"));
+    QCOMPARE(w.edit->MaskedText(), QStringLiteral(" ,100"));
 
     QPushButton elsewhere(QStringLiteral("Elsewhere"));
     QSignalSpy clicked(&elsewhere, &QPushButton::clicked);
@@ -417,7 +417,7 @@ void TMaskEditTest::otherWindowsAreNotTouched()
     w.window.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w.window));
     QVERIFY(w.edit->hasFocus());
-    QVERIFY(w.edit->isModified());
+    QVERIFY(w.edit->IsEdited());
     QTest::keyClick(w.edit, Qt::Key_Tab);
     QVERIFY(w.edit->hasFocus());
     QCOMPARE(dialogs.errors, QStringList{Refusal});

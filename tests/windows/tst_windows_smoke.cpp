@@ -9,6 +9,7 @@
 #include "FileBytes.h"
 #include "Memo.h"
 #include "Picture.h"
+#include "ProgramFacts.h"
 #include "RecordingDialogs.h"
 #include "Unit1.h"
 

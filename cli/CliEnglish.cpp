@@ -1,4 +1,6 @@
-#include "Tables.h"
+#include "CliEnglish.h"
+
+#include "Language.h"
 
 namespace {
 
@@ -131,14 +133,25 @@ const TTranslation Texts[] = {
     {"порог больших перепадов, 0..999 (5)", "threshold of large jumps, 0..999 (5)"},
     {"шаг ступенчатого скругления (00,5; 00,0 - выключено)", "step of stepped smoothing (00.5; 00.0 - off)"},
     {"максимальное входное напряжение: A, B, C как по кнопке \"=\" (не вместе с -a, -b, -c); "
-     "номиналы резисторов - в stderr",
+     "у text номиналы резисторов - в stderr",
      "maximum input voltage: A, B, C as the \"=\" button sets them (not with -a, -b, -c); "
-     "resistor values to stderr"},
+     "for text, resistor values to stderr"},
+    {"нужно целое число не меньше %1", "must be a whole number of at least %1"},
+    {"(-a/--multiplier: от 0 до %1)", "(-a/--multiplier: from 0 to %1)"},
+    {"Блок не записан: прошивка не сможет с ним работать. Записать всё равно: --force",
+     "The block was not written: the firmware could not work with it. To write it anyway: --force"},
+    {"записать и блок, с которым прошивка не сможет работать (B = 0 или полная шкала больше 999)",
+     "write even a block the firmware cannot work with (B = 0 or a full scale above 999)"},
 };
 
 } // namespace
 
-std::span<const TTranslation> EnglishCliTexts()
+std::span<const TTranslation> CliEnglishTexts()
 {
     return Texts;
+}
+
+void AddCliEnglish()
+{
+    AddEnglish(Texts);
 }

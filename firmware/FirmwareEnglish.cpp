@@ -1,4 +1,7 @@
-#include "Tables.h"
+#include "FirmwareEnglish.h"
+
+#include "CalcEnglish.h"
+#include "Language.h"
 
 namespace {
 
@@ -69,7 +72,13 @@ const TTranslation Texts[] = {
 
 } // namespace
 
-std::span<const TTranslation> EnglishFirmwareTexts()
+std::span<const TTranslation> FirmwareEnglishTexts()
 {
     return Texts;
+}
+
+void AddFirmwareEnglish()
+{
+    AddCalcEnglish();
+    AddEnglish(Texts);
 }

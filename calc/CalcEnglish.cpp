@@ -1,4 +1,6 @@
-#include "Tables.h"
+#include "CalcEnglish.h"
+
+#include "Language.h"
 
 namespace {
 
@@ -56,7 +58,7 @@ const TTranslation Texts[] = {
     {"В поле %1 не целое число: «%2».\nПоказания вводятся без точки, как на индикаторе: 49,3 — это 493.",
      "The field %1 does not hold a whole number: “%2”.\n"
      "Readings are typed without the point, as on the display: 49.3 is 493."},
-    {"A=%1, B=%2, C=%3; отклонение до %4", "A=%1, B=%2, C=%3; deviation up to %4"},
+    {"A=%1, B=%2, C=%3; отклонение до %4 ед. мл. разряда", "A=%1, B=%2, C=%3; deviation up to %4 counts"},
 
     // The scale of a formula.
     {"B = 0: прошивка будет делить на ноль!", "B = 0: the firmware will divide by zero!"},
@@ -154,7 +156,12 @@ const TTranslation Texts[] = {
 
 } // namespace
 
-std::span<const TTranslation> EnglishCalcTexts()
+std::span<const TTranslation> CalcEnglishTexts()
 {
     return Texts;
+}
+
+void AddCalcEnglish()
+{
+    AddEnglish(Texts);
 }

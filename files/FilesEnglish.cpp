@@ -1,4 +1,6 @@
-#include "Tables.h"
+#include "FilesEnglish.h"
+
+#include "Language.h"
 
 namespace {
 
@@ -49,7 +51,12 @@ const TTranslation Texts[] = {
 
 } // namespace
 
-std::span<const TTranslation> EnglishFilesTexts()
+std::span<const TTranslation> FilesEnglishTexts()
 {
     return Texts;
+}
+
+void AddFilesEnglish()
+{
+    AddEnglish(Texts);
 }
