@@ -25,11 +25,11 @@ public:
             while (end < piece.size() && piece[end] != '\n' && piece[end] != '\r' && piece[end] != EndOfText)
                 ++end;
             if (end == piece.size()) {
-                m_partial.append(piece.substr(pos));
+                m_partial.append(piece.data() + pos, end - pos);
                 return;
             }
             const char mark = piece[end];
-            const std::string_view line = piece.substr(pos, end - pos);
+            const std::string_view line(piece.data() + pos, end - pos);
             pos = end + 1;
             if (mark == EndOfText) {
                 m_ended = true;

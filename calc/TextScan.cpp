@@ -12,6 +12,6 @@ std::string_view TrimBlanks(std::string_view text, std::string_view blanks)
 {
     const std::size_t first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos)
-        return text.substr(text.size());
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+        return {text.data() + text.size(), 0};
+    return {text.data() + first, text.find_last_not_of(blanks) - first + 1};
 }

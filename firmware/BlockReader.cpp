@@ -59,6 +59,15 @@ void TBlockTextReader::FeedLine(std::string_view line)
     }
 }
 
+void TBlockTextReader::SkipBlankLines(int count)
+{
+    if (count > 0 && m_count == 1) { // a blank line after the first stands for the second
+        FeedLine({});
+        --count;
+    }
+    m_lineNo += count;
+}
+
 TParamBlock TBlockTextReader::Finish()
 {
     const int firstLine = m_count > 0 ? m_lines[0].Number : 1;
@@ -143,8 +152,11 @@ void TBlockContentReader::TakeLine(std::string_view line)
             return;
         }
         Decide(line);
-        for (; m_blankLines > 0; --m_blankLines)
-            TakeLine({});
+        if (m_kind == TKind::Hex)
+            m_hex.SkipBlankLines(m_blankLines);
+        else
+            m_text.SkipBlankLines(m_blankLines);
+        m_blankLines = 0;
         TakeLine(line);
         return;
     }

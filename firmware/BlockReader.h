@@ -17,6 +17,8 @@ class TBlockTextReader
 {
 public:
     void FeedLine(std::string_view line);
+    // As many blank lines fed, without a line to hand over for each.
+    void SkipBlankLines(int count);
     TParamBlock Finish();
 
 private:

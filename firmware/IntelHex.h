@@ -29,6 +29,8 @@ class THexReader
 public:
     void Feed(std::string_view piece);
     void FeedLine(std::string_view line);
+    // As many blank lines fed, without a line to hand over for each.
+    void SkipBlankLines(int count) { m_lineNo += count; }
     THexImage Finish();
 
 private:

@@ -13,7 +13,7 @@
 #include <functional>
 #include <optional>
 
-#include "BlockReader.h"
+#include "ParamBlock.h"
 
 class QLabel;
 class QPushButton;

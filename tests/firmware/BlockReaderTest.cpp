@@ -371,6 +371,41 @@ TEST(TBlockContentReader, PiecesReadAsTheWhole)
     EXPECT_THROW(reader.Feed(std::string_view("GIF89a\x01\0\x01\0\n", 11)), TReadError);
 }
 
+// Blank lines skipped at once count as the same blank lines fed one by one, wherever they stand.
+TEST(TBlockTextReader, SkippedBlankLinesCountAsFed)
+{
+    const std::string lines[] = {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00", "00 64 02 EE 00 05 00 05",
+                                 "x"};
+    const auto outcome = [&](std::size_t before, bool skip) {
+        TBlockTextReader reader;
+        for (std::size_t i = 0; i < std::size(lines); ++i) {
+            if (i == before) {
+                if (skip)
+                    reader.SkipBlankLines(3);
+                else
+                    for (int n = 0; n < 3; ++n)
+                        reader.FeedLine("");
+            }
+            reader.FeedLine(lines[i]);
+        }
+        try {
+            reader.Finish();
+            return std::string("read");
+        } catch (const TReadError& e) {
+            return "line " + std::to_string(e.Line()) + ": " + e.Message();
+        }
+    };
+    for (std::size_t before = 0; before < std::size(lines); ++before)
+        EXPECT_EQ(outcome(before, true), outcome(before, false)) << "blank lines before line " << before;
+    EXPECT_EQ(outcome(0, true), "line 6: Строка 6: лишняя строка: в тексте блока две строки");
+    EXPECT_EQ(outcome(1, true), "line 5: Строка 5: лишняя строка: в тексте блока две строки");
+
+    THexReader hex;
+    hex.SkipBlankLines(4);
+    ExpectRefusal([&] { hex.FeedLine(":0100000042BC"); },
+                  "Строка 5: неверная контрольная сумма BC, должна быть BD", 5, "hex after blank lines");
+}
+
 TEST(ReadBlockText, TellsAHexFileFromATextFile)
 {
     EXPECT_EQ(ReadBlockText(WorkedHex).Cells, Worked.Cells);

@@ -6,7 +6,6 @@
 #include "PicImage.h"
 
 #include <functional>
-#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,12 +33,31 @@ template <typename Read> TOutcome OutcomeOf(Read&& read)
     return outcome;
 }
 
-int LineCount(std::string_view text)
+// The harness's own loops carry no coverage: what they do tells the fuzzer nothing about the
+// readers, and their comparisons would cost more than the readers' own.
+#ifdef __clang__
+#define NO_COVERAGE __attribute__((no_sanitize("coverage")))
+#else
+#define NO_COVERAGE
+#endif
+
+// The lines of the text by the rules TTextLines keeps, counted apart from it: LF, CR LF or a
+// lone CR ends a line, Ctrl-Z ends the text, and a last line without its end counts too.
+NO_COVERAGE int LineCount(std::string_view text)
 {
+    text = text.substr(0, text.find('\x1A'));
     int lines = 0;
-    TTextLines splitter;
-    splitter.Feed(text, [&](std::string_view) { ++lines; });
-    splitter.Finish([&](std::string_view) { ++lines; });
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++lines;
+        } else if (text[i] == '\r') {
+            ++lines;
+            if (i + 1 < text.size() && text[i + 1] == '\n')
+                ++i;
+        }
+    }
+    if (!text.empty() && text.back() != '\n' && text.back() != '\r')
+        ++lines;
     return lines;
 }
 
@@ -54,26 +72,21 @@ void CheckRefusal(const TOutcome& refused, int lastLine)
 
 // The text cut into pieces of random sizes, from one byte to more than the whole, as a file
 // arrives from a pipe; the same text is always cut the same way, so a finding replays.
-std::vector<std::string_view> Pieces(std::string_view text)
+NO_COVERAGE std::vector<std::string_view> Pieces(std::string_view text)
 {
-    std::mt19937 random(static_cast<std::uint32_t>(std::hash<std::string_view>{}(text)));
+    std::uint64_t state = std::hash<std::string_view>{}(text);
     std::vector<std::string_view> pieces;
     for (std::size_t at = 0; at < text.size();) {
-        const std::size_t size = 1 + random() % (std::size_t(2) << (random() % 17));
+        // splitmix64: one step per piece, no generator to seed for each input
+        std::uint64_t random = (state += 0x9E3779B97F4A7C15u);
+        random = (random ^ (random >> 30)) * 0xBF58476D1CE4E5B9u;
+        random = (random ^ (random >> 27)) * 0x94D049BB133111EBu;
+        random ^= random >> 31;
+        const std::size_t size = 1 + random % (std::size_t(2) << ((random >> 59) % 17));
         pieces.push_back(text.substr(at, size));
         at += size;
     }
     return pieces;
-}
-
-TOutcome ReadInPieces(std::string_view text)
-{
-    return OutcomeOf([&] {
-        THexReader reader;
-        for (const std::string_view piece : Pieces(text))
-            reader.Feed(piece);
-        return reader.Finish();
-    });
 }
 
 // What a firmware image with a block in it must keep.
@@ -103,8 +116,15 @@ void CheckPatch(const THexImage& image)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const std::vector<std::string_view> pieces = Pieces(text);
     const TOutcome whole = OutcomeOf([&] { return ReadIntelHex(text); });
-    FUZZ_CHECK(ReadInPieces(text) == whole);
+    const TOutcome inPieces = OutcomeOf([&] {
+        THexReader reader;
+        for (const std::string_view piece : pieces)
+            reader.Feed(piece);
+        return reader.Finish();
+    });
+    FUZZ_CHECK(inPieces == whole);
 
     // A block file gets the same answer whole and in pieces; a refusal of it names a line of the text.
     const auto blockOutcome = [](auto&& read) {
@@ -118,16 +138,19 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto blockWhole = blockOutcome([&] { ReadBlockText(text); });
     const auto blockPieces = blockOutcome([&] {
         TBlockContentReader reader;
-        for (const std::string_view piece : Pieces(text))
+        for (const std::string_view piece : pieces)
             reader.Feed(piece);
         reader.Finish();
     });
     FUZZ_CHECK(blockPieces == blockWhole);
-    if (blockWhole.first >= 0) // a saved text of one line is refused for want of the second
-        CheckRefusal({{}, blockWhole.first, blockWhole.second}, LineCount(text) + 1);
+    int lines = -1;              // counted once, and only for a refusal
+    if (blockWhole.first >= 0) { // a saved text of one line is refused for want of the second
+        lines = LineCount(text);
+        CheckRefusal({{}, blockWhole.first, blockWhole.second}, lines + 1);
+    }
 
     if (whole.Line >= 0) {
-        CheckRefusal(whole, LineCount(text));
+        CheckRefusal(whole, lines >= 0 ? lines : LineCount(text));
         return 0;
     }
     const THexImage& image = whole.Image;

@@ -2,7 +2,9 @@
 // and dropped among them. After every action: the panels and Memo1 agree, Memo1 is empty or a
 // well-formed result text, an action that ended in a message or error report changed no panel
 // and not Memo1, and a file refused changed no field.
-// MARVESTO_SEED replays a run; MARVESTO_ACTIONS sets its length.
+// MARVESTO_SEED replays a run; MARVESTO_ACTIONS sets its length. The run is one window used
+// throughout, reported in rows of RowActions actions; a row that fails ends the run. Qt Test's
+// time-out covers a test function with all its rows, so it grows with the run.
 
 #include "About.h"
 #include "CellPanel.h"
@@ -27,6 +29,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -105,71 +109,81 @@ class TestRandomUse : public QObject
 {
     Q_OBJECT
 
-private slots:
-    void randomActionsKeepPanelsAndTextInStep()
+    static constexpr quint32 RowActions = 1000;
+
+public:
+    TestRandomUse()
     {
-        const quint32 seed = EnvNumber("MARVESTO_SEED", 20261215);
-        const quint32 actions = EnvNumber("MARVESTO_ACTIONS", 3000);
-        QRandomGenerator rng(seed);
-        QTemporaryDir dir;
-        TRecordingDialogs dialogs;
-        TForm1 form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // Five minutes would not see 50,000 actions under ASan through; a second an action is
+        // far more than any takes even on a busy machine, and still ends a run that hangs.
+        if (!qEnvironmentVariableIsSet("QTEST_FUNCTION_TIMEOUT"))
+            qputenv("QTEST_FUNCTION_TIMEOUT",
+                    QByteArray::number(qMax<qint64>(300'000, qint64(m_actions) * 1000)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        // First, so that a run that hangs or crashes can be replayed.
+        qInfo("seed %u, %u actions: MARVESTO_SEED=%u MARVESTO_ACTIONS=%u replays the run", m_seed, m_actions,
+              m_seed, m_actions);
+        QVERIFY(m_dir.isValid());
+        m_form = std::make_unique<TForm1>();
+        m_form->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         // However the About box is opened (click, Space, Enter), it is closed as soon as it shows.
-        TCloseOnShow closer(form.AboutBox());
-        TCloseOnShow dividerCloser(form.DividerDialog());
-        auto* pages = findNamed<QTabWidget>(&form, "PageControl1");
-        auto* memo = findNamed<TMemo>(&form, "Memo1");
-        QList<TCellPanel*> panels;
+        m_closers.push_back(std::make_unique<TCloseOnShow>(m_form->AboutBox()));
+        m_closers.push_back(std::make_unique<TCloseOnShow>(m_form->DividerDialog()));
+        m_pages = findNamed<QTabWidget>(m_form.get(), "PageControl1");
+        m_memo = findNamed<TMemo>(m_form.get(), "Memo1");
         for (int i = 1; i <= 20; ++i)
-            panels << findNamed<TCellPanel>(&form, QStringLiteral("Panel%1").arg(i).toLatin1().constData());
-        const auto panelTexts = [&] {
-            QStringList t;
-            for (auto* p : panels)
-                t << p->text();
-            return t;
-        };
+            m_panels << findNamed<TCellPanel>(m_form.get(),
+                                              QStringLiteral("Panel%1").arg(i).toLatin1().constData());
 
         // Loading: a valid file, one with bytes flipped, one cut short, or one too large.
-        const QList<QByteArray> validFiles = ValidBlockFiles(rng);
-        const QString tooLarge = dir.filePath(QStringLiteral("large.txt"));
-        {
-            QFile large(tooLarge);
-            QVERIFY(large.open(QIODevice::WriteOnly));
-            QVERIFY(large.resize(MaxHexFileSize + 1));
-        }
-        const auto fileToLoad = [&] {
-            QByteArray bytes = validFiles[rng.bounded(validFiles.size())];
-            switch (rng.bounded(4)) {
-            case 0:
-                return std::pair(QStringLiteral("valid"), bytes);
-            case 1:
-                for (int n = rng.bounded(1, 4); n > 0; --n)
-                    bytes[rng.bounded(bytes.size())] ^= char(1 << rng.bounded(8));
-                return std::pair(QStringLiteral("bytes flipped"), bytes);
-            case 2:
-                return std::pair(QStringLiteral("cut short"), bytes.left(rng.bounded(bytes.size())));
-            default:
-                return std::pair(QStringLiteral("too large"), QByteArray());
-            }
-        };
-        const QString tooLargeKind = QStringLiteral("too large");
-        const auto fieldStates = [&] {
-            QStringList states;
-            for (const char* name : Fields) {
-                const QWidget* field = findNamed<QWidget>(&form, name);
-                states << field->property("text").toString() +
-                              (field->isEnabled() ? QString() : QStringLiteral(" off"));
-            }
-            for (const QCheckBox* box : form.findChildren<QCheckBox*>())
-                states << box->objectName() + (box->isChecked() ? QStringLiteral(" ticked") : QString());
-            return states;
-        };
+        m_validFiles = ValidBlockFiles(m_rng);
+        m_tooLarge = m_dir.filePath(QStringLiteral("large.txt"));
+        QFile large(m_tooLarge);
+        QVERIFY(large.open(QIODevice::WriteOnly));
+        QVERIFY(large.resize(MaxHexFileSize + 1));
+    }
 
-        int changes = 0; // actions that changed the cells or the text
-        int loads = 0, refusedLoads = 0;
-        for (quint32 step = 0; step < actions; ++step) {
+    // After a failure the seed again, beside the message, and the rows after it are skipped: the
+    // window is left mid-action.
+    void cleanup()
+    {
+        if (QTest::currentTestFailed() && !m_failed) {
+            m_failed = true;
+            qInfo("failed with seed %u: MARVESTO_SEED=%u MARVESTO_ACTIONS=%u replays the run", m_seed, m_seed,
+                  m_actions);
+        }
+    }
+
+    void randomActionsKeepPanelsAndTextInStep_data()
+    {
+        QTest::addColumn<quint32>("first");
+        QTest::addColumn<quint32>("count");
+        for (quint32 first = 0; first < m_actions; first += RowActions) {
+            const quint32 count = qMin(RowActions, m_actions - first);
+            QTest::addRow("actions %u-%u", first, first + count - 1) << first << count;
+        }
+    }
+
+    void randomActionsKeepPanelsAndTextInStep()
+    {
+        QFETCH(const quint32, first);
+        QFETCH(const quint32, count);
+        if (m_failed)
+            QSKIP("an earlier row failed");
+        TForm1& form = *m_form;
+        QTabWidget* pages = m_pages;
+        TMemo* memo = m_memo;
+        QRandomGenerator& rng = m_rng;
+        TRecordingDialogs& dialogs = m_dialogs;
+        QTemporaryDir& dir = m_dir;
+        const quint32 seed = m_seed;
+
+        for (quint32 step = first; step < first + count; ++step) {
             const QString where = QStringLiteral("seed %1, action %2").arg(seed).arg(step);
             const QStringList panelsBefore = panelTexts();
             const QString memoBefore = memo->text();
@@ -217,7 +231,7 @@ private slots:
                 break;
             }
             case 3: { // click a cell panel
-                TCellPanel* panel = panels[rng.bounded(panels.size())];
+                TCellPanel* panel = m_panels[rng.bounded(m_panels.size())];
                 action = QStringLiteral("click ") + panel->objectName();
                 clickOn(panel, rng);
                 break;
@@ -235,15 +249,15 @@ private slots:
             }
             default: { // load a file through the dialog or by dropping it on the window
                 auto [kind, bytes] = fileToLoad();
-                QString path = tooLarge;
-                if (kind != tooLargeKind) {
+                QString path = m_tooLarge;
+                if (kind != TooLargeKind) {
                     path = dir.filePath(QStringLiteral("load%1.txt").arg(step % 2));
                     QFile file(path);
                     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
                     QCOMPARE(file.write(bytes), bytes.size());
                 }
                 loading = true;
-                ++loads;
+                ++m_loads;
                 if (rng.bounded(2) == 0) {
                     action = QStringLiteral("load a file, ") + kind;
                     auto* button = findNamed<QWidget>(&form, "LoadBlockButton");
@@ -278,29 +292,93 @@ private slots:
                 QVERIFY2(Joined(panelsNow, QStringLiteral("0")) == text ||
                              Joined(panelsNow, QStringLiteral("00")) == text,
                          qPrintable(context));
-            changes += panelsNow != panelsBefore || text != memoBefore;
+            m_changes += panelsNow != panelsBefore || text != memoBefore;
             if (dialogs.messages.size() + dialogs.errors.size() > reportsBefore) {
                 QVERIFY2(panelsNow == panelsBefore && text == memoBefore,
                          qPrintable(context + " changed the cells"));
             }
             if (loading && dialogs.errors.size() > errorsBefore) {
-                ++refusedLoads;
+                ++m_refusedLoads;
                 QVERIFY2(
                     fieldStates() == fieldsBefore,
                     qPrintable(context + ": the refused file changed a field: " + dialogs.errors.last()));
             }
             QVERIFY2(!QApplication::activeModalWidget(), qPrintable(context + " left a modal window open"));
         }
-        QVERIFY2(actions < 500 || changes > 0, "no action ever produced a result");
-        QVERIFY2(actions < 500 || (refusedLoads > 0 && refusedLoads < loads), "loading was never both ways");
+    }
+
+    void everyKindOfOutcomeCameUp()
+    {
+        if (m_failed)
+            QSKIP("the run failed");
+        QVERIFY2(m_actions < 500 || m_changes > 0, "no action ever produced a result");
+        QVERIFY2(m_actions < 500 || (m_refusedLoads > 0 && m_refusedLoads < m_loads),
+                 "loading was never both ways");
         qInfo(
             "seed %u: %u actions, %d changed the result, %lld messages, %lld error reports, %d files loaded, "
             "%d of them refused",
-            seed, actions, changes, static_cast<long long>(dialogs.messages.size()),
-            static_cast<long long>(dialogs.errors.size()), loads, refusedLoads);
+            m_seed, m_actions, m_changes, static_cast<long long>(m_dialogs.messages.size()),
+            static_cast<long long>(m_dialogs.errors.size()), m_loads, m_refusedLoads);
     }
 
 private:
+    QStringList panelTexts() const
+    {
+        QStringList t;
+        for (const TCellPanel* p : m_panels)
+            t << p->text();
+        return t;
+    }
+
+    QStringList fieldStates() const
+    {
+        QStringList states;
+        for (const char* name : Fields) {
+            const QWidget* field = findNamed<QWidget>(m_form.get(), name);
+            states << field->property("text").toString() +
+                          (field->isEnabled() ? QString() : QStringLiteral(" off"));
+        }
+        for (const QCheckBox* box : m_form->findChildren<QCheckBox*>())
+            states << box->objectName() + (box->isChecked() ? QStringLiteral(" ticked") : QString());
+        return states;
+    }
+
+    std::pair<QString, QByteArray> fileToLoad()
+    {
+        QByteArray bytes = m_validFiles[m_rng.bounded(m_validFiles.size())];
+        switch (m_rng.bounded(4)) {
+        case 0:
+            return {QStringLiteral("valid"), bytes};
+        case 1:
+            for (int n = m_rng.bounded(1, 4); n > 0; --n)
+                bytes[m_rng.bounded(bytes.size())] ^= char(1 << m_rng.bounded(8));
+            return {QStringLiteral("bytes flipped"), bytes};
+        case 2:
+            return {QStringLiteral("cut short"), bytes.left(m_rng.bounded(bytes.size()))};
+        default:
+            return {TooLargeKind, QByteArray()};
+        }
+    }
+
+    inline static const QString TooLargeKind = QStringLiteral("too large");
+
+    const quint32 m_seed = EnvNumber("MARVESTO_SEED", 20261215);
+    const quint32 m_actions = EnvNumber("MARVESTO_ACTIONS", 3000);
+    QRandomGenerator m_rng{m_seed};
+    QTemporaryDir m_dir;
+    TRecordingDialogs m_dialogs;
+    std::unique_ptr<TForm1> m_form;
+    std::vector<std::unique_ptr<TCloseOnShow>> m_closers;
+    QTabWidget* m_pages = nullptr;
+    TMemo* m_memo = nullptr;
+    QList<TCellPanel*> m_panels;
+    QList<QByteArray> m_validFiles;
+    QString m_tooLarge;
+    int m_changes = 0; // actions that changed the cells or the text
+    int m_loads = 0;
+    int m_refusedLoads = 0;
+    bool m_failed = false;
+
     // QTest types only Latin-1; a Cyrillic letter arrives as a keyboard would send it.
     static void typeCharacter(QWidget* w, QChar c)
     {
