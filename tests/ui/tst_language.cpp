@@ -6,6 +6,7 @@
 #include "AppSetup.h"
 #include "CellPanel.h"
 #include "ClickOnPage.h"
+#include "CutCaptions.h"
 #include "FileDialog.h"
 #include "FirmwareFileGroup.h"
 #include "MainWindowTest.h"
@@ -262,29 +263,7 @@ private slots:
         type("ShownEdit", "493");
         type("TrueEdit", "500");
         click("CalibrateButton");
-        QStringList cut;
-        for (QLabel* label : form->findChildren<QLabel*>()) {
-            if (label->objectName().isEmpty())
-                continue; // the text inside a cell panel
-            const QSize need = label->wordWrap()
-                                   ? QSize(label->width(), label->heightForWidth(label->width()))
-                                   : label->sizeHint();
-            if (label->width() < need.width() || label->height() < need.height() ||
-                !label->parentWidget()->rect().contains(label->geometry()))
-                cut << label->objectName();
-        }
-        for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
-            if (button->isHidden())
-                continue; // the tab row's scroll arrows, never shown
-            const int text = button->fontMetrics().horizontalAdvance(button->text());
-            // A switch's caption follows its box.
-            const int room =
-                qobject_cast<QPushButton*>(button) ? button->width() - 6 : button->width() - button->height();
-            if (!button->text().isEmpty() && text > room)
-                cut << button->objectName();
-            if (!button->parentWidget()->rect().contains(button->geometry()))
-                cut << button->objectName();
-        }
+        QStringList cut = CutCaptions(form, false);
         auto* pages = findNamed<QTabWidget>(form, "PageControl1");
         const QRect lastTab = pages->tabBar()->tabRect(pages->count() - 1);
         if (pages->tabBar()->mapTo(form, lastTab.topRight()).x() >= findNamed<QWidget>(form, "Button5")->x())
