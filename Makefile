@@ -2,9 +2,11 @@
 # make test - install what is missing, build and test twice: normally and under ASan+UBSan
 # make bench, make fuzz - measurements and fuzzing (see README.md)
 # make install [PREFIX=/usr/local] [DESTDIR=...], make package - see README.md
-# make windows - dist/marvesto-<version>-windows-x64.zip, cross-built with mingw-w64 (the first
+# make windows - dist/marvesto-<version>-windows-x64.zip and .msi, the source zip and SHA256SUMS,
+#   cross-built with mingw-w64 (the first
 #   run on a machine also builds Qt for Windows, about 35 minutes, unless MARVESTO_QT_ARCHIVE_DIR
-#   holds a prebuilt one: see README.md); make windows-test - its tests under Wine
+#   holds a prebuilt one: see README.md); make windows-test [WIN_PICTURES=folder] - its tests
+#   under Wine, saving the pictures it takes into the folder when one is named
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
@@ -58,7 +60,7 @@ windows: deps
 
 windows-test: deps
 	scripts/build-windows $(BUILD) $(WIN_BUILD)
-	scripts/windows-test $(WIN_BUILD)
+	scripts/windows-test $(WIN_BUILD) $(WIN_PICTURES)
 
 # Every libFuzzer target for FUZZ_SECONDS each, then a long random use of the window under
 # ASan+UBSan (RANDOM_ACTIONS actions, a fresh seed unless MARVESTO_SEED is set; the seed is printed

@@ -19,7 +19,8 @@ function(marvesto_windows_resources)
   find_program(ICOTOOL icotool REQUIRED)
   set(dir ${PROJECT_BINARY_DIR}/windows)
   set(pngs)
-  foreach(size IN ITEMS 16 24 32 48 64 256)
+  # 20 and 40 pixels: the small (16-pixel) icon at 125 % and at 250 %.
+  foreach(size IN ITEMS 16 20 24 32 40 48 64 256)
     add_custom_command(
       OUTPUT ${dir}/icon${size}.png
       COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
@@ -48,7 +49,9 @@ function(marvesto_windows_resources)
     set(MANIFEST ${dir}/${program}.manifest)
     configure_file(${PROJECT_SOURCE_DIR}/data/windows/program.manifest.in ${MANIFEST} @ONLY)
     configure_file(${PROJECT_SOURCE_DIR}/data/windows/program.rc.in ${dir}/${program}.rc @ONLY)
-    set_source_files_properties(${dir}/${program}.rc PROPERTIES OBJECT_DEPENDS "${ICON};${MANIFEST}")
+    # In the folder that defines the program (marvesto-cli's is cli/), or the icon's changes pass it by.
+    set_source_files_properties(${dir}/${program}.rc TARGET_DIRECTORY ${program} PROPERTIES OBJECT_DEPENDS
+                                "${ICON};${MANIFEST}")
     target_sources(${program} PRIVATE ${dir}/${program}.rc)
     add_dependencies(${program} marvesto_windows_icon)
   endforeach()

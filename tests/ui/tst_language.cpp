@@ -6,7 +6,7 @@
 #include "AppSetup.h"
 #include "CellPanel.h"
 #include "ClickOnPage.h"
-#include "CutCaptions.h"
+#include "CutTexts.h"
 #include "FileDialog.h"
 #include "FirmwareFileGroup.h"
 #include "MainWindowTest.h"
@@ -22,7 +22,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRegularExpression>
 #include <QTabBar>
 #include <QTabWidget>
@@ -263,7 +262,7 @@ private slots:
         type("ShownEdit", "493");
         type("TrueEdit", "500");
         click("CalibrateButton");
-        QStringList cut = CutCaptions(form, false);
+        QStringList cut = CutTexts(form);
         auto* pages = findNamed<QTabWidget>(form, "PageControl1");
         const QRect lastTab = pages->tabBar()->tabRect(pages->count() - 1);
         if (pages->tabBar()->mapTo(form, lastTab.topRight()).x() >= findNamed<QWidget>(form, "Button5")->x())

@@ -3,7 +3,7 @@
 // The desktop sets its font after the program has set its own, as qt6ct does.
 
 #include "AppSetup.h"
-#include "CutCaptions.h"
+#include "CutTexts.h"
 #include "EveryWindow.h"
 
 #include <QStyleFactory>
@@ -42,13 +42,13 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QStringList cut;
         ForEveryWindow(&form, dialogs, [&](const QString& name, QWidget* window) {
-            QStringList here = CutCaptions(window);
+            QStringList here = CutTexts(window, true);
             if (window == &form) {
                 // Each page of the main window as the user opens it.
                 auto* pages = findNamed<QTabWidget>(&form, "PageControl1");
                 for (int i = 1; i < pages->count(); ++i) {
                     pages->setCurrentIndex(i);
-                    here << CutCaptions(window);
+                    here << CutTexts(window, true);
                 }
                 pages->setCurrentIndex(0);
                 here.removeDuplicates();

@@ -1,10 +1,5 @@
 #pragma once
 
-// The captions of a window that do not fit their widgets: every label as large as its text and
-// inside its parent, every button's and switch's caption within it, every group box's title
-// within its frame and every tab's text within the room its style leaves it. Named after the
-// widget (a tab after its bar and text), so a failure says which.
-
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QGroupBox>
@@ -15,33 +10,41 @@
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabBar>
+#include <QWidget>
 
-// Only what is shown with `window`, or all of it when `shownOnly` is false (the pages of a tab
-// widget the user has not opened).
-inline QStringList CutCaptions(QWidget* window, bool shownOnly = true)
+// The controls of a window whose text is cut off: a named label smaller than its text or reaching
+// out of its parent; a button or switch whose caption is wider than its room, or taller than the
+// button; a group box's title outside its box; a tab's text wider than the room its style leaves
+// it; any of them out of its parent. Controls hidden themselves (a refusal's label, a tab row's
+// scroll arrows), with `shownOnly` also those on pages not shown, and those of other windows
+// opened from this one are left out. One line each: the control's name and what is cut.
+inline QStringList CutTexts(QWidget* window, bool shownOnly = false)
 {
     QStringList cut;
+    const auto leftOut = [window, shownOnly](const QWidget* w) {
+        return w->window() != window || (shownOnly ? !w->isVisibleTo(window) : w->isHidden());
+    };
+    const auto outOfParent = [](const QWidget* w) {
+        return !w->parentWidget()->rect().contains(w->geometry());
+    };
     const auto named = [](const QWidget* w, const QString& text) {
         return (w->objectName().isEmpty() ? QLatin1String(w->metaObject()->className()) : w->objectName()) +
                QStringLiteral(" \"") + text + QLatin1Char('"');
     };
-    const auto skipped = [&](const QWidget* w) {
-        return w->window() != window || (shownOnly ? !w->isVisibleTo(window) : w->isHidden());
-    };
     for (QLabel* label : window->findChildren<QLabel*>()) {
-        if (label->objectName().isEmpty() || skipped(label))
+        if (label->objectName().isEmpty() || leftOut(label))
             continue; // unnamed: the text inside a cell panel
         const QSize need = label->wordWrap() ? QSize(label->width(), label->heightForWidth(label->width()))
                                              : label->sizeHint();
-        if (label->width() < need.width() || label->height() < need.height() ||
-            !label->parentWidget()->rect().contains(label->geometry()))
-            cut << named(label, label->text());
+        if (label->width() < need.width() || label->height() < need.height())
+            cut << label->objectName() + QStringLiteral(": text");
+        if (outOfParent(label))
+            cut << label->objectName() + QStringLiteral(": out of its parent");
     }
     for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
-        if (skipped(button))
-            continue; // the tab row's scroll arrows, never shown
-        const int text =
-            button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width(); // "&" not drawn
+        if (leftOut(button))
+            continue;
+        const int text = button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width(); // no "&"
         int room = button->width() - 6;
         if (qobject_cast<QCheckBox*>(button) || qobject_cast<QRadioButton*>(button)) {
             // A switch's caption follows its box, as wide as its style draws it.
@@ -52,12 +55,13 @@ inline QStringList CutCaptions(QWidget* window, bool shownOnly = true)
                                                                   : QStyle::SE_RadioButtonContents;
             room = button->style()->subElementRect(element, &option, button).width() - 2;
         }
-        if ((!button->text().isEmpty() && text > room) ||
-            !button->parentWidget()->rect().contains(button->geometry()))
-            cut << named(button, button->text());
+        if (!button->text().isEmpty() && (text > room || button->fontMetrics().height() > button->height()))
+            cut << named(button, button->text()) + QStringLiteral(": caption");
+        if (outOfParent(button))
+            cut << named(button, button->text()) + QStringLiteral(": out of its parent");
     }
     for (QGroupBox* group : window->findChildren<QGroupBox*>()) {
-        if (skipped(group) || group->title().isEmpty())
+        if (leftOut(group) || group->title().isEmpty())
             continue;
         // Where the style puts the title, bold under some, sized to the text: inside the box.
         QStyleOptionGroupBox option;
@@ -71,10 +75,10 @@ inline QStringList CutCaptions(QWidget* window, bool shownOnly = true)
         const QRect title =
             group->style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, group);
         if (!group->rect().contains(title))
-            cut << named(group, group->title());
+            cut << named(group, group->title()) + QStringLiteral(": title");
     }
     for (QTabBar* bar : window->findChildren<QTabBar*>()) {
-        if (skipped(bar))
+        if (leftOut(bar))
             continue;
         for (int i = 0; i < bar->count(); ++i) {
             // Laid out as the bar's style lays out the text it paints.
@@ -86,7 +90,7 @@ inline QStringList CutCaptions(QWidget* window, bool shownOnly = true)
             const QRect room = bar->style()->subElementRect(QStyle::SE_TabBarTabText, &option, bar);
             if (bar->fontMetrics().horizontalAdvance(option.text) > room.width() ||
                 !bar->rect().contains(option.rect))
-                cut << named(bar->parentWidget(), option.text);
+                cut << named(bar->parentWidget(), option.text) + QStringLiteral(": tab");
         }
     }
     return cut;
