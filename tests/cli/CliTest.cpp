@@ -881,10 +881,13 @@ TEST_F(CliOutputFile, WrittenOnlyOnSuccess)
 // folder must reach every system call whole (Wine's ReplaceFileW refused it).
 TEST_F(CliOutputFile, BareNameInTheCurrentFolder)
 {
+    // Whole before the move: on Windows "/folder/program" is on the current folder's drive.
+    const std::string cli = PathUtf8(fs::absolute(Utf8Path(Cli)));
     const fs::path before = fs::current_path();
     fs::current_path(dir.Path());
-    const TProgramRun created = Cli_({"text", "-a", "10", "-b", "20", "-o", "block.txt"});
-    const TProgramRun replaced = Cli_({"text", "--int", "-a", "10", "-b", "20", "-o", "block.txt"});
+    const TProgramRun created = RunProgram(cli, {"text", "-a", "10", "-b", "20", "-o", "block.txt"});
+    const TProgramRun replaced =
+        RunProgram(cli, {"text", "--int", "-a", "10", "-b", "20", "-o", "block.txt"});
     fs::current_path(before);
     EXPECT_EQ(created.Code, 0) << created.Err;
     EXPECT_EQ(replaced.Code, 0) << replaced.Err;
