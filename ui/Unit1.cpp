@@ -161,14 +161,15 @@ void TForm1::ConnectGroups()
     });
     connect(FirmwareFileGroup, &TFirmwareFileGroup::Loaded, this, &TForm1::ShowLoadedBlock);
     connect(DisplayModelButton, &QPushButton::clicked, this, &TForm1::DisplayModelButtonClick);
+    // Every field's change reaches the open model window and the panels' stale mark.
+    const auto fieldChanged = [this] {
+        SendModelValues();
+        MarkStale();
+    };
     for (int i = 1; i < int(SpinEdits.size()); ++i)
-        connect(SpinEdits[i], &TSpinEdit::textChanged, this, &TForm1::SendModelValues);
+        connect(SpinEdits[i], &TSpinEdit::textChanged, this, fieldChanged);
     for (TMaskEdit* edit : {MaskEdit1, MaskEdit2, MaskEdit4})
-        connect(edit, &QLineEdit::textChanged, this, &TForm1::SendModelValues);
-    for (int i = 1; i < int(SpinEdits.size()); ++i)
-        connect(SpinEdits[i], &TSpinEdit::textChanged, this, &TForm1::MarkStale);
-    for (TMaskEdit* edit : {MaskEdit1, MaskEdit2, MaskEdit4})
-        connect(edit, &QLineEdit::textChanged, this, &TForm1::MarkStale);
+        connect(edit, &QLineEdit::textChanged, this, fieldChanged);
     for (QRadioButton* button : {RadioButton1, RadioButton2})
         connect(button, &QRadioButton::toggled, this, &TForm1::MarkStale);
 }
@@ -232,7 +233,7 @@ void TForm1::ShowCalculated()
 // that this is no longer what the fields hold.
 void TForm1::MarkStale()
 {
-    const bool stale = m_calculated && !(ReadFields() == m_calculated->Input);
+    const bool stale = m_calculated && ReadFields() != m_calculated->Input;
     StaleLabel->setVisible(stale);
     for (TCellPanel* panel : Panels)
         panel->setStale(stale);
