@@ -343,9 +343,20 @@ void TForm1::Button5Click()
 
 TDividerDialog* TForm1::DividerDialog()
 {
-    if (!m_dividerDialog)
+    if (!m_dividerDialog) {
         m_dividerDialog = new TDividerDialog(this);
+        connect(m_dividerDialog, &TDividerDialog::FormulaTaken, this, &TForm1::TakeFormula);
+    }
     return m_dividerDialog;
+}
+
+void TForm1::TakeFormula(const TFormula& formula)
+{
+    SpinEdits[1]->setValue(formula.Multiplier);
+    SpinEdits[2]->setValue(formula.Divisor);
+    SpinEdits[3]->setValue(formula.Offset);
+    m_loadedFormula.reset(); // the formula is the field's now
+    Button1Click();
 }
 
 void TForm1::ShowResistorCaption(const QString& caption)

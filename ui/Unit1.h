@@ -75,6 +75,8 @@ public:
     void Button5Click();
     void SpinEdit1Change(); // also for SpinEdit2 and SpinEdit3
     void DesignDividerButtonClick();
+    // A, B and C into their fields, as "Взять формулу" gives them, then calculated.
+    void TakeFormula(const TFormula& formula);
     // Loads a .hex or saved text file into the fields and calculates, as its button does.
     TFirmwareFileGroup* FirmwareFiles() const { return FirmwareFileGroup; }
     // The open model window follows every field as it changes.
