@@ -580,4 +580,15 @@ on the PIC16F688 microcontroller</translation>
         <translation>The values were calculated for the earlier fields: press “Calculate”</translation>
     </message>
 </context>
+<context>
+    <name>TScaleLabel</name>
+    <message>
+        <source>Взять формулу индикатора</source>
+        <translation>Take the display formula</translation>
+    </message>
+    <message>
+        <source>A и B, при которых индикатор покажет само напряжение из поля, и расчёт</source>
+        <translation>The A and B with which the display shows the voltage of the field itself, then the calculation</translation>
+    </message>
+</context>
 </TS>

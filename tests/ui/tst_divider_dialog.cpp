@@ -219,6 +219,32 @@ private slots:
         dialog->close();
     }
 
+    // "=" above 99 V overflows the display; the line under the formula offers its own formula.
+    void theLineUnderTheFormulaOffersTheDisplaysFormula()
+    {
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("300"));
+        click("Button2");
+        auto* link = findNamed<QLabel>(form, "DisplayFormulaLink");
+        QVERIFY(link->isVisible());
+        const QRect scale = findNamed<QLabel>(form, "ScaleLabel")->geometry();
+        QVERIFY(link->geometry().top() >= scale.bottom());
+        QVERIFY(
+            !link->geometry().intersects(findNamed<QPushButton>(form, "DesignDividerButton")->geometry()));
+        emit link->linkActivated(QStringLiteral("display"));
+        QCOMPARE(spin("SpinEdit1")->value(), 22);
+        QCOMPARE(spin("SpinEdit2")->value(), 75);
+        QVERIFY(!link->isVisible()); // the formula fits now
+        // None while the formula fits, nor for a voltage the designer does not serve.
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("50"));
+        click("Button2");
+        QVERIFY(!link->isVisible());
+        spin("SpinEdit2")->setValue(1);
+        QVERIFY(link->isVisible());
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("5"));
+        click("Button1");
+        QVERIFY(!link->isVisible());
+    }
+
     void partsListShownAndCopied()
     {
         findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("300"));
