@@ -6,6 +6,7 @@
 #include <cmath>
 
 #ifdef MARVESTO_QT_SVG
+#include <QHash>
 #include <QResource>
 #include <QSvgRenderer>
 
@@ -37,27 +38,27 @@ QPixmap Transparent(const QSize& size, qreal devicePixelRatio)
 // drawing the SVG, whose text also makes Qt load another font.
 struct TPrerendered
 {
-    QResource resource;
+    QByteArray data; // the head, then the rows
     quint32 width = 0, height = 0, bytesPerLine = 0, format = 0;
 
     TPrerendered(const QString& path, int percent)
-        : resource(path + QLatin1Char('.') + QString::number(percent) + QStringLiteral(".raw"))
+        : data(QResource(path + QLatin1Char('.') + QString::number(percent) + QStringLiteral(".raw"))
+                   .uncompressedData())
     {
-        if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression &&
-            resource.size() >= qint64(4 * sizeof(quint32))) {
-            quint32 head[4];
-            std::memcpy(head, resource.data(), sizeof head);
-            width = head[0];
-            height = head[1];
-            bytesPerLine = head[2];
-            format = head[3];
-        }
+        quint32 head[4];
+        if (data.size() < qsizetype(sizeof head))
+            return;
+        std::memcpy(head, data.constData(), sizeof head);
+        width = head[0];
+        height = head[1];
+        bytesPerLine = head[2];
+        format = head[3];
     }
     bool Valid() const
     {
         return width > 0 && height > 0 &&
                (format == QImage::Format_Grayscale8 || format == QImage::Format_ARGB32_Premultiplied) &&
-               resource.size() == qint64(4 * sizeof(quint32)) + qint64(height) * bytesPerLine;
+               data.size() == qsizetype(4 * sizeof(quint32)) + qsizetype(height) * bytesPerLine;
     }
     QImage Image() const
     {
@@ -66,7 +67,7 @@ struct TPrerendered
         QImage image{int(width), int(height), QImage::Format(format)};
         if (image.isNull() || quint32(image.bytesPerLine()) != bytesPerLine)
             return {};
-        std::memcpy(image.bits(), resource.data() + 4 * sizeof(quint32), image.sizeInBytes());
+        std::memcpy(image.bits(), data.constData() + 4 * sizeof(quint32), image.sizeInBytes());
         return image;
     }
 };
@@ -145,9 +146,15 @@ QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio
 QSize SvgSize(const QString& path)
 {
 #ifdef MARVESTO_QT_SVG
-    // The 100 % rendering has the drawing's own size.
+    // The 100 % rendering has the drawing's own size; kept, as each picture asks it often.
+    static QHash<QString, QSize> sizes;
+    if (const auto known = sizes.constFind(path); known != sizes.cend())
+        return *known;
     const TPrerendered own(path, 100);
-    return own.Valid() ? QSize(int(own.width), int(own.height)) : QSvgRenderer(path).defaultSize();
+    const QSize size =
+        own.Valid() ? QSize(int(own.width), int(own.height)) : QSvgRenderer(path).defaultSize();
+    sizes.insert(path, size);
+    return size;
 #else
     return QImage(Rendered(path, 100)).size();
 #endif
