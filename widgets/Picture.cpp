@@ -126,7 +126,8 @@ QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio
     QSvgRenderer renderer(path);
     if (renderer.isValid()) {
         QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        // Over the whole rounded-up pixels, as the renderings made at build time are.
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size()) / devicePixelRatio));
     }
 #else
     QPixmap pixmap = Transparent(size, devicePixelRatio);
