@@ -54,7 +54,7 @@ struct TArmRange
     double Most;
 };
 
-TArmRange NeededArm(int voltage, double tolerance, double r1)
+TArmRange NeededArm(double voltage, double tolerance, double r1)
 {
     return {LowerArm(r1 * (1 - tolerance), voltage, DividerSupply * (1 - DividerSupplyTolerance)),
             LowerArm(r1 * (1 + tolerance), voltage, DividerSupply * (1 + DividerSupplyTolerance))};
@@ -81,7 +81,7 @@ struct TStress
 // its least with the trimmer set, or lower still with the lower arm at its least (R2 low and the
 // wiper at zero, as before the meter is set). One part high and the others low takes the largest
 // share of the voltage; all parts low draw the most current, which may heat a part more.
-TStress WorstPart(int voltage, double tolerance, const TDividerParts& parts)
+TStress WorstPart(double voltage, double tolerance, const TDividerParts& parts)
 {
     const double high = parts.R1Ohms * (1 + tolerance);
     const double low = parts.R1Ohms * (1 - tolerance);
@@ -140,7 +140,7 @@ double BoardSpacingMm(double volts)
     return volts * 0.005;
 }
 
-bool TrimmerReaches(int voltage, const TDividerOptions& options, const TDividerParts& parts)
+bool TrimmerReaches(double voltage, const TDividerOptions& options, const TDividerParts& parts)
 {
     const double t = SeriesTolerance(options.Series);
     const TArmRange arm = NeededArm(voltage, t, TotalR1(parts));
@@ -150,7 +150,7 @@ bool TrimmerReaches(int voltage, const TDividerOptions& options, const TDividerP
     return leastShare >= DividerTrimmerEndMargin && mostShare <= 1 - DividerTrimmerEndMargin;
 }
 
-TDivider EvaluateDivider(int voltage, const TDividerOptions& options, const TDividerParts& parts)
+TDivider EvaluateDivider(double voltage, const TDividerOptions& options, const TDividerParts& parts)
 {
     TDivider d;
     d.Voltage = voltage;
@@ -185,28 +185,23 @@ TDivider EvaluateDivider(int voltage, const TDividerOptions& options, const TDiv
 
     const TResistorRating rating = SizeRating(options.Size);
     if (voltage > DividerTouchSafeVolts)
-        d.Warnings.push_back(Tr("Выше 60 В опасно для жизни: изолируйте вход и всю схему от касания!"));
+        d.Warnings.push_back(dwTouchDanger);
     if (d.R1WorstVoltsEach > rating.Volts * DividerVoltsShare)
-        d.Warnings.push_back(Tr("Части R1 при худших допусках работают выше 80 % своего рабочего напряжения: "
-                                "нужно больше частей!"));
+        d.Warnings.push_back(dwR1Volts);
     if (d.R1WorstWattsEach > rating.Watts * DividerWattsShare)
-        d.Warnings.push_back(Tr("Части R1 при худших допусках рассеивают больше половины своей мощности: "
-                                "нужно больше частей!"));
+        d.Warnings.push_back(dwR1Watts);
     if (!TrimmerReaches(voltage, options, parts))
-        d.Warnings.push_back(
-            Fill(Tr("При худших допусках R3 может не достать до полной шкалы %1!"), {Volts(voltage)}));
+        d.Warnings.push_back(dwTrimmerShort);
     if (Span(parts) > DividerLargestSpan(options.Series))
-        d.Warnings.push_back(Fill(Tr("R3 охватывает шкалу шире %1 : 1: настраивать будет грубо!"),
-                                  {FormatDecimal(DividerLargestSpan(options.Series), 2)}));
+        d.Warnings.push_back(dwCoarseTrimmer);
     if (d.SourceOhms > DividerLargestSource)
-        d.Warnings.push_back(Tr("Сопротивление источника для АЦП больше 10 кОм: показания будут неточны!"));
+        d.Warnings.push_back(dwSourceImpedance);
     if (voltage > DividerHighVolts && d.MistakeMilliamps > DividerLargestMistakeMilliamps)
-        d.Warnings.push_back(Tr("При ошибочном двойном напряжении через R1 потечёт больше 5 мА: возьмите R1 "
-                                "больше!"));
+        d.Warnings.push_back(dwMistakeCurrent);
     return d;
 }
 
-TDividerResult DesignDivider(int voltage, const TDividerOptions& options)
+TDividerResult DesignDivider(double voltage, const TDividerOptions& options)
 {
     if (voltage <= 0)
         return TDividerResult::Refused(Tr(NotPositive));
@@ -292,8 +287,10 @@ std::string DividerReport(const TDivider& d)
     const auto line = [](const char* russian, std::initializer_list<std::string_view> values) {
         return Fill(Tr(russian), values) + "\n";
     };
-    std::string text = line("Делитель на %1: ряд %2, части R1 %3",
-                            {Volts(d.Voltage), SeriesName(d.Options.Series), SizeName(d.Options.Size)});
+    // A full scale designed for a display formula may have two decimals: 6,01 V.
+    std::string text =
+        line("Делитель на %1: ряд %2, части R1 %3", {WithVolts(FormatDecimal(d.Voltage, 2)),
+                                                     SeriesName(d.Options.Series), SizeName(d.Options.Size)});
     text += "R1 = " + R1Value(p) + (p.R1Count > 1 ? " = " + FormatOhms(TotalR1(p)) : "") + "\n";
     text += "R2 = " + FormatOhms(p.R2Ohms) + "\n";
     text += line("R3 = %1, подстроечный: движок около %2 хода", {FormatOhms(p.R3Ohms), Percent(d.Setting)});
@@ -304,17 +301,20 @@ std::string DividerReport(const TDivider& d)
     text += line("Десятая доля хода R3 сдвигает полную шкалу на %1 (%2 % от %3)",
                  {tenth, FormatDecimal(tenthShare * 100, 1), Volts(d.Voltage)});
     if (MultiTurnAdvised(d))
-        text += line("Это больше 2 %: для точной установки возьмите многооборотный R3 того же номинала", {});
+        text += line("Это больше %1: для точной установки возьмите многооборотный R3 того же номинала",
+                     {Percent(DividerMultiTurnShare)});
     text += line("Ток при %1: %2 мА", {Volts(d.Voltage), Significant(d.CurrentMilliamps, 2)});
     const std::string part = p.R1Count > 1 ? Tr("Каждая часть R1") : "R1";
     text += line("%1: %2 Вт (%3 от %4 Вт), %5 (%6 от %7)",
                  {part, Significant(d.R1WattsEach, 2), Percent(d.R1WattsEach / rating.Watts),
                   FormatDecimal(rating.Watts, 2), Volts(d.R1VoltsEach), Percent(d.R1VoltsEach / rating.Volts),
                   Volts(rating.Volts)});
-    text += line("%1 при худших допусках: %2 Вт (%3, не больше 50 %), %4 (%5, не больше 80 %)",
+    text += line("%1 при худших допусках: %2 Вт (%3, не больше %4), %5 (%6, не больше %7)",
                  {part, Significant(d.R1WorstWattsEach, 2), Percent(d.R1WorstWattsEach / rating.Watts),
-                  Volts(d.R1WorstVoltsEach), Percent(d.R1WorstVoltsEach / rating.Volts)});
-    text += line("Сопротивление источника для АЦП: %1 (не больше 10 кОм)", {FormatOhms(d.SourceOhms)});
+                  Percent(DividerWattsShare), Volts(d.R1WorstVoltsEach),
+                  Percent(d.R1WorstVoltsEach / rating.Volts), Percent(DividerVoltsShare)});
+    text += line("Сопротивление источника для АЦП: %1 (не больше %2)",
+                 {FormatOhms(d.SourceOhms), FormatOhms(DividerLargestSource)});
     if (d.Voltage > DividerHighVolts) {
         const bool one = p.R1Count == 1;
         text += line(one ? "R1 ставьте вдоль входа, от входного зажима к R2"
@@ -333,4 +333,43 @@ std::string DividerReport(const TDivider& d)
                  {Percent(SeriesTolerance(d.Options.Series)), Percent(TrimmerTolerance),
                   Percent(DividerSupplyTolerance)});
     return text;
+}
+
+std::string DividerWarningText(const TDivider& d, TDividerWarning warning)
+{
+    // The texts say "half" of the power in words.
+    static_assert(DividerWattsShare == 0.5);
+    switch (warning) {
+    case dwTouchDanger:
+        return Fill(Tr("Выше %1 опасно для жизни: изолируйте вход и всю схему от касания!"),
+                    {Volts(DividerTouchSafeVolts)});
+    case dwR1Volts:
+        return Fill(Tr("Части R1 при худших допусках работают выше %1 своего рабочего напряжения: "
+                       "нужно больше частей!"),
+                    {Percent(DividerVoltsShare)});
+    case dwR1Watts:
+        return Tr("Части R1 при худших допусках рассеивают больше половины своей мощности: "
+                  "нужно больше частей!");
+    case dwTrimmerShort:
+        return Fill(Tr("При худших допусках R3 может не достать до полной шкалы %1!"), {Volts(d.Voltage)});
+    case dwCoarseTrimmer:
+        return Fill(Tr("R3 охватывает шкалу шире %1 : 1: настраивать будет грубо!"),
+                    {FormatDecimal(DividerLargestSpan(d.Options.Series), 2)});
+    case dwSourceImpedance:
+        return Fill(Tr("Сопротивление источника для АЦП больше %1: показания будут неточны!"),
+                    {FormatOhms(DividerLargestSource)});
+    case dwMistakeCurrent:
+        return Fill(Tr("При ошибочном двойном напряжении через R1 потечёт больше %1 мА: возьмите R1 "
+                       "больше!"),
+                    {FormatDecimal(DividerLargestMistakeMilliamps, 2)});
+    }
+    return {};
+}
+
+std::vector<std::string> DividerWarningTexts(const TDivider& d)
+{
+    std::vector<std::string> texts;
+    for (const TDividerWarning warning : d.Warnings)
+        texts.push_back(DividerWarningText(d, warning));
+    return texts;
 }

@@ -27,9 +27,22 @@ struct TDividerParts
 };
 
 // The parts and what they give at V, with nominal values and a 5 V supply unless said otherwise.
+// What the parts break, worded by DividerWarningText with the limits from the constants below.
+enum class TDividerWarning
+{
+    dwTouchDanger,     // above DividerTouchSafeVolts
+    dwR1Volts,         // a part of R1 beyond DividerVoltsShare of its working voltage
+    dwR1Watts,         // a part of R1 beyond DividerWattsShare of its power
+    dwTrimmerShort,    // R3 may not reach full scale with the tolerances at their worst
+    dwCoarseTrimmer,   // R3 spans more than DividerLargestSpan
+    dwSourceImpedance, // the ADC sees more than DividerLargestSource
+    dwMistakeCurrent   // twice the voltage drives more than DividerLargestMistakeMilliamps
+};
+using enum TDividerWarning;
+
 struct TDivider
 {
-    int Voltage = 0;
+    double Voltage = 0; // the full scale designed for
     TDividerOptions Options;
     TDividerParts Parts;
     double FullScaleMin = 0;     // volts, the trimmer at its whole track
@@ -50,7 +63,7 @@ struct TDivider
     // through R1, and the most of it the diode carries.
     double MistakeMilliamps = 0;
     double ClampMilliamps = 0;
-    std::vector<std::string> Warnings;
+    std::vector<TDividerWarning> Warnings;
 };
 
 // Either the reason a voltage cannot be served or the divider; never both.
@@ -76,21 +89,25 @@ double BoardSpacingMm(double volts);
 
 // Refuses voltages up to 5 V (no divider needed; says what to use instead) and above 1000 V,
 // in the current language.
-TDividerResult DesignDivider(int voltage, const TDividerOptions& options = {});
+TDividerResult DesignDivider(double voltage, const TDividerOptions& options = {});
 
 // What the parts give at voltage (above 5 V), with a warning for every rule they break.
-TDivider EvaluateDivider(int voltage, const TDividerOptions& options, const TDividerParts& parts);
+TDivider EvaluateDivider(double voltage, const TDividerOptions& options, const TDividerParts& parts);
 
 // Whether the trimmer, its ends unused, reaches the setting for voltage with every part and the
 // supply anywhere within their tolerances.
-bool TrimmerReaches(int voltage, const TDividerOptions& options, const TDividerParts& parts);
+bool TrimmerReaches(double voltage, const TDividerOptions& options, const TDividerParts& parts);
 
 // Whether a tenth of the trimmer's track moves full scale by more than 2 % of V, too much to set
 // by hand with a single turn.
 bool MultiTurnAdvised(const TDivider& divider);
 
 // The report, one fact a line, lines ended by LF, in the current language; the warnings are not
-// in it (they are worded when the divider is evaluated, in the language current then).
+// in it.
 std::string DividerReport(const TDivider& divider);
+// A warning as the user reads it, in the current language.
+std::string DividerWarningText(const TDivider& divider, TDividerWarning warning);
+// Every warning of the divider, worded, in the order found.
+std::vector<std::string> DividerWarningTexts(const TDivider& divider);
 // R1 as it is bought: "3 × 100 кОм", or "100 кОм" for one part ("100 kΩ" in English).
 std::string R1Value(const TDividerParts& parts);

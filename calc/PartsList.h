@@ -9,14 +9,20 @@
 #include <string>
 #include <vector>
 
+// Of the parts the schematic fixes: a diode's reverse voltage and the capacitor's working voltage
+// twice the supply, and the capacitor's value as drawn.
+constexpr double PartsDiodeReverseVolts = 2 * DividerSupply;
+constexpr double PartsCapacitorVolts = 2 * DividerSupply;
+constexpr double PartsCapacitorNanofarads = 100;
+
 struct TPart
 {
     std::string Position; // "R1", "VD1"
-    std::string Kind;     // what it is: "резистор", "подстроечный резистор, многооборотный"
-    std::string Value;    // "240 кОм", "100 нФ"; empty for the diodes
-    std::string Grade;    // series and tolerance: "E24, 5 %"; a diode's type
-    std::string Power;    // rated power where it matters, else empty
-    std::string Volts;    // working or reverse voltage where it matters, else empty
+    std::string Kind; // what it is: "резистор", "подстроечный резистор, многооборотный"
+    std::string Value; // "240 кОм", "100 нФ"; empty for the diodes
+    std::string Grade; // series and tolerance: "E24, 5 %"; a diode's type
+    std::string Power; // rated power where it matters, else empty
+    std::string Volts; // working or reverse voltage where it matters, else empty
     int Quantity = 1;
     std::string Note; // what else decides the choice; may be empty
 };

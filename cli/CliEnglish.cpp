@@ -100,6 +100,7 @@ const TTranslation Texts[] = {
     {"мощность частей R1, Вт: 0.25 (до 250 В), 0.5 (до 350 В) или 1 (до 500 В); (0.25)",
      "power of R1's parts, W: 0.25 (up to 250 V), 0.5 (up to 350 V) or 1 (up to 500 V); (0.25)"},
     {"отчёт одним объектом JSON", "the report as one JSON object"},
+    {"список деталей в CSV, со строкой заголовков", "the parts list as CSV, with a header line"},
     {"как будет показывать прошивка: CSV по обновлениям для --readings или --x-step, итоги в stderr",
      "how the firmware will display: CSV by update for --readings or --x-step, summaries to stderr"},
     {"значения X по одному в строке (- - стандартный ввод)",

@@ -1,7 +1,8 @@
 #include "Commands.h"
-#include "DividerDesign.h"
+#include "DisplayFormula.h"
 #include "Language.h"
 #include "Output.h"
+#include "PartsList.h"
 #include "Refusal.h"
 #include "UsageText.h"
 #include "ValuesOptions.h"
@@ -21,6 +22,7 @@ struct TDividerCommandOptions
     std::string Series = "E24";
     std::string Resistor = "0.25";
     bool Json = false;
+    bool Csv = false;
 };
 
 const std::map<std::string, TESeries> SeriesNames = {{"E12", esE12}, {"E24", esE24}, {"E96", esE96}};
@@ -85,11 +87,13 @@ std::string JsonString(const std::string& text)
     return quoted + "\"";
 }
 
-std::string Json(const TDivider& d)
+std::string Json(const TDisplayDivider& design)
 {
+    const TDivider& d = design.Divider;
+    const TDisplayFormula& display = design.Display;
     const TDividerParts& p = d.Parts;
     std::string warnings;
-    for (const std::string& w : d.Warnings)
+    for (const std::string& w : DividerWarningTexts(d))
         warnings += (warnings.empty() ? "" : ", ") + JsonString(w);
     const auto field = [](const char* key, const std::string& value, bool last = false) {
         return std::string("  \"") + key + "\": " + value + (last ? "\n" : ",\n");
@@ -110,6 +114,11 @@ std::string Json(const TDivider& d)
            field("input_spacing_mm", JsonNumber(d.InputSpacingMm, 2)) +
            field("double_voltage_r1_ma", JsonNumber(d.MistakeMilliamps, 4)) +
            field("double_voltage_clamp_ma", JsonNumber(d.ClampMilliamps, 4)) +
+           field("display_multiplier", std::to_string(display.Formula.Multiplier)) +
+           field("display_divisor", std::to_string(display.Formula.Divisor)) +
+           field("display_decimals", std::to_string(display.Decimals)) +
+           field("display_full_scale", std::to_string(display.FullScale)) +
+           field("design_full_scale_volts", JsonNumber(display.FullScaleVolts(), 2)) +
            field("warnings", "[" + warnings + "]", true) + "}\n";
 }
 
@@ -133,22 +142,30 @@ TCommand AddDividerCommand(CLI::App& app)
                     Tr("мощность частей R1, Вт: 0.25 (до 250 В), 0.5 (до 350 В) или 1 (до 500 В); (0.25)"))
         ->option_text("0.25|0.5|1")
         ->check(OneOf(SizeNames, Tr("нужна мощность 0.25, 0.5 или 1 (Вт)"), false));
-    sub->add_flag("--json", options->Json, Tr("отчёт одним объектом JSON"));
+    CLI::Option* json = sub->add_flag("--json", options->Json, Tr("отчёт одним объектом JSON"));
+    sub->add_flag("--csv", options->Csv, Tr("список деталей в CSV, со строкой заголовков"))->excludes(json);
 
     return {sub, [options] {
                 const TDividerOptions chosen{SeriesNames.at(Upper(options->Series)),
                                              SizeNames.at(options->Resistor)};
-                const TDividerResult result = DesignDivider(CheckedWholeNumber(options->Voltage), chosen);
+                const TDisplayDividerResult result =
+                    DesignDisplayDivider(CheckedWholeNumber(options->Voltage), chosen);
                 if (!result.IsAccepted())
                     throw TRefusal(result.Refusal());
-                const TDivider& d = result.Value();
+                const TDivider& d = result.Value().Divider;
                 if (options->Json) {
                     // The same keys and numbers in every language; the warnings are for a reader.
-                    WriteOutput("-", Json(d));
+                    WriteOutput("-", Json(result.Value()));
                     return;
                 }
-                std::string text = DividerReport(d);
-                for (const std::string& warning : d.Warnings)
+                if (options->Csv) {
+                    WriteOutput("-", PartsListCsv(PartsList(d)));
+                    return;
+                }
+                std::string text = DividerReport(d) + DisplayFormulaLine(result.Value().Display) + "\n";
+                if (const std::string limit = DisplayLimitText(result.Value().Display); !limit.empty())
+                    text += limit + "\n";
+                for (const std::string& warning : DividerWarningTexts(d))
                     text += warning + "\n";
                 WriteOutput("-", text);
             }};

@@ -217,7 +217,7 @@ void TDividerDialog::Recompute()
         m_schematic->SetValues(FromStd(R1Value(d.Parts)), FromStd(FormatOhms(d.Parts.R2Ohms)),
                                FromStd(FormatOhms(d.Parts.R3Ohms)));
         report << FromStd(DividerReport(d)).trimmed();
-        for (const std::string& warning : d.Warnings)
+        for (const std::string& warning : DividerWarningTexts(d))
             warnings << FromStd(warning);
     } else {
         m_schematic->SetValues({}, {}, {});

@@ -178,7 +178,8 @@ TEST_P(DividerDesignEveryVoltage, KeepsItsRules)
         EXPECT_NEAR(d.SourceOhms, 1 / (1 / r1 + 1 / arm), 1e-6);
         EXPECT_LT(d.SourceOhms, 10e3);
 
-        EXPECT_EQ(d.Warnings, v > 60 ? std::vector<std::string>{Danger} : std::vector<std::string>{});
+        EXPECT_EQ(DividerWarningTexts(d),
+                  v > 60 ? std::vector<std::string>{Danger} : std::vector<std::string>{});
     }
 }
 
@@ -225,7 +226,8 @@ bool AnyDividerOf(int count, int volts, TDividerOptions options)
             parts.R3Ohms = trimmer;
             for (const double r2 : SeriesValues(options.Series, 0, arm)) {
                 parts.R2Ohms = r2;
-                const std::vector<std::string> warnings = EvaluateDivider(volts, options, parts).Warnings;
+                const std::vector<std::string> warnings =
+                    DividerWarningTexts(EvaluateDivider(volts, options, parts));
                 if (warnings.empty() || (warnings.size() == 1 && warnings[0] == Danger))
                     return true;
             }
@@ -371,7 +373,7 @@ TEST(DividerDesign, WarnsAboutPartsThatBreakARule)
          {Danger}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EvaluateDivider(c.volts, c.options, c.parts).Warnings, c.warnings) << c.name;
+        EXPECT_EQ(DividerWarningTexts(EvaluateDivider(c.volts, c.options, c.parts)), c.warnings) << c.name;
 }
 
 TEST(DividerDesign, ReportsInTheWindowsWords)
@@ -525,7 +527,7 @@ TEST_F(DividerDesignInEnglish, Reports)
         }
     }
     EXPECT_EQ(
-        DesignDivider(300).Value().Warnings,
+        DividerWarningTexts(DesignDivider(300).Value()),
         std::vector<std::string>{
             "Above 60 V the input is dangerous to life: insulate it and the whole circuit against touch!"});
     const TDivider one = DesignDivider(151).Value();
@@ -579,7 +581,7 @@ TEST_F(DividerDesignInEnglish, WarnsInEnglish)
                   "larger R1!"}},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(EvaluateDivider(c.volts, c.options, c.parts).Warnings, c.warnings) << c.name;
+        EXPECT_EQ(DividerWarningTexts(EvaluateDivider(c.volts, c.options, c.parts)), c.warnings) << c.name;
 }
 
 // No Russian word is left in any report or warning, whatever the voltage, series and size.
@@ -593,7 +595,7 @@ TEST_F(DividerDesignInEnglish, NothingLeftInRussian)
                 EXPECT_FALSE(HasCyrillic(DividerReport(d))) << DividerReport(d);
                 // The preset's parts, which break most rules at one voltage or another.
                 const TDividerParts preset{1, (volts - 5) * 1e3, 3.3e3, 4.7e3};
-                for (const std::string& w : EvaluateDivider(volts, options, preset).Warnings)
+                for (const std::string& w : DividerWarningTexts(EvaluateDivider(volts, options, preset)))
                     EXPECT_FALSE(HasCyrillic(w)) << w;
             }
 }

@@ -1,6 +1,7 @@
 // marvesto-cli divider run as a user runs it: what it prints is the designer's own report.
 
-#include "DividerDesign.h"
+#include "DisplayFormula.h"
+#include "PartsList.h"
 #include "RunProgram.h"
 
 #include <gtest/gtest.h>
@@ -10,11 +11,15 @@ namespace {
 const std::string Cli = MARVESTO_CLI;
 const std::string Help = "Справка: marvesto-cli divider --help\n";
 
+// Designed for the display formula's full scale, which the line after the report gives.
 std::string ReportWithWarnings(int volts, TDividerOptions options)
 {
-    const TDivider d = DesignDivider(volts, options).Value();
-    std::string text = DividerReport(d);
-    for (const std::string& warning : d.Warnings)
+    const TDisplayDivider design = DesignDisplayDivider(volts, options).Value();
+    const TDivider& d = design.Divider;
+    std::string text = DividerReport(d) + DisplayFormulaLine(design.Display) + "\n";
+    if (!design.Display.ReachesVoltage)
+        text += DisplayLimitText(design.Display) + "\n";
+    for (const std::string& warning : DividerWarningTexts(d))
         text += warning + "\n";
     return text;
 }
@@ -44,6 +49,45 @@ TEST(CliDivider, PrintsTheReport)
     }
 }
 
+// Where the display formula moves the design off the voltage typed, the report says what for.
+TEST(CliDivider, DesignsForTheDisplaysFullScale)
+{
+    struct Case
+    {
+        std::string volts;
+        std::vector<std::string> lines;
+    };
+    const Case cases[] = {
+        {"7",
+         {"Делитель на 7,01 В: ряд E24, части R1 0,25 Вт / 250 В",
+          "Формула индикатора: A = 24, B = 35, C = 0; при X = 1023 — 701 (7,01 В), точка после первой "
+          "цифры"}},
+        {"1000",
+         {"Делитель на 991 В: ряд E24, части R1 0,25 Вт / 250 В",
+          "Формула индикатора: A = 31, B = 32, C = 0; при X = 1023 — 991 (991 В), точка не нужна",
+          "Три цифры при A не больше 31 показывают не больше 991: выше индикатор не покажет"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.volts);
+        const TProgramRun run = RunProgram(Cli, {"divider", "--voltage", c.volts});
+        EXPECT_EQ(run.Code, 0);
+        for (const std::string& line : c.lines)
+            EXPECT_NE(run.Out.find(line + "\n"), std::string::npos) << line << "\nin\n" << run.Out;
+    }
+}
+
+TEST(CliDivider, PartsListAsCsv)
+{
+    const TProgramRun run = RunProgram(Cli, {"divider", "--csv", "--voltage", "300"});
+    EXPECT_EQ(run.Code, 0);
+    EXPECT_EQ(run.Err, "");
+    EXPECT_EQ(run.Out, PartsListCsv(PartsList(DesignDisplayDivider(300).Value().Divider)));
+    EXPECT_TRUE(run.Out.starts_with(
+        "Позиция,Что это,Номинал,\"Ряд, допуск\",Мощность,Напряжение,Кол-во,Примечание\r\n"
+        "R1,резистор,240 кОм,\"E24, 5 %\",\"0,25 Вт\",250 В,2,"))
+        << run.Out;
+}
+
 TEST(CliDivider, RefusalsAndUsageErrors)
 {
     struct Case
@@ -71,6 +115,10 @@ TEST(CliDivider, RefusalsAndUsageErrors)
          {"--voltage", "50", "--resistor", "2"},
          2,
          "--resistor: «2»: нужна мощность 0.25, 0.5 или 1 (Вт)\n" + Help},
+        {"CSV and JSON at once",
+         {"--voltage", "50", "--csv", "--json"},
+         2,
+         "--json нельзя указывать вместе с --csv\n" + Help},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

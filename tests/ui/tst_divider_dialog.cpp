@@ -38,7 +38,7 @@ TExpected Expected(int volts, TDividerOptions options)
     const TDivider d = DesignDivider(volts, options).Value();
     TExpected e;
     e.report = FromStd(DividerReport(d)).trimmed();
-    for (const std::string& w : d.Warnings)
+    for (const std::string& w : DividerWarningTexts(d))
         e.warnings << FromStd(w);
     e.values = {FromStd(R1Value(d.Parts)), FromStd(FormatOhms(d.Parts.R2Ohms)),
                 FromStd(FormatOhms(d.Parts.R3Ohms))};
@@ -174,7 +174,7 @@ private slots:
         QTest::mouseClick(findNamed<QPushButton>(dialog, "CopyButton"), Qt::LeftButton);
         const TDivider d = DesignDivider(230).Value();
         QString expected = FromStd(DividerReport(d));
-        for (const std::string& w : d.Warnings)
+        for (const std::string& w : DividerWarningTexts(d))
             expected += FromStd(w) + QLatin1Char('\n');
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
         dialog->close();
