@@ -58,10 +58,11 @@ struct TBuildSheet
 
 using TBuildSheetResult = TRefusalOr<TBuildSheet>;
 
-// The sheet for the block of these values, built with a divider designed for the display's
-// formula (DesignDisplayDivider). date: as the sheet shows it, SheetDate() for today. Refuses
-// what CheckInput refuses.
-TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, const TDisplayDivider& design,
+// The sheet for the block of these values and the divider designed for the display's formula
+// for voltage (DesignDisplayDivider), whatever formula the block holds: a block whose A, B, C
+// differ is noted as a trap. date: as the sheet shows it, SheetDateToday() for today. Refuses
+// what DesignDisplayDivider refuses, then what CheckInput refuses.
+TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, int voltage, const TDividerOptions& options,
                                     const std::string& date);
 
 // A day as the current language writes dates: "17.12.2026", "2026-12-17".

@@ -79,10 +79,11 @@ TSheetSection OptionsSection(const TCalcInput& input)
     return s;
 }
 
-TSheetSection TrimmerSection(const TDivider& d, const TDisplayFormula& display)
+TSheetSection TrimmerSection(int voltage, const TDivider& d, const TDisplayFormula& display)
 {
     TSheetSection s{Tr("Настройка R3"), {}};
-    const int volts = std::min(d.Voltage, int(std::floor(display.FullScaleVolts())));
+    // What the display can show of it: with hundredths, a whole volt below the voltage typed.
+    const int volts = std::min(voltage, int(std::floor(display.FullScaleVolts())));
     s.Lines.push_back(
         {Fill(Tr("Подайте на вход точно известное напряжение, близкое к полной шкале (например, %1 В), и "
                  "вращайте R3, пока индикатор не покажет его. Движок встанет около %2 % хода; весь ход "
@@ -103,7 +104,7 @@ TSheetSection TrimmerSection(const TDivider& d, const TDisplayFormula& display)
 TSheetSection SafetySection(const TDivider& d)
 {
     TSheetSection s{Tr("Безопасность и монтаж"), {}};
-    for (const std::string& warning : d.Warnings)
+    for (const std::string& warning : DividerWarningTexts(d))
         s.Lines.push_back({warning, slWarning});
     if (d.Voltage > DividerHighVolts)
         s.Lines.push_back({Fill(Tr("Части R1 ставьте в линию вдоль входа. Зазоры на плате без покрытия: "
@@ -120,9 +121,13 @@ std::vector<std::string> PartRow(const TPart& p)
 
 } // namespace
 
-TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, const TDisplayDivider& design,
+TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, int voltage, const TDividerOptions& options,
                                     const std::string& date)
 {
+    const TDisplayDividerResult designed = DesignDisplayDivider(voltage, options);
+    if (!designed.IsAccepted())
+        return TBuildSheetResult::Refused(designed.Refusal());
+    const TDisplayDivider& design = designed.Value();
     const TCheckResult checked = CheckInput(input);
     if (!checked.IsAccepted())
         return TBuildSheetResult::Refused(checked.Refusal());
@@ -130,7 +135,7 @@ TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, const TDisplayDivid
     const TDivider& d = design.Divider;
 
     TBuildSheet sheet;
-    sheet.Title = Fill(Tr("Лист сборки вольтметра на %1 В"), {N(d.Voltage)});
+    sheet.Title = Fill(Tr("Лист сборки вольтметра на %1 В"), {N(voltage)});
     sheet.Subtitle = Fill(Tr("%1 · Marvesto %2 · делитель: ряд %3, части R1 %4"),
                           {date, ProgramVersion, SeriesName(d.Options.Series), SizeName(d.Options.Size)});
     sheet.SchematicHeading = Tr("Входной делитель");
@@ -145,7 +150,7 @@ TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, const TDisplayDivid
     sheet.PartsHeader = PartsListHeader();
     for (const TPart& part : parts)
         sheet.Parts.push_back(PartRow(part));
-    sheet.Sections = {TrimmerSection(d, design.Display), OptionsSection(input)};
+    sheet.Sections = {TrimmerSection(voltage, d, design.Display), OptionsSection(input)};
     if (const TSheetSection safety = SafetySection(d); !safety.Lines.empty())
         sheet.Sections.push_back(safety);
     return TBuildSheetResult::Accepted(std::move(sheet));

@@ -102,7 +102,8 @@ double TSheetLayout::BlockPt(const std::string& line, double widthMm) const
 
 double TSheetLayout::SectionHeight(const TSheetSection& section, double widthMm) const
 {
-    double height = LineHeight(HeadingPt) + 1;
+    double height =
+        double(Wrap(m_bold, HeadingPt, section.Heading, widthMm).size()) * LineHeight(HeadingPt) + 1;
     for (const TSheetLine& line : section.Lines)
         height +=
             line.Kind == slBlock
@@ -116,8 +117,10 @@ double TSheetLayout::SectionHeight(const TSheetSection& section, double widthMm)
 
 void TSheetLayout::DrawSection(const TSheetSection& section, double x, double widthMm, double& y)
 {
-    y += LineHeight(HeadingPt);
-    m_pdf.Text(m_bold, HeadingPt, {x, y - 1}, section.Heading);
+    for (const std::string& part : Wrap(m_bold, HeadingPt, section.Heading, widthMm)) {
+        y += LineHeight(HeadingPt);
+        m_pdf.Text(m_bold, HeadingPt, {x, y - 1}, part);
+    }
     y += 1;
     for (const TSheetLine& line : section.Lines) {
         if (line.Kind == slBlock) {
@@ -221,9 +224,10 @@ void TSheetLayout::DrawSchematic(const TSheetSchematic& s, double x0, double y0,
     label(284 - m_pdf.TextWidth(m_regular, LabelPt, s.Output) / scale, 80, s.Output);
 }
 
-// Columns as wide as their longest text where they fit an equal share of the width; the rest
-// share what is left and wrap.
-std::vector<double> ColumnWidths(const std::vector<double>& wanted, double total)
+// Columns as wide as their longest text where that fits an equal share of what is left; the rest
+// share the remainder by how long their texts are, and wrap, none narrower than its longest word.
+std::vector<double> ColumnWidths(const std::vector<double>& wanted, const std::vector<double>& least,
+                                 double total)
 {
     std::vector<double> widths(wanted.size(), 0);
     std::vector<std::size_t> open(wanted.size());
@@ -242,12 +246,14 @@ std::vector<double> ColumnWidths(const std::vector<double>& wanted, double total
                 ++it;
             }
     }
+    double want = 0, floor = 0;
+    for (const std::size_t i : open) {
+        want += wanted[i];
+        floor += least[i];
+    }
+    // Each its longest word, and what is over by how much more it would take.
     for (const std::size_t i : open)
-        widths[i] = left / double(open.size());
-    // Room over: to the widest column, which is the one that wraps.
-    const double used = std::accumulate(widths.begin(), widths.end(), 0.0);
-    if (used < total && !widths.empty())
-        *std::max_element(widths.begin(), widths.end()) += total - used;
+        widths[i] = least[i] + (left - floor) * (wanted[i] - least[i]) / std::max(want - floor, 1e-9);
     return widths;
 }
 
@@ -255,15 +261,19 @@ void TSheetLayout::DrawTable(const std::vector<std::string>& header,
                              const std::vector<std::vector<std::string>>& rows)
 {
     const std::size_t columns = header.size();
-    std::vector<double> wanted(columns, 0);
+    std::vector<double> wanted(columns, 0), least(columns, 0);
+    const auto measure = [&](std::size_t c, int font, const std::string& text) {
+        wanted[c] = std::max(wanted[c], m_pdf.TextWidth(font, TablePt, text) + 2 * CellPaddingMm);
+        for (const std::string& word : Wrap(font, TablePt, text, 0))
+            least[c] = std::max(least[c], m_pdf.TextWidth(font, TablePt, word) + 2 * CellPaddingMm);
+    };
     for (std::size_t c = 0; c < columns; ++c) {
-        wanted[c] = m_pdf.TextWidth(m_bold, TablePt, header[c]);
+        measure(c, m_bold, header[c]);
         for (const auto& row : rows)
             if (c < row.size())
-                wanted[c] = std::max(wanted[c], m_pdf.TextWidth(m_regular, TablePt, row[c]));
-        wanted[c] += 2 * CellPaddingMm;
+                measure(c, m_regular, row[c]);
     }
-    const std::vector<double> widths = ColumnWidths(wanted, ContentWidthMm);
+    const std::vector<double> widths = ColumnWidths(wanted, least, ContentWidthMm);
 
     const auto drawRow = [&](const std::vector<std::string>& cells, int font, bool shaded) {
         std::vector<std::vector<std::string>> wrapped;
