@@ -1,5 +1,7 @@
 #include "SheetEnglish.h"
 
+#include "CalcEnglish.h"
+
 namespace {
 
 // The build sheet's texts, in the order the sheet shows them.
@@ -54,5 +56,6 @@ std::span<const TTranslation> SheetEnglishTexts()
 
 void AddSheetEnglish()
 {
+    AddCalcEnglish(); // the sheet words much of itself with the calculation's texts
     AddEnglish(Texts);
 }

@@ -9,5 +9,6 @@
 
 std::span<const TTranslation> SheetEnglishTexts();
 
-// Tr() gives these texts in English from now on; a second call changes nothing.
+// Tr() gives these texts, and the calculation's, in English from now on; a second call changes
+// nothing.
 void AddSheetEnglish();

@@ -111,13 +111,19 @@ TTrueTypeFont::TTrueTypeFont(std::span<const std::uint8_t> bytes) : m_bytes(byte
             Malformed("bad glyph offsets");
 
     m_capHeight = m_ascent * 7 / 10;
-    for (const auto& [tag, table] : m_tables)
-        if (tag == "OS/2") {
-            const auto os2 = Table("OS/2");
-            if (U16(os2, 0) >= 2 && os2.size() >= 90)
-                m_capHeight = S16(os2, 88);
-        }
-    ReadCharacterMap();
+    if (HasTable("OS/2")) {
+        const auto os2 = Table("OS/2");
+        if (U16(os2, 0) >= 2 && os2.size() >= 90)
+            m_capHeight = S16(os2, 88);
+    }
+    // A font embedded in a PDF needs no character map: the document names its glyphs.
+    if (HasTable("cmap"))
+        ReadCharacterMap();
+}
+
+bool TTrueTypeFont::HasTable(std::string_view tag) const
+{
+    return std::any_of(m_tables.begin(), m_tables.end(), [&](const auto& t) { return t.first == tag; });
 }
 
 std::span<const std::uint8_t> TTrueTypeFont::Table(std::string_view tag) const

@@ -26,7 +26,8 @@ public:
     const std::array<int, 4>& Box() const { return m_box; }
     int GlyphCount() const { return m_glyphCount; }
 
-    // 0, the font's "missing" glyph, for a character it has none for.
+    // 0, the font's "missing" glyph, for a character it has none for (and for every character in
+    // a font without a character map, such as a subset).
     std::uint16_t GlyphOf(char32_t character) const;
     // In font units.
     int Advance(std::uint16_t glyph) const;
@@ -45,6 +46,7 @@ private:
         std::uint32_t Offset = 0;
         std::uint32_t Length = 0;
     };
+    bool HasTable(std::string_view tag) const;
     std::span<const std::uint8_t> Table(std::string_view tag) const;
     std::span<const std::uint8_t> Outline(std::uint16_t glyph) const;
     void ReadCharacterMap();

@@ -85,7 +85,7 @@ std::vector<TCommandCase> EverythingShown()
     std::vector<TCommandCase> cases = {
         {"help", {"--help"}},
     };
-    for (const char* command : {"text", "eeprom", "patch", "read", "calibrate", "divider", "model"})
+    for (const char* command : {"text", "eeprom", "patch", "read", "calibrate", "divider", "model", "sheet"})
         cases.push_back({std::string("help_") + command, {command, "--help"}});
     const std::vector<TCommandCase> more = {
         // Usage errors.
@@ -115,6 +115,8 @@ std::vector<TCommandCase> EverythingShown()
         {"usage_model_firmware_6", {"model", "--x-step", "0:10", "--firmware", "6"}},
         {"usage_model_empty_readings_name", {"model", "--readings", ""}},
         {"usage_divider_no_voltage", {"divider"}},
+        {"usage_sheet_no_output", {"sheet", "--voltage", "300"}},
+        {"usage_sheet_no_voltage", {"sheet", "-o", "-"}},
         {"usage_divider_unknown_series", {"divider", "--voltage", "50", "--series", "E6"}},
         {"usage_divider_unknown_size", {"divider", "--voltage", "50", "--resistor", "2"}},
 
@@ -130,6 +132,8 @@ std::vector<TCommandCase> EverythingShown()
          {"calibrate", "--shown", "493", "--true", "500", "--voltage", "50", "--k", "0"}},
         {"refusal_divider_3_volts", {"divider", "--voltage", "3"}},
         {"refusal_divider_100000_volts", {"divider", "--voltage", "100000"}},
+        {"refusal_sheet_3_volts", {"sheet", "--voltage", "3", "-o", "-"}},
+        {"refusal_sheet_multiplier_32", {"sheet", "--voltage", "300", "-a", "32", "-o", "-"}},
         {"refusal_model_b_0", {"model", "--x-step", "0:10"}},
         {"refusal_model_multiplier_32", {"model", "-a", "32", "--x-step", "0:10"}},
 
