@@ -85,7 +85,7 @@ std::vector<TCommandCase> EverythingShown()
     std::vector<TCommandCase> cases = {
         {"help", {"--help"}},
     };
-    for (const char* command : {"text", "eeprom", "patch", "read", "calibrate", "divider", "model", "sheet"})
+    for (const char* command : {"text", "eeprom", "patch", "read", "calibrate", "divider", "model"})
         cases.push_back({std::string("help_") + command, {command, "--help"}});
     const std::vector<TCommandCase> more = {
         // Usage errors.
@@ -115,8 +115,6 @@ std::vector<TCommandCase> EverythingShown()
         {"usage_model_firmware_6", {"model", "--x-step", "0:10", "--firmware", "6"}},
         {"usage_model_empty_readings_name", {"model", "--readings", ""}},
         {"usage_divider_no_voltage", {"divider"}},
-        {"usage_sheet_no_output", {"sheet", "--voltage", "300"}},
-        {"usage_sheet_no_voltage", {"sheet", "-o", "-"}},
         {"usage_divider_unknown_series", {"divider", "--voltage", "50", "--series", "E6"}},
         {"usage_divider_unknown_size", {"divider", "--voltage", "50", "--resistor", "2"}},
 
@@ -132,8 +130,6 @@ std::vector<TCommandCase> EverythingShown()
          {"calibrate", "--shown", "493", "--true", "500", "--voltage", "50", "--k", "0"}},
         {"refusal_divider_3_volts", {"divider", "--voltage", "3"}},
         {"refusal_divider_100000_volts", {"divider", "--voltage", "100000"}},
-        {"refusal_sheet_3_volts", {"sheet", "--voltage", "3", "-o", "-"}},
-        {"refusal_sheet_multiplier_32", {"sheet", "--voltage", "300", "-a", "32", "-o", "-"}},
         {"refusal_model_b_0", {"model", "--x-step", "0:10"}},
         {"refusal_model_multiplier_32", {"model", "-a", "32", "--x-step", "0:10"}},
 
@@ -186,6 +182,13 @@ std::vector<TCommandCase> EverythingShown()
         {"report_model_readings",
          {"model", "-a", "1", "-b", "1", "--k", "0.5", "--readings", "-"},
          "100\n200\n200\n"},
+
+        // The build sheet, last, so that every case above keeps where its --lang stands.
+        {"help_sheet", {"sheet", "--help"}},
+        {"usage_sheet_no_output", {"sheet", "--voltage", "300"}},
+        {"usage_sheet_no_voltage", {"sheet", "-o", "-"}},
+        {"refusal_sheet_3_volts", {"sheet", "--voltage", "3", "-o", "-"}},
+        {"refusal_sheet_multiplier_32", {"sheet", "--voltage", "300", "-a", "32", "-o", "-"}},
     };
     cases.insert(cases.end(), more.begin(), more.end());
     for (std::size_t i = 0; i < cases.size(); ++i)
@@ -344,7 +347,7 @@ TEST(CliEnglish, MessagesInFull)
          "Division by zero: the maximum voltage cannot be 0.\n"},
         {{"--lang", "en"},
          2,
-         "No command given: text, eeprom, patch, read, calibrate, divider, model\n" + help("")},
+         "No command given: text, eeprom, patch, read, calibrate, divider, model, sheet\n" + help("")},
         {{"--lang", "en", "bogus"}, 2, "Unknown command: bogus\n" + help("")},
         {{"--lang", "en", "--bogus"}, 2, "Unknown option: --bogus\n" + help("")},
         {{"text", "--lang", "en", "--bogus"}, 2, "Unknown option: --bogus\n" + help("text")},
