@@ -49,7 +49,7 @@ struct TBuildSheet
     std::string Subtitle; // the date and the program's version
     std::string SchematicHeading;
     TSheetSchematic Schematic;
-    std::vector<TSheetSection> BesideSchematic; // to its right: the formula, the block
+    std::vector<TSheetSection> BesideSchematic; // to its right: the formula, the block, the options
     std::string PartsHeading;
     std::vector<std::string> PartsHeader;
     std::vector<std::vector<std::string>> Parts; // one row a part, the header's columns

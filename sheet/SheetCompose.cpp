@@ -36,7 +36,7 @@ int MaskDigits(const std::string& text)
 
 TSheetSection FormulaSection(const TCalcInput& input, const TDisplayFormula& display)
 {
-    TSheetSection s{Tr("Формула индикатора"), {}};
+    TSheetSection s{Tr("Индикатор"), {}};
     s.Lines.push_back({DisplayFormulaLine(display)});
     if (const std::string limit = DisplayLimitText(display); !limit.empty())
         s.Lines.push_back({limit, slWarning});
@@ -52,7 +52,8 @@ TSheetSection FormulaSection(const TCalcInput& input, const TDisplayFormula& dis
 
 TSheetSection BlockSection(const TCalcInput& input, const TParamBlock& block)
 {
-    TSheetSection s{Tr("Блок параметров (HEX), как его сохраняет «Сохранить»"), {}};
+    TSheetSection s{Tr("Блок параметров (HEX)"), {}};
+    s.Lines.push_back({Tr("Две строки, как их записывает «Сохранить»:")});
     const std::string text = BuildResultText(RenderBlock(block, nbHex));
     const std::size_t end = text.find("\r\n");
     s.Lines.push_back({text.substr(0, end), slBlock});
@@ -72,10 +73,12 @@ TSheetSection OptionsSection(const TCalcInput& input)
         s.Lines.push_back({Fill(Tr("Мигание: при показании ниже %1 или выше %2"),
                                 {N(input.BlinkLow), N(input.BlinkHigh)})});
     const bool jumpOff = MaskDigits(input.JumpSmoothText) == 1000 && input.JumpThreshold == LargestDisplayed;
-    s.Lines.push_back({Fill(Tr("Коэффициент скругления K: %1; для больших перепадов: %2, порог %3; шаг: %4"),
-                            {OptionValue(input.SmoothText, MaskDigits(input.SmoothText) == 1000),
-                             OptionValue(input.JumpSmoothText, jumpOff), N(input.JumpThreshold),
-                             OptionValue(input.StepText, MaskDigits(input.StepText) == 0)})});
+    s.Lines.push_back({Fill(Tr("Коэффициент скругления K: %1"),
+                            {OptionValue(input.SmoothText, MaskDigits(input.SmoothText) == 1000)})});
+    s.Lines.push_back({Fill(Tr("Для больших перепадов: K %1, порог %2"),
+                            {OptionValue(input.JumpSmoothText, jumpOff), N(input.JumpThreshold)})});
+    s.Lines.push_back({Fill(Tr("Шаг ступенчатого скругления: %1"),
+                            {OptionValue(input.StepText, MaskDigits(input.StepText) == 0)})});
     return s;
 }
 
@@ -84,13 +87,14 @@ TSheetSection TrimmerSection(int voltage, const TDivider& d, const TDisplayFormu
     TSheetSection s{Tr("Настройка R3"), {}};
     // What the display can show of it: with hundredths, a whole volt below the voltage typed.
     const int volts = std::min(voltage, int(std::floor(display.FullScaleVolts())));
-    s.Lines.push_back(
-        {Fill(Tr("Подайте на вход точно известное напряжение, близкое к полной шкале (например, %1 В), и "
-                 "вращайте R3, пока индикатор не покажет его. Движок встанет около %2 % хода; весь ход "
-                 "R3 даёт полную шкалу от %3 В до %4 В."),
-              {N(volts), N(int(std::lround(d.Setting * 100))), FormatDecimal(d.FullScaleMin, 0),
-               FormatDecimal(d.FullScaleMax, 0)})});
-    const std::string tenth = FormatDecimal(d.VoltsPerTenth, 1);
+    s.Lines.push_back({Fill(
+        Tr("Подайте на вход точно известное напряжение, близкое к полной шкале (например, %1 В), и "
+           "вращайте R3, пока индикатор не покажет его. Движок встанет около %2 % хода; весь ход "
+           "R3 даёт полную шкалу от %3 В до %4 В."),
+        {N(volts), N(int(std::lround(d.Setting * 100))), FormatDecimal(d.FullScaleMin, display.Decimals),
+         FormatDecimal(d.FullScaleMax, display.Decimals)})});
+    // In the display's own steps, finer below 10 V and 100 V as its digits are.
+    const std::string tenth = FormatDecimal(d.VoltsPerTenth, std::max(1, display.Decimals));
     s.Lines.push_back({MultiTurnAdvised(d)
                            ? Fill(Tr("Десятая доля хода R3 сдвигает шкалу на %1 В: возьмите многооборотный "
                                      "подстроечный резистор."),
@@ -145,12 +149,13 @@ TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, int voltage, const 
     for (const TPart& part : parts)
         if (part.Position == "C1")
             sheet.Schematic.C1 = part.Value;
-    sheet.BesideSchematic = {FormulaSection(input, design.Display), BlockSection(input, block)};
+    sheet.BesideSchematic = {FormulaSection(input, design.Display), BlockSection(input, block),
+                             OptionsSection(input)};
     sheet.PartsHeading = Tr("Детали");
     sheet.PartsHeader = PartsListHeader();
     for (const TPart& part : parts)
         sheet.Parts.push_back(PartRow(part));
-    sheet.Sections = {TrimmerSection(voltage, d, design.Display), OptionsSection(input)};
+    sheet.Sections = {TrimmerSection(voltage, d, design.Display)};
     if (const TSheetSection safety = SafetySection(d); !safety.Lines.empty())
         sheet.Sections.push_back(safety);
     return TBuildSheetResult::Accepted(std::move(sheet));

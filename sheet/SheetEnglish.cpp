@@ -13,12 +13,13 @@ const TTranslation Texts[] = {
     {"Вход U", "Input U"},
     {"+5В питания", "+5V supply"},
     {"Выход на МК", "To the MCU"},
-    {"Формула индикатора", "Display formula"},
+    {"Индикатор", "Display"},
     {"Внимание: в блоке другая формула (A = %1, B = %2, C = %3), не формула индикатора. С ней индикатор "
      "не покажет входное напряжение в вольтах, и R3 по нему не настроить.",
      "Note: the block holds another formula (A = %1, B = %2, C = %3), not the display's. With it the "
      "display will not show the input voltage in volts, and R3 cannot be set by it."},
-    {"Блок параметров (HEX), как его сохраняет «Сохранить»", "Parameter block (HEX), as “Save” writes it"},
+    {"Блок параметров (HEX)", "Parameter block (HEX)"},
+    {"Две строки, как их записывает «Сохранить»:", "The two lines “Save” writes:"},
     {"Формула блока: Y = X·A/B + C, A = %1, B = %2, C = %3",
      "The block’s formula: Y = X·A/B + C, A = %1, B = %2, C = %3"},
     {"Детали", "Parts"},
@@ -27,7 +28,7 @@ const TTranslation Texts[] = {
      "R3, пока индикатор не покажет его. Движок встанет около %2 % хода; весь ход R3 даёт полную шкалу "
      "от %3 В до %4 В.",
      "Apply a precisely known voltage near full scale (for example %1 V) to the input and turn R3 until "
-     "the display shows it. The wiper ends up near %2 % of its track; the whole track of R3 gives a full "
+     "the display shows it. The wiper ends up near %2% of its track; the whole track of R3 gives a full "
      "scale from %3 V to %4 V."},
     {"Десятая доля хода R3 сдвигает шкалу на %1 В: возьмите многооборотный подстроечный резистор.",
      "A tenth of R3's track moves the scale by %1 V: use a multi-turn trimmer."},
@@ -37,8 +38,9 @@ const TTranslation Texts[] = {
     {"Период обновления, циклов: %1", "Update period, cycles: %1"},
     {"Мигание: выключено (границы 0 и 999)", "Blinking: off (bounds 0 and 999)"},
     {"Мигание: при показании ниже %1 или выше %2", "Blinking: while the reading is below %1 or above %2"},
-    {"Коэффициент скругления K: %1; для больших перепадов: %2, порог %3; шаг: %4",
-     "Rounding coefficient K: %1; for large jumps: %2, threshold %3; step: %4"},
+    {"Коэффициент скругления K: %1", "Rounding coefficient K: %1"},
+    {"Для больших перепадов: K %1, порог %2", "For large jumps: K %1, threshold %2"},
+    {"Шаг ступенчатого скругления: %1", "Step of the stepped rounding: %1"},
     {"%1 (выключено)", "%1 (off)"},
     {"Безопасность и монтаж", "Safety and assembly"},
     {"Части R1 ставьте в линию вдоль входа. Зазоры на плате без покрытия: между частями R1 не меньше %1 "
