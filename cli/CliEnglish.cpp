@@ -144,6 +144,7 @@ const TTranslation Texts[] = {
     {"лист сборки в PDF: схема делителя с номиналами, детали, формула, блок и настройка R3",
      "build sheet as a PDF: the divider's schematic with its values, the parts, the formula, the block "
      "and setting R3"},
+    {"записать PDF в FILE (- - стандартный вывод)", "write the PDF to FILE (- for standard output)"},
     {"нужно целое число не меньше %1", "must be a whole number of at least %1"},
     {"(-a/--multiplier: от 0 до %1)", "(-a/--multiplier: from 0 to %1)"},
     {"Блок не записан: прошивка не сможет с ним работать. Записать всё равно: --force",

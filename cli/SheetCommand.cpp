@@ -31,7 +31,8 @@ TCommand AddSheetCommand(CLI::App& app)
     AddValuesOptions(*sub, options->Values, voDesign);
     AddDividerOptions(*sub, options->Divider);
     AddOutputOption(*sub, options->OutputPath);
-    sub->get_option("--output")->required(); // a PDF is no text for a terminal; "-" still asks for it
+    // A PDF is no text for a terminal; "-" still asks for it.
+    sub->get_option("--output")->required()->description(Tr("записать PDF в FILE (- - стандартный вывод)"));
 
     return {sub, [options, sub] {
                 const int voltage = CheckedWholeNumber(options->Values.Voltage);
