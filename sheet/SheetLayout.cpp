@@ -45,7 +45,8 @@ private:
     void Room(double heightMm);
     std::vector<std::string> Wrap(int font, double pt, const std::string& text, double widthMm) const;
     double SectionHeight(const TSheetSection& section, double widthMm) const;
-    void DrawSection(const TSheetSection& section, double x, double widthMm, double& y);
+    // flows: y is the page's own, and a section too long for what is left goes on to the next page.
+    void DrawSection(const TSheetSection& section, double x, double widthMm, double& y, bool flows = false);
     void DrawSchematic(const TSheetSchematic& s, double x, double y, double scale);
     void DrawTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows);
     double BlockPt(const std::string& line, double widthMm) const;
@@ -115,8 +116,12 @@ double TSheetLayout::SectionHeight(const TSheetSection& section, double widthMm)
     return height + 3;
 }
 
-void TSheetLayout::DrawSection(const TSheetSection& section, double x, double widthMm, double& y)
+void TSheetLayout::DrawSection(const TSheetSection& section, double x, double widthMm, double& y, bool flows)
 {
+    const auto room = [&](double height) {
+        if (flows)
+            Room(height);
+    };
     for (const std::string& part : Wrap(m_bold, HeadingPt, section.Heading, widthMm)) {
         y += LineHeight(HeadingPt);
         m_pdf.Text(m_bold, HeadingPt, {x, y - 1}, part);
@@ -125,12 +130,14 @@ void TSheetLayout::DrawSection(const TSheetSection& section, double x, double wi
     for (const TSheetLine& line : section.Lines) {
         if (line.Kind == slBlock) {
             const double pt = BlockPt(line.Text, widthMm);
+            room(LineHeight(pt));
             y += LineHeight(pt);
             m_pdf.Text(m_regular, pt, {x, y - 1}, line.Text);
             continue;
         }
         const int font = line.Kind == slWarning ? m_bold : m_regular;
         for (const std::string& part : Wrap(font, BodyPt, line.Text, widthMm)) {
+            room(LineHeight(BodyPt));
             y += LineHeight(BodyPt);
             m_pdf.Text(font, BodyPt, {x, y - 1}, part, line.Kind == slWarning ? Red : Black);
         }
@@ -345,9 +352,11 @@ std::string TSheetLayout::Write(const TBuildSheet& sheet)
     DrawTable(sheet.PartsHeader, sheet.Parts);
     m_y += 3;
 
+    // A section whole on the page where it fits, else at least its heading with a line.
+    const double page = A4HeightMm - 2 * MarginMm;
     for (const TSheetSection& section : sheet.Sections) {
-        Room(SectionHeight(section, ContentWidthMm));
-        DrawSection(section, MarginMm, ContentWidthMm, m_y);
+        Room(std::min(SectionHeight(section, ContentWidthMm), page / 4));
+        DrawSection(section, MarginMm, ContentWidthMm, m_y, true);
     }
     return m_pdf.Finish();
 }

@@ -46,25 +46,35 @@ std::vector<std::string> Warnings(const TBuildSheet& sheet)
     return found;
 }
 
-// The longest texts come with the most parts, the most warnings and the English words.
+// The longest texts come with the most parts, the most warnings, a block with another formula
+// and the English words.
 TEST_F(BuildSheetTest, EveryDesignFitsOnePage)
 {
     for (const TLanguage language : {TLanguage::Russian, TLanguage::English}) {
         SetLanguage(language);
         for (const int voltage : {6, 9, 10, 99, 100, 151, 300, 991, 1000})
             for (const TESeries series : {esE12, esE24, esE96})
-                for (const TResistorSize size : {rsQuarterWatt, rsHalfWatt, rsOneWatt}) {
-                    const TBuildSheetResult sheet =
-                        ComposeBuildSheet(Values(voltage), voltage, {series, size}, "31.12.2026");
-                    ASSERT_TRUE(sheet.IsAccepted()) << voltage << " V: " << sheet.Refusal();
-                    const std::string pdf = BuildSheetPdf(sheet.Value());
-                    EXPECT_NE(pdf.find("/Count 1 "), std::string::npos)
-                        << voltage << " V, " << SeriesName(series) << ", " << SizeName(size) << ", "
-                        << LanguageCode(language) << ": more than one page";
-                    if (language == TLanguage::English) {
-                        EXPECT_FALSE(HasCyrillic(sheet.Value().Title + sheet.Value().Subtitle));
+                for (const TResistorSize size : {rsQuarterWatt, rsHalfWatt, rsOneWatt})
+                    for (const bool foreign : {false, true}) {
+                        TCalcInput input = Values(voltage);
+                        if (foreign) {
+                            input.Multiplier = 10; // the "=" preset's, and a blink range
+                            input.Divisor = std::max(1, 1024 / voltage);
+                            input.BlinkLow = 100;
+                            input.BlinkHigh = 900;
+                        }
+                        const TBuildSheetResult sheet =
+                            ComposeBuildSheet(input, voltage, {series, size}, "31.12.2026");
+                        ASSERT_TRUE(sheet.IsAccepted()) << voltage << " V: " << sheet.Refusal();
+                        const std::string pdf = BuildSheetPdf(sheet.Value());
+                        EXPECT_NE(pdf.find("/Count 1 "), std::string::npos)
+                            << voltage << " V, " << SeriesName(series) << ", " << SizeName(size) << ", "
+                            << LanguageCode(language) << (foreign ? ", another formula" : "")
+                            << ": more than one page";
+                        if (language == TLanguage::English) {
+                            EXPECT_FALSE(HasCyrillic(sheet.Value().Title + sheet.Value().Subtitle));
+                        }
                     }
-                }
     }
 }
 
