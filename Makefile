@@ -1,11 +1,11 @@
 # make run  - install what is missing, build, start the program
 # make test - install what is missing, build and test twice: normally and under ASan+UBSan
-# make bench, make fuzz - measurements and fuzzing (see README.md)
+# make bench, make fuzz - measurements and fuzzing (see docs/HACKING.md)
 # make install [PREFIX=/usr/local] [DESTDIR=...], make package - see README.md
 # make windows - dist/marvesto-<version>-windows-x64.zip and .msi, the source zip and SHA256SUMS,
 #   cross-built with mingw-w64 (the first
 #   run on a machine also builds Qt for Windows, about 35 minutes, unless MARVESTO_QT_ARCHIVE_DIR
-#   holds a prebuilt one: see README.md); make windows-test [WIN_PICTURES=folder] - its tests
+#   holds a prebuilt one: see docs/HACKING.md); make windows-test [WIN_PICTURES=folder] - its tests
 #   under Wine, saving the pictures it takes into the folder when one is named
 
 BUILD      ?= build

@@ -1,4 +1,4 @@
-# The Windows build (cross-compiled with mingw-w64, see README.md): programs that run from any
+# The Windows build (cross-compiled with mingw-w64, see docs/HACKING.md): programs that run from any
 # folder with nothing installed.
 
 # Qt, libstdc++, libgcc and winpthread all linked in: no DLL beside the programs.

@@ -295,6 +295,44 @@ Do you want to replace it?</translation>
         <source>Напряжение взято из загруженного блока, но его формула не даёт полной шкалы</source>
         <translation>Voltage taken from the loaded block, but its formula gives no full scale</translation>
     </message>
+    <message>
+        <source>Формула индикатора</source>
+        <translation>Display formula</translation>
+    </message>
+    <message>
+        <source>Взять формулу</source>
+        <translation>Take the formula</translation>
+    </message>
+    <message>
+        <source>Поставить эти A, B и C в поля главного окна и рассчитать блок</source>
+        <translation>Put these A, B and C into the main window&apos;s fields and calculate the block</translation>
+    </message>
+    <message>
+        <source>Отчёт</source>
+        <translation>Report</translation>
+    </message>
+    <message>
+        <source>Список деталей</source>
+        <translation>Parts list</translation>
+    </message>
+    <message>
+        <source>Скопировать список</source>
+        <translation>Copy the list</translation>
+    </message>
+    <message>
+        <source>Список деталей текстом, столбцами, для магазина</source>
+        <translation>The parts list as text in columns, for the shop</translation>
+    </message>
+    <message>
+        <source>Нет напряжения, для которого её найти</source>
+        <translation>No voltage to find it for</translation>
+    </message>
+    <message>
+        <source>A = %1, B = %2, C = %3
+при X = 1023: %4</source>
+        <translation>A = %1, B = %2, C = %3
+at X = 1023: %4</translation>
+    </message>
 </context>
 <context>
     <name>TFirmwareFileGroup</name>
@@ -540,6 +578,17 @@ on the PIC16F688 microcontroller</translation>
     <message>
         <source>Значения рассчитаны для прежних полей: нажмите «Рассчитать»</source>
         <translation>The values were calculated for the earlier fields: press “Calculate”</translation>
+    </message>
+</context>
+<context>
+    <name>TScaleLabel</name>
+    <message>
+        <source>Взять формулу индикатора</source>
+        <translation>Take the display formula</translation>
+    </message>
+    <message>
+        <source>A и B, при которых индикатор покажет само напряжение из поля, и расчёт</source>
+        <translation>The A and B with which the display shows the voltage of the field itself, then the calculation</translation>
     </message>
 </context>
 </TS>

@@ -183,6 +183,23 @@ int main(int argc, char* argv[])
     ok = SaveDialogShot(form.DividerDialog(), in("divider.png")) && ok;
     form.DividerDialog()->SetVoltage(1000);
     ok = SaveDialogShot(form.DividerDialog(), in("divider-1000.png")) && ok;
+    for (const int volts : {6, 50}) {
+        form.DividerDialog()->SetVoltage(volts);
+        ok = SaveDialogShot(form.DividerDialog(), in(volts == 6 ? "divider-6.png" : "divider-50.png")) && ok;
+    }
+    // The parts list's page, for 300 V.
+    auto* reportPages = form.DividerDialog()->findChild<QTabWidget*>(QStringLiteral("ReportPages"));
+    form.DividerDialog()->SetVoltage(300);
+    reportPages->setCurrentIndex(1);
+    ok = SaveDialogShot(form.DividerDialog(), in("divider-parts.png")) && ok;
+    reportPages->setCurrentIndex(0);
+    // "=" at 300 V overflows the display: the line under the formula offers the display's own.
+    auto* edit1 = form.findChild<QLineEdit*>(QStringLiteral("Edit1"));
+    edit1->setText(QStringLiteral("300"));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
+    ok = SaveShot(&form, in("display-formula-offer.png")) && ok;
+    edit1->setText(QStringLiteral("50"));
+    QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
 
     ok =
         SaveDialogShot(

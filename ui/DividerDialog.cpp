@@ -6,6 +6,7 @@
 #include "EnterPressesButtons.h"
 #include "FormulaScale.h"
 #include "GroupBox.h"
+#include "PartsList.h"
 #include "ReadableColor.h"
 #include "ScreenRoom.h"
 #include "StdText.h"
@@ -15,12 +16,15 @@
 #include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTextLayout>
+#include <QTreeWidget>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -37,10 +41,15 @@ public:
     {
         for (const TESeries series : {esE12, esE24, esE96})
             for (const TResistorSize size : {rsQuarterWatt, rsHalfWatt, rsOneWatt}) {
-                const TDividerResult result = DesignDivider(DividerLargestVoltage, {series, size});
+                const TDisplayDividerResult result =
+                    DesignDisplayDivider(DividerLargestVoltage, {series, size});
                 if (result.IsAccepted())
-                    m_reports << FromStd(DividerReport(result.Value())).trimmed().split(QLatin1Char('\n'));
+                    m_reports
+                        << (FromStd(DividerReport(result.Value().Divider)).trimmed().split(QLatin1Char('\n'))
+                            << FromStd(DisplayFormulaLine(result.Value().Display)));
             }
+        // The longest formula line, with the point after the first digit.
+        m_reports << QStringList{FromStd(DisplayFormulaLine(DisplayFormula(6)))};
     }
 
     QSize sizeHint() const override
@@ -139,6 +148,23 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
                          int(rsQuarterWatt));
     choices->addWidget(series);
     choices->addWidget(sizes);
+    QGroupBox* display = Group("DisplayFormulaGroup", tr("Формула индикатора"));
+    // One row, so that the column stays no taller than the schematic.
+    auto* displayColumn = new QHBoxLayout(display);
+    displayColumn->setContentsMargins(10, display->fontMetrics().height() + 2, 8, 6);
+    displayColumn->setSpacing(8);
+    m_formula = new QLabel;
+    m_formula->setObjectName(QStringLiteral("DisplayFormulaLabel"));
+    m_formula->setTextFormat(Qt::PlainText);
+    m_formula->setWordWrap(true);
+    m_formula->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    displayColumn->addWidget(m_formula, 1);
+    m_takeFormula = new QPushButton(tr("Взять формулу"));
+    m_takeFormula->setObjectName(QStringLiteral("TakeFormulaButton"));
+    m_takeFormula->setAutoDefault(false);
+    m_takeFormula->setToolTip(tr("Поставить эти A, B и C в поля главного окна и рассчитать блок"));
+    displayColumn->addWidget(m_takeFormula, 0, Qt::AlignVCenter);
+    choices->addWidget(display);
     choices->addStretch();
     top->addLayout(choices, 1);
     column->addLayout(top);
@@ -148,7 +174,19 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     m_report->setReadOnly(true);
     // On a small screen the report scrolls rather than push the buttons off it.
     m_report->setMinimumHeight(4 * fontMetrics().lineSpacing());
-    column->addWidget(m_report, 1);
+    m_parts = new QTreeWidget;
+    m_parts->setObjectName(QStringLiteral("PartsList"));
+    m_parts->setRootIsDecorated(false);
+    m_parts->setUniformRowHeights(true);
+    m_parts->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_parts->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    m_parts->header()->setStretchLastSection(false);
+    m_pages = new QTabWidget;
+    m_pages->setObjectName(QStringLiteral("ReportPages"));
+    m_pages->setDocumentMode(true);
+    m_pages->addTab(m_report, tr("Отчёт"));
+    m_pages->addTab(m_parts, tr("Список деталей"));
+    column->addWidget(m_pages, 1);
 
     m_warnings = new QLabel;
     m_warnings->setObjectName(QStringLiteral("WarningLabel"));
@@ -164,6 +202,11 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     m_copy->setObjectName(QStringLiteral("CopyButton"));
     m_copy->setAutoDefault(false);
     buttonRow->addWidget(m_copy);
+    m_copyParts = new QPushButton(tr("Скопировать список"));
+    m_copyParts->setObjectName(QStringLiteral("CopyPartsButton"));
+    m_copyParts->setAutoDefault(false);
+    m_copyParts->setToolTip(tr("Список деталей текстом, столбцами, для магазина"));
+    buttonRow->addWidget(m_copyParts);
     auto* buttons = new QDialogButtonBox;
     buttons->setObjectName(QStringLiteral("ButtonBox"));
     m_close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::AcceptRole);
@@ -175,6 +218,11 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     connect(m_series, &QButtonGroup::idClicked, this, &TDividerDialog::Recompute);
     connect(m_sizes, &QButtonGroup::idClicked, this, &TDividerDialog::Recompute);
     connect(m_copy, &QPushButton::clicked, this, &TDividerDialog::CopyButtonClick);
+    connect(m_copyParts, &QPushButton::clicked, this, &TDividerDialog::CopyPartsButtonClick);
+    connect(m_takeFormula, &QPushButton::clicked, this, [this] {
+        if (m_design)
+            emit FormulaTaken(m_design->Display.Formula);
+    });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     LetEnterPressButtons(this);
 }
@@ -206,17 +254,23 @@ void TDividerDialog::SetLoadedFullScale(const TFormula& formula)
 void TDividerDialog::Recompute()
 {
     const TDividerOptions options{TESeries(m_series->checkedId()), TResistorSize(m_sizes->checkedId())};
-    const TDividerResult result =
-        m_volts ? DesignDivider(*m_volts, options) : TDividerResult::Refused(m_noVoltage);
+    const TDisplayDividerResult result =
+        m_volts ? DesignDisplayDivider(*m_volts, options) : TDisplayDividerResult::Refused(m_noVoltage);
+    if (result.IsAccepted())
+        m_design = result.Value();
+    else
+        m_design.reset();
     QStringList report;
     if (!m_source.isEmpty())
         report << m_source;
     QStringList warnings;
-    if (result.IsAccepted()) {
-        const TDivider& d = result.Value();
+    if (m_design) {
+        const TDivider& d = m_design->Divider;
         m_schematic->SetValues(FromStd(R1Value(d.Parts)), FromStd(FormatOhms(d.Parts.R2Ohms)),
                                FromStd(FormatOhms(d.Parts.R3Ohms)));
-        report << FromStd(DividerReport(d)).trimmed();
+        report << FromStd(DividerReport(d) + DisplayFormulaLine(m_design->Display));
+        if (const std::string limit = DisplayLimitText(m_design->Display); !limit.empty())
+            warnings << FromStd(limit);
         for (const std::string& warning : DividerWarningTexts(d))
             warnings << FromStd(warning);
     } else {
@@ -225,7 +279,42 @@ void TDividerDialog::Recompute()
     }
     m_report->setPlainText(report.join(QLatin1Char('\n')));
     m_warnings->setText(warnings.join(QLatin1Char('\n')));
+    ShowDesign();
     layout()->activate(); // the warnings take the lines they need at once
+}
+
+void TDividerDialog::ShowDesign()
+{
+    m_parts->clear();
+    m_takeFormula->setEnabled(m_design.has_value());
+    m_copyParts->setEnabled(m_design.has_value());
+    if (!m_design) {
+        m_formula->setText(tr("Нет напряжения, для которого её найти"));
+        return;
+    }
+    const TDisplayFormula& display = m_design->Display;
+    const TFormula& f = display.Formula;
+    // The full scale as the display shows it, its point included; the report says it in words.
+    const QString text = tr("A = %1, B = %2, C = %3\nпри X = 1023: %4")
+                             .arg(f.Multiplier)
+                             .arg(f.Divisor)
+                             .arg(f.Offset)
+                             .arg(QString::number(display.FullScaleVolts(), 'f', display.Decimals));
+    m_formula->setToolTip(FromStd(DisplayFormulaLine(display)));
+    m_formula->setText(text);
+
+    QStringList header;
+    for (const std::string& title : PartsListHeader())
+        header << FromStd(title);
+    m_parts->setHeaderLabels(header);
+    for (const TPart& part : PartsList(m_design->Divider)) {
+        QStringList fields;
+        for (const std::string& field : {part.Position, part.Kind, part.Value, part.Grade, part.Power,
+                                         part.Volts, std::to_string(part.Quantity), part.Note})
+            fields << (field.empty() ? QStringLiteral("—") : FromStd(field));
+        auto* item = new QTreeWidgetItem(m_parts, fields);
+        item->setToolTip(7, fields.last());
+    }
 }
 
 void TDividerDialog::setVisible(bool visible)
@@ -251,4 +340,14 @@ QString TDividerDialog::ReportText() const
 void TDividerDialog::CopyButtonClick()
 {
     QGuiApplication::clipboard()->setText(ReportText());
+}
+
+QString TDividerDialog::PartsText() const
+{
+    return m_design ? FromStd(PartsListText(PartsList(m_design->Divider))) : QString();
+}
+
+void TDividerDialog::CopyPartsButtonClick()
+{
+    QGuiApplication::clipboard()->setText(PartsText());
 }

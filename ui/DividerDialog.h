@@ -5,17 +5,21 @@
 #include <optional>
 #include <string>
 
+#include "DisplayFormula.h"
+
 class QButtonGroup;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
+class QTreeWidget;
 class TDividerSchematic;
-struct TFormula;
 
 // Resistors for the input divider from the standard series, for the voltage the main window
 // hands over, or for the full scale of a formula it holds: the schematic with the values, the
-// report and its warnings. The series and the size of R1's parts are chosen here and recomputed
-// at once.
+// report and its warnings, the parts list, and the formula that makes the display show that
+// voltage, which the divider is designed for. The series and the size of R1's parts are chosen
+// here and recomputed at once.
 class TDividerDialog : public QDialog
 {
     Q_OBJECT
@@ -29,21 +33,39 @@ public:
     // The report followed by its warnings, one a line, as the copy button puts it on the clipboard.
     QString ReportText() const;
 
+    // The parts list as text, a header line first, as "Скопировать список" copies it.
+    QString PartsText() const;
+    // The display's formula and the divider designed for it; none when the voltage is refused.
+    const std::optional<TDisplayDivider>& Design() const { return m_design; }
+
     void CopyButtonClick();
+    void CopyPartsButtonClick();
 
     // The first time: as large as the longest report wants, within the screen.
     void setVisible(bool visible) override;
 
+signals:
+    // "Взять формулу": the main window puts A, B, C into its fields and calculates.
+    void FormulaTaken(const TFormula& formula);
+
 private:
     void Recompute();
 
+    void ShowDesign();
+
     std::optional<int> m_volts; // none: no voltage to design for (B = 0)
-    QString m_source;           // where the voltage came from when not from the field
-    std::string m_noVoltage;    // why there is none
+    std::optional<TDisplayDivider> m_design;
+    QString m_source;        // where the voltage came from when not from the field
+    std::string m_noVoltage; // why there is none
     TDividerSchematic* m_schematic = nullptr;
     QButtonGroup* m_series = nullptr;
     QButtonGroup* m_sizes = nullptr;
+    QTabWidget* m_pages = nullptr;
     QPlainTextEdit* m_report = nullptr;
+    QTreeWidget* m_parts = nullptr;
+    QLabel* m_formula = nullptr;
+    QPushButton* m_takeFormula = nullptr;
+    QPushButton* m_copyParts = nullptr;
     QLabel* m_warnings = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_close = nullptr;

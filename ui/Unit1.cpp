@@ -12,6 +12,7 @@
 #include "EnterPressesButtons.h"
 #include "FirmwareFileGroup.h"
 #include "Formula.h"
+#include "FormulaScale.h"
 #include "LinkLabel.h"
 #include "MaskEdit.h"
 #include "Memo.h"
@@ -130,6 +131,7 @@ void TForm1::ConnectHandlers()
             RadioButton2Click();
     });
     connect(Button2, &QPushButton::clicked, this, &TForm1::Button2Click);
+    connect(ScaleLabel, &TScaleLabel::DisplayFormulaAsked, this, &TForm1::TakeFieldsDisplayFormula);
     connect(DesignDividerButton, &QPushButton::clicked, this, &TForm1::DesignDividerButtonClick);
     connect(CheckBox1, &QCheckBox::clicked, this, &TForm1::CheckBox1Click);
     connect(CheckBox2, &QCheckBox::clicked, this, &TForm1::CheckBox2Click);
@@ -203,7 +205,7 @@ void TForm1::Button1Click()
 
 bool TForm1::Calculate()
 {
-    ScaleLabel->ShowFormula(ReadFormula());
+    ShowScale();
     bool calculated = false;
     Reported([&] {
         const TCalcInput in = ReadFields();
@@ -254,7 +256,7 @@ void TForm1::Button2Click()
     Reported([this] {
         const int maxVoltage = ParseInteger(ToStd(Edit1->text()));
         SpinEdits[1]->setValue(10);
-        ScaleLabel->ShowFormula(ReadFormula());
+        ShowScale();
         // Throws for 0 V, leaving A at the 10 it was just given.
         const TDividerPreset preset = DividerPreset(maxVoltage);
         const TFormula formula = HeldFormula(preset);
@@ -343,9 +345,41 @@ void TForm1::Button5Click()
 
 TDividerDialog* TForm1::DividerDialog()
 {
-    if (!m_dividerDialog)
+    if (!m_dividerDialog) {
         m_dividerDialog = new TDividerDialog(this);
+        connect(m_dividerDialog, &TDividerDialog::FormulaTaken, this, &TForm1::TakeFormula);
+    }
     return m_dividerDialog;
+}
+
+void TForm1::TakeFormula(const TFormula& formula)
+{
+    SpinEdits[1]->setValue(formula.Multiplier);
+    SpinEdits[2]->setValue(formula.Divisor);
+    SpinEdits[3]->setValue(formula.Offset);
+    m_loadedFormula.reset(); // the formula is the field's now
+    Button1Click();
+}
+
+// The display's formula is offered where the field's overflows it and the divider designer
+// serves the voltage field.
+void TForm1::ShowScale()
+{
+    const TFormula formula = ReadFormula();
+    bool offer = false;
+    if (formula.Divisor != 0 && DescribeScale(formula).AtFull > LargestDisplayed) {
+        try {
+            const int volts = ParseInteger(ToStd(Edit1->text()));
+            offer = DesignDisplayDivider(volts).IsAccepted();
+        } catch (const TConvertError&) {
+        }
+    }
+    ScaleLabel->ShowFormula(formula, offer);
+}
+
+void TForm1::TakeFieldsDisplayFormula()
+{
+    Reported([this] { TakeFormula(DisplayFormula(ParseInteger(ToStd(Edit1->text()))).Formula); });
 }
 
 void TForm1::ShowResistorCaption(const QString& caption)
@@ -386,7 +420,7 @@ void TForm1::SpinEdit1Change()
 {
     const TFormula formula = ReadFormula();
     CalibrationGroup->SetFormula(formula);
-    ScaleLabel->ShowFormula(formula);
+    ShowScale();
 }
 
 TDisplayModelWindow* TForm1::DisplayModelWindow()

@@ -75,6 +75,10 @@ public:
     void Button5Click();
     void SpinEdit1Change(); // also for SpinEdit2 and SpinEdit3
     void DesignDividerButtonClick();
+    // A, B and C into their fields, as "Взять формулу" gives them, then calculated.
+    void TakeFormula(const TFormula& formula);
+    // The display's formula for the voltage field, offered by the line under the formula.
+    void TakeFieldsDisplayFormula();
     // Loads a .hex or saved text file into the fields and calculates, as its button does.
     TFirmwareFileGroup* FirmwareFiles() const { return FirmwareFileGroup; }
     // The open model window follows every field as it changes.
@@ -109,6 +113,7 @@ private:
     // B is brought to 0); none when "=" refuses the voltage.
     std::optional<TFormula> PresetFormula() const;
     void ShowResistorCaption(const QString& caption);
+    void ShowScale();
     void ShowCalculated();
     // Greys the panels and shows StaleLabel while a field differs from their calculation.
     void MarkStale();

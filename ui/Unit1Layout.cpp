@@ -148,6 +148,7 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     CalibrationGroup->move(304, 0);
     ScaleLabel = new TScaleLabel(tab);
     ScaleLabel->move(304, 185);
+    ScaleLabel->SetOfferBottom(DesignDividerButton->y());
     // The line stays empty until the user has done something with the formula: a warning about
     // B = 0 would only greet someone who has not begun.
     CalibrationGroup->SetFormula(ReadFormula());

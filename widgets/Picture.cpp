@@ -1,28 +1,87 @@
 #include "Picture.h"
 
+#include <QImage>
 #include <QPainter>
 
 #include <cmath>
 
 #ifdef MARVESTO_QT_SVG
+#include <QHash>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include <cstring>
 #else
-#include <QImage>
 #include <QList>
 #endif
 
 namespace {
 
+// The pixels that cover `size` logical pixels, rounded up.
+QSize PixelsFor(const QSize& size, qreal devicePixelRatio)
+{
+    return {int(std::ceil(size.width() * devicePixelRatio)),
+            int(std::ceil(size.height() * devicePixelRatio))};
+}
+
 QPixmap Transparent(const QSize& size, qreal devicePixelRatio)
 {
-    QPixmap pixmap(int(std::ceil(size.width() * devicePixelRatio)),
-                   int(std::ceil(size.height() * devicePixelRatio)));
+    QPixmap pixmap(PixelsFor(size, devicePixelRatio));
     pixmap.setDevicePixelRatio(devicePixelRatio);
     pixmap.fill(Qt::transparent);
     return pixmap;
 }
 
-#ifndef MARVESTO_QT_SVG
+#ifdef MARVESTO_QT_SVG
+// The build draws each SVG resource X.svg at the usual pixel ratios as X.svg.<percent>.raw
+// (ui/CMakeLists.txt, scripts/rendersvg.cpp): showing those at start is much quicker than
+// drawing the SVG, whose text also makes Qt load another font.
+struct TPrerendered
+{
+    QByteArray data; // the head, then the rows
+    quint32 width = 0, height = 0, bytesPerLine = 0, format = 0;
+
+    TPrerendered(const QString& path, int percent)
+        : data(QResource(path + QLatin1Char('.') + QString::number(percent) + QStringLiteral(".raw"))
+                   .uncompressedData())
+    {
+        quint32 head[4];
+        if (data.size() < qsizetype(sizeof head))
+            return;
+        std::memcpy(head, data.constData(), sizeof head);
+        width = head[0];
+        height = head[1];
+        bytesPerLine = head[2];
+        format = head[3];
+    }
+    bool Valid() const
+    {
+        return width > 0 && height > 0 &&
+               (format == QImage::Format_Grayscale8 || format == QImage::Format_ARGB32_Premultiplied) &&
+               data.size() == qsizetype(4 * sizeof(quint32)) + qsizetype(height) * bytesPerLine;
+    }
+    QImage Image() const
+    {
+        if (!Valid())
+            return {};
+        QImage image{int(width), int(height), QImage::Format(format)};
+        if (image.isNull() || quint32(image.bytesPerLine()) != bytesPerLine)
+            return {};
+        std::memcpy(image.bits(), data.constData() + 4 * sizeof(quint32), image.sizeInBytes());
+        return image;
+    }
+};
+
+// The rendering made for exactly these pixels, if there is one.
+QImage PrerenderedFor(const QString& path, const QSize& pixels)
+{
+    const QSize own = SvgSize(path);
+    if (own.isEmpty())
+        return {};
+    const TPrerendered made(path, qRound(100.0 * pixels.width() / own.width()));
+    return QSize(int(made.width), int(made.height)) == pixels ? made.Image() : QImage();
+}
+#else
 // Without Qt SVG the build renders each SVG resource X.svg beforehand as X.svg.<percent>.png at
 // these pixel ratios (ui/CMakeLists.txt); the 100 % one has the drawing's own size.
 const QList<int> RenderedPercents{50, 75, 100, 125, 150, 175, 200, 250, 300};
@@ -56,14 +115,22 @@ QImage RenderingFor(const QString& path, const QSizeF& pixels)
 
 QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio)
 {
-    QPixmap pixmap = Transparent(size, devicePixelRatio);
 #ifdef MARVESTO_QT_SVG
+    const QImage prerendered = PrerenderedFor(path, PixelsFor(size, devicePixelRatio));
+    if (!prerendered.isNull()) {
+        QPixmap pixmap = QPixmap::fromImage(prerendered);
+        pixmap.setDevicePixelRatio(devicePixelRatio);
+        return pixmap;
+    }
+    QPixmap pixmap = Transparent(size, devicePixelRatio);
     QSvgRenderer renderer(path);
     if (renderer.isValid()) {
         QPainter painter(&pixmap);
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
+        // Over the whole rounded-up pixels, as the renderings made at build time are.
+        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size()) / devicePixelRatio));
     }
 #else
+    QPixmap pixmap = Transparent(size, devicePixelRatio);
     const QImage image = RenderingFor(path, QSizeF(size) * devicePixelRatio);
     if (!image.isNull()) {
         // Pixel for pixel where the ratio is one rendered; else scaled smoothly to the pixels.
@@ -80,7 +147,15 @@ QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio
 QSize SvgSize(const QString& path)
 {
 #ifdef MARVESTO_QT_SVG
-    return QSvgRenderer(path).defaultSize();
+    // The 100 % rendering has the drawing's own size; kept, as each picture asks it often.
+    static QHash<QString, QSize> sizes;
+    if (const auto known = sizes.constFind(path); known != sizes.cend())
+        return *known;
+    const TPrerendered own(path, 100);
+    const QSize size =
+        own.Valid() ? QSize(int(own.width), int(own.height)) : QSvgRenderer(path).defaultSize();
+    sizes.insert(path, size);
+    return size;
 #else
     return QImage(Rendered(path, 100)).size();
 #endif

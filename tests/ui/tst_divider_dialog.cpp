@@ -2,11 +2,12 @@
 // controls; what it shows is compared with the designer's own report for the same choices.
 
 #include "ClickOnPage.h"
-#include "DividerDesign.h"
+#include "DisplayFormula.h"
 #include "DividerDialog.h"
 #include "DividerSchematic.h"
 #include "FileBytes.h"
 #include "MainWindowTest.h"
+#include "PartsList.h"
 #include "SpinEdit.h"
 #include "StdText.h"
 #include "Unit1.h"
@@ -19,6 +20,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTreeWidget>
 #include <QtTest>
 
 namespace {
@@ -33,11 +35,16 @@ struct TExpected
     QStringList values;
 };
 
+// Designed for the full scale of the display's formula; where that stops short of the voltage,
+// the warnings say so first.
 TExpected Expected(int volts, TDividerOptions options)
 {
-    const TDivider d = DesignDivider(volts, options).Value();
+    const TDisplayDivider design = DesignDisplayDivider(volts, options).Value();
+    const TDivider& d = design.Divider;
     TExpected e;
-    e.report = FromStd(DividerReport(d)).trimmed();
+    e.report = FromStd(DividerReport(d) + DisplayFormulaLine(design.Display));
+    if (!design.Display.ReachesVoltage)
+        e.warnings << FromStd(DisplayLimitText(design.Display));
     for (const std::string& w : DividerWarningTexts(d))
         e.warnings << FromStd(w);
     e.values = {FromStd(R1Value(d.Parts)), FromStd(FormatOhms(d.Parts.R2Ohms)),
@@ -172,8 +179,9 @@ private slots:
         TDividerDialog* dialog = form->DividerDialog();
         QGuiApplication::clipboard()->clear();
         QTest::mouseClick(findNamed<QPushButton>(dialog, "CopyButton"), Qt::LeftButton);
-        const TDivider d = DesignDivider(230).Value();
-        QString expected = FromStd(DividerReport(d));
+        const TDisplayDivider design = DesignDisplayDivider(230).Value();
+        const TDivider& d = design.Divider;
+        QString expected = FromStd(DividerReport(d) + DisplayFormulaLine(design.Display) + "\n");
         for (const std::string& w : DividerWarningTexts(d))
             expected += FromStd(w) + QLatin1Char('\n');
         QCOMPARE(QGuiApplication::clipboard()->text(), expected);
@@ -181,6 +189,89 @@ private slots:
     }
 
     // Enter presses the focused button, as in the main window: copying leaves the dialog open.
+    void takeFormulaPutsItIntoTheFieldsAndCalculates_data()
+    {
+        QTest::addColumn<QString>("volts");
+        QTest::newRow("300 V, which \"=\" overflows") << QStringLiteral("300");
+        QTest::newRow("7 V, in hundredths") << QStringLiteral("7");
+        QTest::newRow("1000 V, the display stops at 991") << QStringLiteral("1000");
+    }
+    void takeFormulaPutsItIntoTheFieldsAndCalculates()
+    {
+        QFETCH(QString, volts);
+        findNamed<QLineEdit>(form, "Edit1")->setText(volts);
+        click("Button2");
+        const QString preset = memo();
+        click("DesignDividerButton");
+        TDividerDialog* dialog = form->DividerDialog();
+        const TDisplayFormula display = DisplayFormula(volts.toInt());
+        QTest::mouseClick(findNamed<QPushButton>(dialog, "TakeFormulaButton"), Qt::LeftButton);
+        QCOMPARE(spin("SpinEdit1")->value(), display.Formula.Multiplier);
+        QCOMPARE(spin("SpinEdit2")->value(), display.Formula.Divisor);
+        QCOMPARE(spin("SpinEdit3")->value(), display.Formula.Offset);
+        QVERIFY(dialogs.errors.isEmpty());
+        // Calculated: the panels show what "Рассчитать" gives for the fields now.
+        const QString taken = memo();
+        QVERIFY(taken != preset);
+        click("Button1");
+        QCOMPARE(memo(), taken);
+        QVERIFY(!findNamed<QLabel>(form, "ScaleLabel")->text().contains(QStringLiteral("999")));
+        dialog->close();
+    }
+
+    // "=" above 99 V overflows the display; the line under the formula offers its own formula.
+    void theLineUnderTheFormulaOffersTheDisplaysFormula()
+    {
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("300"));
+        click("Button2");
+        auto* link = findNamed<QLabel>(form, "DisplayFormulaLink");
+        QVERIFY(link->isVisible());
+        const QRect scale = findNamed<QLabel>(form, "ScaleLabel")->geometry();
+        QVERIFY(link->geometry().top() >= scale.bottom());
+        QVERIFY(
+            !link->geometry().intersects(findNamed<QPushButton>(form, "DesignDividerButton")->geometry()));
+        emit link->linkActivated(QStringLiteral("display"));
+        QCOMPARE(spin("SpinEdit1")->value(), 22);
+        QCOMPARE(spin("SpinEdit2")->value(), 75);
+        QVERIFY(!link->isVisible()); // the formula fits now
+        // None while the formula fits, nor for a voltage the designer does not serve.
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("50"));
+        click("Button2");
+        QVERIFY(!link->isVisible());
+        spin("SpinEdit2")->setValue(1);
+        QVERIFY(link->isVisible());
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("5"));
+        click("Button1");
+        QVERIFY(!link->isVisible());
+    }
+
+    void partsListShownAndCopied()
+    {
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("300"));
+        click("DesignDividerButton");
+        TDividerDialog* dialog = form->DividerDialog();
+        const std::vector<TPart> parts = PartsList(DesignDisplayDivider(300).Value().Divider);
+        auto* list = findNamed<QTreeWidget>(dialog, "PartsList");
+        QCOMPARE(list->topLevelItemCount(), int(parts.size()));
+        for (int i = 0; i < list->topLevelItemCount(); ++i) {
+            QCOMPARE(list->topLevelItem(i)->text(0), FromStd(parts[i].Position));
+            QCOMPARE(list->topLevelItem(i)->text(2),
+                     parts[i].Value.empty() ? QStringLiteral("—") : FromStd(parts[i].Value));
+        }
+        QGuiApplication::clipboard()->clear();
+        QTest::mouseClick(findNamed<QPushButton>(dialog, "CopyPartsButton"), Qt::LeftButton);
+        QCOMPARE(QGuiApplication::clipboard()->text(), FromStd(PartsListText(parts)));
+
+        // Nothing to list or take for a voltage the designer refuses.
+        dialog->close();
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("5"));
+        click("DesignDividerButton");
+        QCOMPARE(list->topLevelItemCount(), 0);
+        QVERIFY(!findNamed<QPushButton>(dialog, "CopyPartsButton")->isEnabled());
+        QVERIFY(!findNamed<QPushButton>(dialog, "TakeFormulaButton")->isEnabled());
+        dialog->close();
+    }
+
     void enterPressesTheFocusedButton()
     {
         QTest::mouseClick(findNamed<QPushButton>(form, "DesignDividerButton"), Qt::LeftButton);
@@ -282,7 +373,7 @@ private slots:
         if (!source.isEmpty())
             report << source;
         QStringList warnings{QStringLiteral("B = 0: прошивка будет делить на ноль!")};
-        const TDividerResult designed = DesignDivider(volts);
+        const TDisplayDividerResult designed = DesignDisplayDivider(volts);
         if (designed.IsAccepted())
             report << Expected(volts, {}).report;
         if (volts != 0)

@@ -27,6 +27,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QTextDocumentFragment>
 #include <QtTest>
 
 Q_DECLARE_METATYPE(TLanguage)
@@ -51,7 +52,10 @@ QStringList ShownTexts(QWidget* root)
         add(w, "status tip", w->statusTip());
         add(w, "what's this", w->whatsThis());
         if (const auto* label = qobject_cast<const QLabel*>(w))
-            add(w, "text", label->text());
+            add(w, "text",
+                label->textFormat() == Qt::RichText
+                    ? QTextDocumentFragment::fromHtml(label->text()).toPlainText()
+                    : label->text());
         if (const auto* button = qobject_cast<const QAbstractButton*>(w))
             add(w, "text", button->text());
         if (const auto* edit = qobject_cast<const QLineEdit*>(w)) {

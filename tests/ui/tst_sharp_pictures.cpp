@@ -113,6 +113,47 @@ private slots:
         QVERIFY(LargestDifference(blownUp, sharp) > 64);
     }
 
+    // The ratios rendered at build time and others, drawn from the SVG at start, alike match the
+    // SVG drawn straight into the pixels.
+    void sharpAtAnyRatio_data()
+    {
+        QTest::addColumn<QString>("svg");
+        QTest::addColumn<QSize>("logical");
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QSize>("pixels");
+        QTest::newRow("schematic at 100 %") << SchematicSvg() << QSize(290, 236) << 1.0 << QSize(290, 236);
+        QTest::newRow("schematic at 125 %") << SchematicSvg() << QSize(290, 236) << 1.25 << QSize(363, 295);
+        QTest::newRow("schematic at 150 %") << SchematicSvg() << QSize(290, 236) << 1.5 << QSize(435, 354);
+        QTest::newRow("schematic at 175 %") << SchematicSvg() << QSize(290, 236) << 1.75 << QSize(508, 413);
+        QTest::newRow("schematic at 300 %") << SchematicSvg() << QSize(290, 236) << 3.0 << QSize(870, 708);
+        QTest::newRow("logo at 150 %") << LogoSvg() << QSize(64, 64) << 1.5 << QSize(96, 96);
+        QTest::newRow("logo at 110 %") << LogoSvg() << QSize(64, 64) << 1.1 << QSize(71, 71);
+        QTest::newRow("icon of 16 at 100 %")
+            << QStringLiteral(":/icon.svg") << QSize(16, 16) << 1.0 << QSize(16, 16);
+        QTest::newRow("icon of 128 at 100 %")
+            << QStringLiteral(":/icon.svg") << QSize(128, 128) << 1.0 << QSize(128, 128);
+        QTest::newRow("icon of 48 at 100 %")
+            << QStringLiteral(":/icon.svg") << QSize(48, 48) << 1.0 << QSize(48, 48);
+    }
+    void sharpAtAnyRatio()
+    {
+        QFETCH(QString, svg);
+        QFETCH(QSize, logical);
+        QFETCH(qreal, ratio);
+        QFETCH(QSize, pixels);
+        QCOMPARE(SvgSize(svg), svg == QStringLiteral(":/icon.svg") ? QSize(32, 32) : logical);
+        const QPixmap pixmap = RenderSvg(svg, logical, ratio);
+        QCOMPARE(pixmap.size(), pixels);
+        QCOMPARE(pixmap.devicePixelRatio(), ratio);
+        QImage painted(pixels, QImage::Format_ARGB32_Premultiplied);
+        painted.fill(Qt::white);
+        QImage image = pixmap.toImage();
+        image.setDevicePixelRatio(1); // pixel for pixel
+        QPainter(&painted).drawImage(0, 0, image);
+        const int difference = LargestDifference(painted, Direct(svg, pixels, Qt::white));
+        QVERIFY2(difference <= 8, qPrintable(QStringLiteral("differs by %1").arg(difference)));
+    }
+
 private:
     TForm1* form = nullptr;
     TRecordingDialogs dialogs;
