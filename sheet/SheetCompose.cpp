@@ -8,6 +8,7 @@
 #include "ProgramFacts.h"
 #include "ResistorSeries.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
