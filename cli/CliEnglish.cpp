@@ -137,6 +137,14 @@ const TTranslation Texts[] = {
      "у text номиналы резисторов - в stderr",
      "maximum input voltage: A, B, C as the \"=\" button sets them (not with -a, -b, -c); "
      "for text, resistor values to stderr"},
+    {"напряжение, на которое рассчитан делитель, целое число вольт (обязательно); A, B, C блока - "
+     "из -a, -b, -c, если заданы, иначе из формулы индикатора для него, а не как по кнопке \"=\"",
+     "the voltage the divider is designed for, a whole number of volts (required); the block's A, B, C "
+     "come from -a, -b, -c where given, else from the display's formula for it, not as \"=\" sets them"},
+    {"лист сборки в PDF: схема делителя с номиналами, детали, формула, блок и настройка R3",
+     "build sheet as a PDF: the divider's schematic with its values, the parts, the formula, the block "
+     "and setting R3"},
+    {"записать PDF в FILE (- - стандартный вывод)", "write the PDF to FILE (- for standard output)"},
     {"нужно целое число не меньше %1", "must be a whole number of at least %1"},
     {"(-a/--multiplier: от 0 до %1)", "(-a/--multiplier: from 0 to %1)"},
     {"Блок не записан: прошивка не сможет с ним работать. Записать всё равно: --force",

@@ -23,3 +23,4 @@ TCommand AddReadCommand(CLI::App& app);
 TCommand AddCalibrateCommand(CLI::App& app);
 TCommand AddDividerCommand(CLI::App& app);
 TCommand AddModelCommand(CLI::App& app);
+TCommand AddSheetCommand(CLI::App& app);

@@ -1,5 +1,6 @@
 #include "Commands.h"
 #include "DisplayFormula.h"
+#include "DividerOptions.h"
 #include "Language.h"
 #include "Output.h"
 #include "PartsList.h"
@@ -11,7 +12,6 @@
 
 #include <charconv>
 #include <cstdio>
-#include <map>
 #include <memory>
 
 namespace {
@@ -19,39 +19,10 @@ namespace {
 struct TDividerCommandOptions
 {
     std::string Voltage;
-    std::string Series = "E24";
-    std::string Resistor = "0.25";
+    TDividerOptionTexts Divider;
     bool Json = false;
     bool Csv = false;
 };
-
-const std::map<std::string, TESeries> SeriesNames = {{"E12", esE12}, {"E24", esE24}, {"E96", esE96}};
-// Point or comma, as the other decimal options take them.
-const std::map<std::string, TResistorSize> SizeNames = {{"0.25", rsQuarterWatt},
-                                                        {"0,25", rsQuarterWatt},
-                                                        {"0.5", rsHalfWatt},
-                                                        {"0,5", rsHalfWatt},
-                                                        {"1", rsOneWatt}};
-
-std::string Upper(std::string text)
-{
-    for (char& c : text)
-        if (c >= 'a' && c <= 'z')
-            c = char(c - 'a' + 'A');
-    return text;
-}
-
-template <typename T>
-CLI::Validator OneOf(const std::map<std::string, T>& names, std::string need, bool anyCase)
-{
-    return CLI::Validator(
-        [&names, need, anyCase](std::string& text) -> std::string {
-            if (names.contains(anyCase ? Upper(text) : text))
-                return {};
-            return Quoted(text) + ": " + need;
-        },
-        "");
-}
 
 // A JSON number with at most `decimals` places and a decimal point, trailing zeros dropped.
 std::string JsonNumber(double value, int decimals)
@@ -135,19 +106,12 @@ TCommand AddDividerCommand(CLI::App& app)
         ->option_text("V")
         ->required()
         ->check(WholeVolts());
-    sub->add_option("--series", options->Series, Tr("ряд номиналов R1 и R2 (E24)"))
-        ->option_text("E12|E24|E96")
-        ->check(OneOf(SeriesNames, Tr("нужен ряд E12, E24 или E96"), true));
-    sub->add_option("--resistor", options->Resistor,
-                    Tr("мощность частей R1, Вт: 0.25 (до 250 В), 0.5 (до 350 В) или 1 (до 500 В); (0.25)"))
-        ->option_text("0.25|0.5|1")
-        ->check(OneOf(SizeNames, Tr("нужна мощность 0.25, 0.5 или 1 (Вт)"), false));
+    AddDividerOptions(*sub, options->Divider);
     CLI::Option* json = sub->add_flag("--json", options->Json, Tr("отчёт одним объектом JSON"));
     sub->add_flag("--csv", options->Csv, Tr("список деталей в CSV, со строкой заголовков"))->excludes(json);
 
     return {sub, [options] {
-                const TDividerOptions chosen{SeriesNames.at(Upper(options->Series)),
-                                             SizeNames.at(options->Resistor)};
+                const TDividerOptions chosen = ChosenDividerOptions(options->Divider);
                 const TDisplayDividerResult result =
                     DesignDisplayDivider(CheckedWholeNumber(options->Voltage), chosen);
                 if (!result.IsAccepted())

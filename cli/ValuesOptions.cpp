@@ -131,7 +131,7 @@ CLI::Validator PairIn(int low, int high, const std::string& need)
         "");
 }
 
-void AddValuesOptions(CLI::App& command, TValuesOptions& values)
+void AddValuesOptions(CLI::App& command, TValuesOptions& values, TVoltageOption voltage)
 {
     const auto add = [&](const char* names, std::string& into, const std::string& type, const char* text) {
         return command.add_option(names, into, Tr(text))->option_text(type)->group(Tr("Значения"));
@@ -155,6 +155,14 @@ void AddValuesOptions(CLI::App& command, TValuesOptions& values)
         ->check(WholeIn(0, 999));
     add("--step", values.Step, MaskOf('D', 2, 1), "шаг ступенчатого скругления (00,5; 00,0 - выключено)")
         ->check(DecimalLike(2, 1));
+    if (voltage == voDesign) {
+        add("--voltage", values.Voltage, "V",
+            "напряжение, на которое рассчитан делитель, целое число вольт (обязательно); A, B, C блока - "
+            "из -a, -b, -c, если заданы, иначе из формулы индикатора для него, а не как по кнопке \"=\"")
+            ->check(WholeVolts())
+            ->required();
+        return;
+    }
     add("--voltage", values.Voltage, "V",
         "максимальное входное напряжение: A, B, C как по кнопке \"=\" (не вместе с -a, -b, -c); "
         "у text номиналы резисторов - в stderr")

@@ -30,7 +30,15 @@ struct TValuesOptions
     std::string Voltage; // empty: no divider preset
 };
 
-void AddValuesOptions(CLI::App& command, TValuesOptions& values);
+// What --voltage means to a command.
+enum TVoltageOption
+{
+    voPreset, // A, B and C as "=" gives them, instead of -a, -b, -c
+    voDesign  // required: the voltage a divider and the display's formula are designed for;
+              // -a, -b, -c may stand beside it
+};
+
+void AddValuesOptions(CLI::App& command, TValuesOptions& values, TVoltageOption voltage = voPreset);
 // --force: a hex file is written even with a block the firmware cannot run.
 void AddForceOption(CLI::App& command, bool& force);
 

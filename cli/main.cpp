@@ -12,6 +12,7 @@
 #include "Output.h"
 #include "ProgramFacts.h"
 #include "Refusal.h"
+#include "SheetEnglish.h"
 #include "UsageText.h"
 
 #include <CLI/CLI.hpp>
@@ -57,6 +58,7 @@ int main(int argc, char** argv)
     AddFirmwareEnglish(); // with the calculation's
     AddFilesEnglish();
     AddCliEnglish();
+    AddSheetEnglish();
     TCommandLine line(argc, argv);
     ChooseLanguage(line.Argc(), line.Argv());
     CLI::App app(Tr("Блок параметров вольтметра на PIC16F676/688: текст, EEPROM или прошивка."),
@@ -78,7 +80,7 @@ int main(int argc, char** argv)
 
     const std::vector<TCommand> commands = {
         AddTextCommand(app),      AddEepromCommand(app),  AddPatchCommand(app), AddReadCommand(app),
-        AddCalibrateCommand(app), AddDividerCommand(app), AddModelCommand(app)};
+        AddCalibrateCommand(app), AddDividerCommand(app), AddModelCommand(app), AddSheetCommand(app)};
     try {
         try {
             app.parse(line.Argc(), line.Argv());

@@ -135,7 +135,7 @@ std::vector<TCase> Cases()
          {},
          2,
          "",
-         "Не указана команда: text, eeprom, patch, read, calibrate, divider, model\n" + Help("")},
+         "Не указана команда: text, eeprom, patch, read, calibrate, divider, model, sheet\n" + Help("")},
         {"unknown command", {"bogus"}, 2, "", "Неизвестная команда: bogus\n" + Help("")},
         {"unknown option before the command",
          {"--bogus"},

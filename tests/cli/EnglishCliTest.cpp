@@ -182,6 +182,13 @@ std::vector<TCommandCase> EverythingShown()
         {"report_model_readings",
          {"model", "-a", "1", "-b", "1", "--k", "0.5", "--readings", "-"},
          "100\n200\n200\n"},
+
+        // The build sheet, last, so that every case above keeps where its --lang stands.
+        {"help_sheet", {"sheet", "--help"}},
+        {"usage_sheet_no_output", {"sheet", "--voltage", "300"}},
+        {"usage_sheet_no_voltage", {"sheet", "-o", "-"}},
+        {"refusal_sheet_3_volts", {"sheet", "--voltage", "3", "-o", "-"}},
+        {"refusal_sheet_multiplier_32", {"sheet", "--voltage", "300", "-a", "32", "-o", "-"}},
     };
     cases.insert(cases.end(), more.begin(), more.end());
     for (std::size_t i = 0; i < cases.size(); ++i)
@@ -340,7 +347,7 @@ TEST(CliEnglish, MessagesInFull)
          "Division by zero: the maximum voltage cannot be 0.\n"},
         {{"--lang", "en"},
          2,
-         "No command given: text, eeprom, patch, read, calibrate, divider, model\n" + help("")},
+         "No command given: text, eeprom, patch, read, calibrate, divider, model, sheet\n" + help("")},
         {{"--lang", "en", "bogus"}, 2, "Unknown command: bogus\n" + help("")},
         {{"--lang", "en", "--bogus"}, 2, "Unknown option: --bogus\n" + help("")},
         {{"text", "--lang", "en", "--bogus"}, 2, "Unknown option: --bogus\n" + help("text")},

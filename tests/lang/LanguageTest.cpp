@@ -4,6 +4,7 @@
 #include "Cyrillic.h"
 #include "FilesEnglish.h"
 #include "FirmwareEnglish.h"
+#include "SheetEnglish.h"
 
 #include <gtest/gtest.h>
 
@@ -78,7 +79,9 @@ TEST_F(LanguageTest, EnglishTablesAreWhole)
     AddFirmwareEnglish();
     AddFilesEnglish();
     AddCliEnglish();
-    for (auto table : {CalcEnglishTexts(), FirmwareEnglishTexts(), FilesEnglishTexts(), CliEnglishTexts()})
+    AddSheetEnglish();
+    for (auto table : {CalcEnglishTexts(), FirmwareEnglishTexts(), FilesEnglishTexts(), CliEnglishTexts(),
+                       SheetEnglishTexts()})
         for (const TTranslation& entry : table) {
             EXPECT_TRUE(keys.insert(entry.Russian).second) << "twice: " << entry.Russian;
             EXPECT_FALSE(HasCyrillic(entry.English)) << entry.English;
@@ -138,9 +141,10 @@ TEST_F(LanguageTest, EveryTextGivenToTrHasItsEnglish)
     AddFirmwareEnglish();
     AddFilesEnglish();
     AddCliEnglish();
+    AddSheetEnglish();
     SetLanguage(TLanguage::English);
     std::size_t found = 0;
-    for (const char* folder : {"calc", "firmware", "files", "cli", "lang", "ui", "widgets"})
+    for (const char* folder : {"calc", "firmware", "files", "cli", "lang", "sheet", "ui", "widgets"})
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(MARVESTO_SOURCE_DIR) / folder)) {
             const std::string name = entry.path().filename().string();
             if (!entry.is_regular_file() || name.ends_with("English.cpp") ||
