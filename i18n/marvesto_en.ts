@@ -333,6 +333,30 @@ Do you want to replace it?</translation>
         <translation>A = %1, B = %2, C = %3
 at X = 1023: %4</translation>
     </message>
+    <message>
+        <source>Лист сборки (PDF)…</source>
+        <translation>Build sheet (PDF)…</translation>
+    </message>
+    <message>
+        <source>Страница A4 для сборки: схема с номиналами, список деталей, формула, блок параметров полей и настройка R3</source>
+        <translation>An A4 page for the bench: the schematic with its values, the parts list, the formula, the block of the fields and how to set R3</translation>
+    </message>
+    <message>
+        <source>Лист сборки</source>
+        <translation>Build sheet</translation>
+    </message>
+    <message>
+        <source>PDF (*.pdf)</source>
+        <translation>PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>лист сборки %1 В.pdf</source>
+        <translation>build sheet %1 V.pdf</translation>
+    </message>
+    <message>
+        <source>Записано: %1</source>
+        <translation>Written: %1</translation>
+    </message>
 </context>
 <context>
     <name>TFirmwareFileGroup</name>

@@ -7,6 +7,7 @@
 #include "FirmwareFileGroup.h"
 #include "QtTranslation.h"
 #include "Settings.h"
+#include "SheetEnglish.h"
 #include "StdText.h"
 #include "Unit1.h"
 
@@ -33,6 +34,7 @@ void UseLanguage(TLanguage language)
 {
     AddFirmwareEnglish(); // with the calculation's
     AddFilesEnglish();
+    AddSheetEnglish();
     SetLanguage(language);
     InstallTranslations(language);
     UseLanguageFormats(language);

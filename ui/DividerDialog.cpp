@@ -1,9 +1,12 @@
 #include "DividerDialog.h"
 
+#include "AppDialogs.h"
 #include "Assets.h"
+#include "BuildSheet.h"
 #include "DividerDesign.h"
 #include "DividerSchematic.h"
 #include "EnterPressesButtons.h"
+#include "Files.h"
 #include "FormulaScale.h"
 #include "GroupBox.h"
 #include "PartsList.h"
@@ -14,6 +17,7 @@
 #include <QButtonGroup>
 #include <QClipboard>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,6 +28,7 @@
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTextLayout>
+#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -207,6 +212,12 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     m_copyParts->setAutoDefault(false);
     m_copyParts->setToolTip(tr("Список деталей текстом, столбцами, для магазина"));
     buttonRow->addWidget(m_copyParts);
+    m_sheet = new QPushButton(tr("Лист сборки (PDF)…"));
+    m_sheet->setObjectName(QStringLiteral("SheetButton"));
+    m_sheet->setAutoDefault(false);
+    m_sheet->setToolTip(tr("Страница A4 для сборки: схема с номиналами, список деталей, формула, блок "
+                           "параметров полей и настройка R3"));
+    buttonRow->addWidget(m_sheet);
     auto* buttons = new QDialogButtonBox;
     buttons->setObjectName(QStringLiteral("ButtonBox"));
     m_close = buttons->addButton(tr("Закрыть"), QDialogButtonBox::AcceptRole);
@@ -219,6 +230,7 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     connect(m_sizes, &QButtonGroup::idClicked, this, &TDividerDialog::Recompute);
     connect(m_copy, &QPushButton::clicked, this, &TDividerDialog::CopyButtonClick);
     connect(m_copyParts, &QPushButton::clicked, this, &TDividerDialog::CopyPartsButtonClick);
+    connect(m_sheet, &QPushButton::clicked, this, &TDividerDialog::SheetButtonClick);
     connect(m_takeFormula, &QPushButton::clicked, this, [this] {
         if (m_design)
             emit FormulaTaken(m_design->Display.Formula);
@@ -288,6 +300,7 @@ void TDividerDialog::ShowDesign()
     m_parts->clear();
     m_takeFormula->setEnabled(m_design.has_value());
     m_copyParts->setEnabled(m_design.has_value());
+    m_sheet->setEnabled(m_design.has_value() && m_readFields != nullptr);
     if (!m_design) {
         m_formula->setText(tr("Нет напряжения, для которого её найти"));
         return;
@@ -350,4 +363,33 @@ QString TDividerDialog::PartsText() const
 void TDividerDialog::CopyPartsButtonClick()
 {
     QGuiApplication::clipboard()->setText(PartsText());
+}
+
+void TDividerDialog::SheetButtonClick()
+{
+    if (!m_volts || !m_readFields)
+        return;
+    // A field that is no number or a file that cannot be written goes to the error report.
+    try {
+        const TDividerOptions options{TESeries(m_series->checkedId()), TResistorSize(m_sizes->checkedId())};
+        const TBuildSheetResult sheet =
+            ComposeBuildSheet(m_readFields(), *m_volts, options, SheetDateToday());
+        if (!sheet.IsAccepted()) {
+            AppDialogs().ShowMessage(FromStd(sheet.Refusal()));
+            return;
+        }
+        const QString fileName =
+            AppDialogs().AskSaveFileName(this, {tr("Лист сборки"), tr("PDF (*.pdf)"), QStringLiteral("pdf"),
+                                                tr("лист сборки %1 В.pdf").arg(*m_volts)});
+        if (fileName.isEmpty())
+            return;
+        WriteFileSafely(ToPath(fileName), BuildSheetPdf(sheet.Value()));
+        // Written quietly otherwise, as a saved text is.
+        QToolTip::showText(m_sheet->mapToGlobal(QPoint(0, m_sheet->height())),
+                           tr("Записано: %1").arg(QDir::toNativeSeparators(fileName)), m_sheet);
+    } catch (const TCalcError& e) {
+        ReportError(FromStd(e.Message()));
+    } catch (const std::exception& e) {
+        ReportError(QString::fromUtf8(e.what()));
+    }
 }

@@ -5,7 +5,10 @@
 #include <optional>
 #include <string>
 
+#include "CalcTypes.h"
 #include "DisplayFormula.h"
+
+#include <functional>
 
 class QButtonGroup;
 class QLabel;
@@ -38,8 +41,13 @@ public:
     // The display's formula and the divider designed for it; none when the voltage is refused.
     const std::optional<TDisplayDivider>& Design() const { return m_design; }
 
+    // Where the build sheet takes the block's values from: the main window's fields.
+    void SetFieldsSource(std::function<TCalcInput()> readFields) { m_readFields = std::move(readFields); }
+
     void CopyButtonClick();
     void CopyPartsButtonClick();
+    // "Лист сборки (PDF)…": the page for the divider shown and the fields' block, to a file.
+    void SheetButtonClick();
 
     // The first time: as large as the longest report wants, within the screen.
     void setVisible(bool visible) override;
@@ -66,6 +74,8 @@ private:
     QLabel* m_formula = nullptr;
     QPushButton* m_takeFormula = nullptr;
     QPushButton* m_copyParts = nullptr;
+    QPushButton* m_sheet = nullptr;
+    std::function<TCalcInput()> m_readFields;
     QLabel* m_warnings = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_close = nullptr;

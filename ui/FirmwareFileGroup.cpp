@@ -21,11 +21,6 @@ namespace {
 
 const QString HexFilter = QStringLiteral("Intel HEX (*.hex)");
 
-std::filesystem::path ToPath(const QString& fileName)
-{
-    return QFileInfo(fileName).filesystemFilePath();
-}
-
 // A refusal of what a file holds names the file, as a failure to read or write it does.
 std::string InFile(const std::string& message, const QString& fileName)
 {

@@ -348,6 +348,7 @@ TDividerDialog* TForm1::DividerDialog()
     if (!m_dividerDialog) {
         m_dividerDialog = new TDividerDialog(this);
         connect(m_dividerDialog, &TDividerDialog::FormulaTaken, this, &TForm1::TakeFormula);
+        m_dividerDialog->SetFieldsSource([this] { return ReadFields(); });
     }
     return m_dividerDialog;
 }

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -243,6 +244,46 @@ private slots:
         findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("5"));
         click("Button1");
         QVERIFY(!link->isVisible());
+    }
+
+    // The sheet holds the formula taken and the block the panels then show, as real text; a block
+    // of another formula is marked as a trap.
+    void buildSheetWritesThePdf()
+    {
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("300"));
+        click("Button2"); // "=": A 10, B 3, which three digits cannot show
+        click("DesignDividerButton");
+        TDividerDialog* dialog = form->DividerDialog();
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("лист.pdf"));
+        const auto sheetText = [&] {
+            dialogs.nextSaveFileName = path;
+            QTest::mouseClick(findNamed<QPushButton>(dialog, "SheetButton"), Qt::LeftButton);
+            QProcess text;
+            text.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+            text.waitForFinished(30000);
+            return QString::fromUtf8(text.readAllStandardOutput());
+        };
+        QVERIFY(sheetText().contains(QStringLiteral("Внимание")));
+
+        QTest::mouseClick(findNamed<QPushButton>(dialog, "TakeFormulaButton"), Qt::LeftButton);
+        const QString shown = sheetText();
+        QVERIFY2(dialogs.errors.isEmpty(), qPrintable(dialogs.errors.join(QLatin1Char('\n'))));
+        QCOMPARE(dialogs.saveRequestsMade.size(), 2);
+        QCOMPARE(dialogs.saveRequestsMade[0].defaultSuffix, QStringLiteral("pdf"));
+        QVERIFY(ReadAll(path).startsWith("%PDF-"));
+        QVERIFY2(shown.contains(QStringLiteral("A = 22, B = 75, C = 0")), qPrintable(shown));
+        for (const QString& line : memo().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+            QVERIFY2(shown.contains(line.trimmed()), qPrintable(line));
+        QVERIFY(!shown.contains(QStringLiteral("Внимание")));
+
+        // Cancelled: nothing written, nothing said.
+        QFile::remove(path);
+        dialogs.nextSaveFileName.clear();
+        QTest::mouseClick(findNamed<QPushButton>(dialog, "SheetButton"), Qt::LeftButton);
+        QVERIFY(!QFile::exists(path));
+        QVERIFY(dialogs.errors.isEmpty());
+        dialog->close();
     }
 
     void partsListShownAndCopied()

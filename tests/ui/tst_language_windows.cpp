@@ -130,7 +130,7 @@ bool RussianAllowed(const TShownText& shown)
 
 // What these windows showed in Latin letters before there was any English: parts, series and
 // chips, the formula's letters, the About box's caption, button and address, and the language
-// choice's words.
+// choice's words; and the build sheet's format and paper, which have no Russian names.
 const QStringList LatinOfOld{
     QStringLiteral("About"),     QStringLiteral("OK"),       QStringLiteral("https"),
     QStringLiteral("marvesto"),  QStringLiteral("example"),  QStringLiteral("PIC16F676"),
@@ -141,6 +141,7 @@ const QStringList LatinOfOld{
     QStringLiteral("X"),         QStringLiteral("X0"),       QStringLiteral("X1"),
     QStringLiteral("K"),         QStringLiteral("A"),        QStringLiteral("B"),
     QStringLiteral("C"),         QStringLiteral("Language"), QStringLiteral("English"),
+    QStringLiteral("PDF"),       QStringLiteral("A4"),
 };
 
 // Latin words (runs of Latin letters and digits with a letter in them) not in LatinOfOld.
