@@ -9,6 +9,7 @@
 #include "Settings.h"
 #include "StdText.h"
 #include "Unit1.h"
+#include "WholePixelStyle.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -47,6 +48,7 @@ void PrepareApplication(TLanguage language)
     QCoreApplication::setApplicationName(QStringLiteral("marvesto"));
     UseLanguage(language);
     QApplication::setFont(WindowFont());
+    UseWholePixelFrames();
 }
 
 void OpenFileArgument(TForm1& form, const QStringList& arguments)

@@ -1,0 +1,106 @@
+#include "WholePixelStyle.h"
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QStyleFactory>
+#include <QStyleOption>
+#include <QtMath>
+
+#include <cmath>
+
+namespace {
+
+bool FractionalScale(const QTransform& device)
+{
+    return device.type() == QTransform::TxScale &&
+           (device.m11() != std::round(device.m11()) || device.m22() != std::round(device.m22()));
+}
+
+// Draws with the painter mapping `rect` onto the device pixels its corners round to, the ones the
+// control's clip holds, instead of onto fractional ones.
+// A line edit's or spin box's frame is also clipped, inside the style, to its border rounded to
+// logical pixels, where its right and bottom edges vanish; drawn as for no widget, it comes whole at
+// 100 % and is stretched.
+template <typename Draw>
+void OnWholePixels(QPainter* painter, const QRect& rect, const QWidget* widget, bool clippedFrame, Draw draw)
+{
+    const QTransform device = painter->deviceTransform();
+    if (!FractionalScale(device) || rect.isEmpty()) {
+        draw(widget);
+        return;
+    }
+    const QRectF exact = device.mapRect(QRectF(rect));
+    const QRectF whole(QPointF(std::round(exact.left()), std::round(exact.top())),
+                       QPointF(std::round(exact.right()), std::round(exact.bottom())));
+    const QTransform onto =
+        QTransform::fromTranslate(-rect.x(), -rect.y()) *
+        QTransform::fromScale(whole.width() / rect.width(), whole.height() / rect.height()) *
+        QTransform::fromTranslate(whole.x(), whole.y());
+    painter->save();
+    // deviceTransform() is the world transform followed by the device's own; keep the latter.
+    painter->setWorldTransform(onto * device.inverted() * painter->worldTransform());
+    draw(clippedFrame ? nullptr : widget);
+    painter->restore();
+}
+
+} // namespace
+
+void TWholePixelStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                                     const QWidget* widget) const
+{
+    switch (element) {
+    case PE_PanelLineEdit:
+    case PE_FrameLineEdit:
+    case PE_PanelButtonCommand:
+    case PE_PanelButtonBevel:
+    case PE_FrameButtonBevel:
+        OnWholePixels(painter, option->rect, widget, element == PE_FrameLineEdit,
+                      [&](const QWidget* w) { QProxyStyle::drawPrimitive(element, option, painter, w); });
+        return;
+    default:
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+    }
+}
+
+void TWholePixelStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
+                                   const QWidget* widget) const
+{
+    if (element == CE_PushButtonBevel)
+        OnWholePixels(painter, option->rect, widget, false,
+                      [&](const QWidget* w) { QProxyStyle::drawControl(element, option, painter, w); });
+    else
+        QProxyStyle::drawControl(element, option, painter, widget);
+}
+
+void TWholePixelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
+                                          QPainter* painter, const QWidget* widget) const
+{
+    // A spin box's or a combo box's frame and arrows; their text is a line edit of its own.
+    if (control == CC_SpinBox || control == CC_ComboBox)
+        OnWholePixels(painter, option->rect, widget, control == CC_SpinBox, [&](const QWidget* w) {
+            QProxyStyle::drawComplexControl(control, option, painter, w);
+        });
+    else
+        QProxyStyle::drawComplexControl(control, option, painter, widget);
+}
+
+QRect TWholePixelStyle::subElementRect(SubElement element, const QStyleOption* option,
+                                       const QWidget* widget) const
+{
+    const QRect rect = QProxyStyle::subElementRect(element, option, widget);
+    if (element != SE_PushButtonContents ||
+        rect.height() >= qCeil(QFontMetricsF(option->fontMetrics).height()) + 2)
+        return rect;
+    // All the frame holds, as high as the theme's margins would leave, centred alike.
+    const int frame = proxy()->pixelMetric(PM_DefaultFrameWidth, option, widget);
+    return QRect(rect.left(), option->rect.top() + frame, rect.width(), option->rect.height() - 2 * frame);
+}
+
+void UseWholePixelFrames()
+{
+    const QStyle* style = QApplication::style();
+    if (!style || style->name().compare(QLatin1String("windowsvista"), Qt::CaseInsensitive) != 0)
+        return;
+    QApplication::setStyle(new TWholePixelStyle(QStyleFactory::create(style->name())));
+}
