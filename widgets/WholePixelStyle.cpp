@@ -66,23 +66,49 @@ void TWholePixelStyle::drawPrimitive(PrimitiveElement element, const QStyleOptio
 void TWholePixelStyle::drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
                                    const QWidget* widget) const
 {
-    if (element == CE_PushButtonBevel)
+    const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+    if (element == CE_PushButton && button) {
+        // As the base style does, but with the label's room asked of this style: the base
+        // asks itself.
+        proxy()->drawControl(CE_PushButtonBevel, button, painter, widget);
+        QStyleOptionButton label = *button;
+        label.rect = proxy()->subElementRect(SE_PushButtonContents, button, widget);
+        proxy()->drawControl(CE_PushButtonLabel, &label, painter, widget);
+        if (button->state & State_HasFocus) {
+            QStyleOptionFocusRect focus;
+            focus.QStyleOption::operator=(*button);
+            focus.rect = proxy()->subElementRect(SE_PushButtonFocusRect, button, widget);
+            proxy()->drawPrimitive(PE_FrameFocusRect, &focus, painter, widget);
+        }
+    } else if (element == CE_PushButtonBevel) {
         OnWholePixels(painter, option->rect, widget, false,
                       [&](const QWidget* w) { QProxyStyle::drawControl(element, option, painter, w); });
-    else
+    } else {
         QProxyStyle::drawControl(element, option, painter, widget);
+    }
 }
 
 void TWholePixelStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                                           QPainter* painter, const QWidget* widget) const
 {
-    // A spin box's or a combo box's frame and arrows; their text is a line edit of its own.
-    if (control == CC_SpinBox || control == CC_ComboBox)
-        OnWholePixels(painter, option->rect, widget, control == CC_SpinBox, [&](const QWidget* w) {
+    // A spin box's or a combo box's frame and arrows; their text is a line edit of its own. A spin
+    // box's frame is clipped as a line edit's; its arrows are not, and stay sharp.
+    if (const auto* spin = qstyleoption_cast<const QStyleOptionSpinBox*>(option);
+        spin && control == CC_SpinBox) {
+        QStyleOptionSpinBox part = *spin;
+        part.subControls = spin->subControls & SC_SpinBoxFrame;
+        OnWholePixels(painter, option->rect, widget, true,
+                      [&](const QWidget* w) { QProxyStyle::drawComplexControl(control, &part, painter, w); });
+        part.subControls = spin->subControls & ~SC_SpinBoxFrame;
+        OnWholePixels(painter, option->rect, widget, false,
+                      [&](const QWidget* w) { QProxyStyle::drawComplexControl(control, &part, painter, w); });
+    } else if (control == CC_ComboBox) {
+        OnWholePixels(painter, option->rect, widget, false, [&](const QWidget* w) {
             QProxyStyle::drawComplexControl(control, option, painter, w);
         });
-    else
+    } else {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
+    }
 }
 
 QRect TWholePixelStyle::subElementRect(SubElement element, const QStyleOption* option,
