@@ -18,10 +18,9 @@ bool FractionalScale(const QTransform& device)
 }
 
 // Draws with the painter mapping `rect` onto the device pixels its corners round to, the ones the
-// control's clip holds, instead of onto fractional ones.
-// A line edit's or spin box's frame is also clipped, inside the style, to its border rounded to
-// logical pixels, where its right and bottom edges vanish; drawn as for no widget, it comes whole at
-// 100 % and is stretched.
+// control's clip holds, instead of onto fractional ones. A line edit's or a spin box's frame is also
+// clipped, inside the style, to its border rounded to logical pixels, where its right and bottom
+// edges vanish; drawn as for no widget, it comes whole at 100 % and is stretched.
 template <typename Draw>
 void OnWholePixels(QPainter* painter, const QRect& rect, const QWidget* widget, bool clippedFrame, Draw draw)
 {
@@ -118,7 +117,8 @@ QRect TWholePixelStyle::subElementRect(SubElement element, const QStyleOption* o
     if (element != SE_PushButtonContents ||
         rect.height() >= qCeil(QFontMetricsF(option->fontMetrics).height()) + 2)
         return rect;
-    // All the frame holds, as high as the theme's margins would leave, centred alike.
+    // All the frame holds: the theme's margins are alike above and below, so the text stays centred
+    // where it was.
     const int frame = proxy()->pixelMetric(PM_DefaultFrameWidth, option, widget);
     return QRect(rect.left(), option->rect.top() + frame, rect.width(), option->rect.height() - 2 * frame);
 }

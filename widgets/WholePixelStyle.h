@@ -5,9 +5,9 @@
 // Windows' themed style at 125, 150 or 175 %: a control's frame comes from the theme as a picture
 // in whole device pixels, put where the control's logical rectangle falls between them, so its
 // last row or column lands outside the pixels the control may paint and the edge is lost. Here
-// each such frame is stretched onto exactly the device pixels of its rectangle. The theme's
-// margins round a button's text are also taken as logical pixels, leaving a low button less room
-// than one line; the room is grown to the line within the frame.
+// each such frame is stretched onto exactly the device pixels of its rectangle. A button's text is
+// clipped to the room inside the theme's margins, less than a line in a low button (17 pixels) at
+// any scale; such a button's text gets all its frame holds.
 class TWholePixelStyle : public QProxyStyle
 {
 public:

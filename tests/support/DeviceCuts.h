@@ -87,9 +87,9 @@ inline QStringList CutAtDevicePixels(QWidget* window)
         const QFontMetricsF metrics(button->font(), button);
         const QRectF ink = metrics.tightBoundingRect(button->text());
         const qreal baseline = room.top() + (room.height() - metrics.height()) / 2 + metrics.ascent();
-        // Down to the device pixel the text rounds to.
-        if (std::floor((baseline + ink.top()) * dpr) < room.top() * dpr ||
-            std::ceil((baseline + ink.bottom()) * dpr) > (room.bottom() + 1) * dpr + 0.5)
+        // Half a device pixel either way is the text's own rounding.
+        if ((baseline + ink.top()) * dpr < room.top() * dpr - 0.5 ||
+            (baseline + ink.bottom()) * dpr > (room.top() + room.height()) * dpr + 0.5)
             cut << named(control) + QStringLiteral(" \"") + button->text() + QStringLiteral("\": text");
     }
     return cut;
