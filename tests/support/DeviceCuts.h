@@ -17,7 +17,8 @@
 // a field's, a spin box's or a button's frame whose edge is missing, and a button's text taller than
 // the room its style clips it to. A control paints the device pixels its rectangle's corners round
 // to; each side of its frame must differ there, along the middle of the side, from what lies just
-// outside it. One line each: the control's name and what is cut.
+// outside it, as the Windows theme's grey frame lines do (Fusion's softer spin box frame does not
+// stand out enough for this). One line each: the control's name and what is cut.
 inline QStringList CutAtDevicePixels(QWidget* window)
 {
     QStringList cut;
