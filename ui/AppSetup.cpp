@@ -10,6 +10,7 @@
 #include "SheetEnglish.h"
 #include "StdText.h"
 #include "Unit1.h"
+#include "WholePixelStyle.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -49,6 +50,7 @@ void PrepareApplication(TLanguage language)
     QCoreApplication::setApplicationName(QStringLiteral("marvesto"));
     UseLanguage(language);
     QApplication::setFont(WindowFont());
+    UseWholePixelFrames();
 }
 
 void OpenFileArgument(TForm1& form, const QStringList& arguments)

@@ -1,11 +1,13 @@
 // The main window, the divider dialog and the model window at the scale Windows is set to, on the
-// real platform plugin and style: no control's text cut off. scripts/windows-test runs it at
+// real platform plugin and style: no control's text cut off, in logical pixels and in the device
+// pixels they round to. scripts/windows-test runs it at
 // 125, 150 and 175 % (MARVESTO_SCALE names the one expected); with MARVESTO_PICTURES naming a
 // folder, a picture of each window goes there.
 
 #include "AppSetup.h"
 #include "ClickOnPage.h"
 #include "CutTexts.h"
+#include "DeviceCuts.h"
 #include "DisplayModelWindow.h"
 #include "DividerDialog.h"
 #include "RecordingDialogs.h"
@@ -63,7 +65,7 @@ private slots:
                                      .arg(QLatin1String(QTest::currentDataTag()));
             QVERIFY(shown->grab().save(QDir(folder).filePath(name)));
         }
-        const QStringList cut = CutTexts(shown);
+        const QStringList cut = CutTexts(shown) + CutAtDevicePixels(shown);
         QVERIFY2(cut.isEmpty(), qPrintable(cut.join(QStringLiteral(", "))));
     }
 
