@@ -2,6 +2,8 @@
 
 #include "Language.h"
 
+#include <QStyle>
+
 QFont PixelFont(const QFont& base, int pixelHeight, bool bold)
 {
     QFont f = base;
@@ -17,9 +19,38 @@ QString LabelText(const QString& text)
     return t;
 }
 
+namespace {
+
+// QLabel's hint for a plain, unwrapped, unframed text (not a picture) lays the text out three times,
+// for its minimum size as well; this is the one measure the hint is made of, laid out once.
+bool IsPlainTextLabel(const QLabel* label)
+{
+    return !label->text().isEmpty() && label->textFormat() == Qt::PlainText && !label->wordWrap() &&
+           label->frameWidth() == 0 && label->margin() == 0 && label->indent() <= 0 && !label->buddy() &&
+           label->focusPolicy() == Qt::NoFocus &&
+           !(label->textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+}
+
+QSize TextSize(const QLabel* label)
+{
+    label->ensurePolished(); // a style may change the font
+    const QMargins margins = label->contentsMargins();
+    const QString text = label->text();
+    const Qt::LayoutDirection direction = text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight;
+    const int flags =
+        QStyle::visualAlignment(direction, label->alignment()) & ~(Qt::AlignVCenter | Qt::AlignHCenter);
+    const QRect br =
+        label->fontMetrics().boundingRect(0, 0, 2000 - margins.left() - margins.right(), 2000, flags, text);
+    const QSize size(br.width() + margins.left() + margins.right(),
+                     br.height() + margins.top() + margins.bottom());
+    return size.expandedTo(label->minimumSize());
+}
+
+} // namespace
+
 void FitLabel(QLabel* label, int minWidth, int minHeight)
 {
-    const QSize hint = label->sizeHint();
+    const QSize hint = IsPlainTextLabel(label) ? TextSize(label) : label->sizeHint();
     label->resize(qMax(minWidth, hint.width()), qMax(minHeight, hint.height()));
 }
 
