@@ -61,9 +61,12 @@ TLaterLabelSizing* Collecting = nullptr;
 
 void TLaterLabelSizing::Collect(const std::function<void()>& build)
 {
-    TLaterLabelSizing* outer = std::exchange(Collecting, this);
+    struct TRestore
+    {
+        TLaterLabelSizing* outer;
+        ~TRestore() { Collecting = outer; }
+    } restore{std::exchange(Collecting, this)};
     build();
-    Collecting = outer;
 }
 
 void TLaterLabelSizing::Run()
