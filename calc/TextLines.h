@@ -14,6 +14,16 @@ public:
     // piece waits for the next one.
     template <typename Take> void Feed(std::string_view piece, Take&& take)
     {
+        Feed(piece, take, [&](int count) {
+            while (count-- > 0)
+                Emit({}, take);
+        });
+    }
+
+    // The same, but a run of empty lines goes to skip(count) in one call, for a reader that only
+    // counts them: a file may hold thousands, and a call for each costs more than the rest.
+    template <typename Take, typename Skip> void Feed(std::string_view piece, Take&& take, Skip&& skip)
+    {
         std::size_t pos = 0;
         if (m_afterCr && !piece.empty()) {
             m_afterCr = false;
@@ -21,6 +31,22 @@ public:
                 pos = 1;
         }
         while (pos < piece.size() && !m_ended) {
+            if (m_partial.empty()) {
+                int empty = 0;
+                for (; pos < piece.size() && (piece[pos] == '\n' || piece[pos] == '\r'); ++empty) {
+                    if (piece[pos++] == '\r') {
+                        if (pos == piece.size())
+                            m_afterCr = true;
+                        else if (piece[pos] == '\n')
+                            ++pos;
+                    }
+                }
+                if (empty > 0) {
+                    m_first = false; // an empty first line has no byte order mark to skip
+                    skip(empty);
+                    continue;
+                }
+            }
             std::size_t end = pos;
             while (end < piece.size() && piece[end] != '\n' && piece[end] != '\r' && piece[end] != EndOfText)
                 ++end;

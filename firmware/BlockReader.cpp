@@ -118,7 +118,24 @@ TParamBlock BlockFromText(std::string_view text)
 
 void TBlockContentReader::Feed(std::string_view piece)
 {
-    m_lines.Feed(piece, [this](std::string_view line) { TakeLine(line); });
+    m_lines.Feed(
+        piece, [this](std::string_view line) { TakeLine(line); },
+        [this](int count) { SkipBlankLines(count); });
+}
+
+void TBlockContentReader::SkipBlankLines(int count)
+{
+    switch (m_kind) {
+    case TKind::Hex:
+        m_hex.SkipBlankLines(count);
+        return;
+    case TKind::Text:
+        m_text.SkipBlankLines(count);
+        return;
+    case TKind::Unknown:
+        m_blankLines += count;
+        return;
+    }
 }
 
 TParamBlock TBlockContentReader::Finish()

@@ -55,6 +55,7 @@ private:
         Text
     };
     void TakeLine(std::string_view line);
+    void SkipBlankLines(int count);
     void Decide(std::string_view line);
 
     TTextLines m_lines;

@@ -92,7 +92,9 @@ std::string HexAddress(std::uint32_t address)
 
 void THexReader::Feed(std::string_view piece)
 {
-    m_lines.Feed(piece, [this](std::string_view line) { FeedLine(line); });
+    m_lines.Feed(
+        piece, [this](std::string_view line) { FeedLine(line); },
+        [this](int count) { SkipBlankLines(count); });
 }
 
 THexImage THexReader::Finish()

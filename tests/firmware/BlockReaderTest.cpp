@@ -325,6 +325,15 @@ TEST(ReadBlockText, TellsWhatIsNeitherAHexFileNorASavedText)
          "00 0A 00 1G 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05",
          "line 1: Строка 1: ячейка 3 — не две шестнадцатеричные цифры"},
         {"only blanks", " \r\n\t\n", "line 0: Файл пуст"},
+        // Empty lines of every ending before the first line and after it, each counted as a line.
+        {"a hex file after empty lines", "\r\r\n\n:0100000042BC\n:00000001FF\n",
+         "line 4: Строка 4: неверная контрольная сумма BC, должна быть BD"},
+        {"a saved text after empty lines",
+         "\n\r\n\r00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00\n00 64 02 EE 00 05 00 05",
+         "line 4: Строка 4: число ячеек 15 вместо 16"},
+        {"a saved text whose second line is empty",
+         "\r\n00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\r\r\n",
+         "line 3: Строка 3: нет второй строки с ячейками 16–23"},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Outcome(c.content), c.outcome) << c.name;

@@ -101,6 +101,13 @@ const std::vector<RefusedCase>& RefusedCases()
          "Строка 3: неверная контрольная сумма BC, должна быть BD"},
         {":0100000042BD\n\x1A:00000001FF\n", 1,
          "Строка 1: за последней записью нет записи конца файла (:00000001FF)"},
+        // Empty lines of every ending, first and between records, each counted as a line.
+        {"\n\r\n\r\r\n:0100000042BC\n:00000001FF", 5,
+         "Строка 5: неверная контрольная сумма BC, должна быть BD"},
+        {":0100000042BD\r\r\n\n\r:00000001FF\n:0100000042BD\n", 6,
+         "Строка 6: запись после записи конца файла"},
+        // A byte order mark counts only at the very start, not after an empty first line.
+        {"\n\xEF\xBB\xBF:00000001FF\n", 2, "Строка 2: запись должна начинаться с двоеточия"},
     };
     return cases;
 }

@@ -22,6 +22,7 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMimeData>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -133,6 +134,10 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_form.get()));
         // However the About box is opened (click, Space, Enter), it is closed as soon as it shows.
         m_closers.push_back(std::make_unique<TCloseOnShow>(m_form->AboutBox()));
+        // Keys meant for a field can reach the box's language button, whose menu would wait for a
+        // choice forever; it is closed as soon as it shows, as the box is.
+        m_closers.push_back(
+            std::make_unique<TCloseOnShow>(findNamed<QMenu>(m_form->AboutBox(), "LanguageMenu")));
         m_closers.push_back(std::make_unique<TCloseOnShow>(m_form->DividerDialog()));
         m_pages = findNamed<QTabWidget>(m_form.get(), "PageControl1");
         m_memo = findNamed<TMemo>(m_form.get(), "Memo1");
