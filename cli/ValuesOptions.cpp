@@ -187,10 +187,13 @@ TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base)
     input.Base = base;
 
     if (!values.Voltage.empty()) {
-        const int voltage = CheckedWholeNumber(values.Voltage);
-        if (voltage == 0)
+        TFormula formula;
+        try {
+            formula = HeldFormula(DividerPreset(CheckedWholeNumber(values.Voltage)));
+        } catch (const TDivisionByZero&) {
+            // The preset's own refusal of 0 V, which the window reports as it is, in a user's words.
             throw TRefusal(Tr("Деление на ноль: максимальное напряжение не может быть 0."));
-        const TFormula formula = HeldFormula(DividerPreset(voltage));
+        }
         input.Multiplier = formula.Multiplier;
         input.Divisor = formula.Divisor;
         input.Offset = formula.Offset;
@@ -209,11 +212,13 @@ void ShowResistorCaption(const TValuesOptions& values)
 {
     if (values.Voltage.empty())
         return;
-    const int voltage = CheckedWholeNumber(values.Voltage);
-    if (voltage == 0)
+    TDividerPreset preset;
+    try {
+        preset = DividerPreset(CheckedWholeNumber(values.Voltage));
+    } catch (const TDivisionByZero&) {
         return; // refused already
-    std::cerr << PlainLines(DividerPreset(voltage).ResistorCaption) << '\n'
-              << Tr("Даны приблизительные номиналы!") << '\n';
+    }
+    std::cerr << PlainLines(preset.ResistorCaption) << '\n' << Tr("Даны приблизительные номиналы!") << '\n';
 }
 
 void RefuseValues(std::string refusal, const TCalcInput& input)
