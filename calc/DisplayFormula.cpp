@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <utility>
 
 namespace {
 
@@ -72,21 +73,15 @@ TDisplayFormula DisplayFormula(int voltage)
 
 TDisplayDividerResult DesignDisplayDivider(int voltage, const TDividerOptions& options)
 {
-    // The refusals as for the voltage typed; the display formula is defined for any of the rest.
-    const TDividerResult typed = DesignDivider(voltage, options);
-    if (!typed.IsAccepted())
-        return TDisplayDividerResult::Refused(typed.Refusal());
+    // Refused as for the voltage typed; the display formula is defined for any of the rest.
+    if (std::string refusal = DividerVoltageRefusal(voltage); !refusal.empty())
+        return TDisplayDividerResult::Refused(std::move(refusal));
     TDisplayDivider result;
     result.Display = DisplayFormula(voltage);
-    const double designed = result.Display.FullScaleVolts();
-    if (designed == voltage) {
-        result.Divider = typed.Value();
-    } else {
-        const TDividerResult fitted = DesignDivider(designed, options);
-        if (!fitted.IsAccepted())
-            return TDisplayDividerResult::Refused(fitted.Refusal());
-        result.Divider = fitted.Value();
-    }
+    const TDividerResult designed = DesignDivider(result.Display.FullScaleVolts(), options);
+    if (!designed.IsAccepted())
+        return TDisplayDividerResult::Refused(designed.Refusal());
+    result.Divider = designed.Value();
     return TDisplayDividerResult::Accepted(result);
 }
 

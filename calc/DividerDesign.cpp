@@ -7,6 +7,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <utility>
 
 // How the parts are chosen, by a search over the series:
 // 1. R1 is n equal parts, n as small as the rules below allow. With every tolerance at its worst
@@ -201,14 +202,21 @@ TDivider EvaluateDivider(double voltage, const TDividerOptions& options, const T
     return d;
 }
 
-TDividerResult DesignDivider(double voltage, const TDividerOptions& options)
+std::string DividerVoltageRefusal(double voltage)
 {
     if (voltage <= 0)
-        return TDividerResult::Refused(Tr(NotPositive));
+        return Tr(NotPositive);
     if (voltage <= DividerSupply)
-        return TDividerResult::Refused(Tr(NoDividerNeeded));
+        return Tr(NoDividerNeeded);
     if (voltage > DividerLargestVoltage)
-        return TDividerResult::Refused(Tr(TooHigh));
+        return Tr(TooHigh);
+    return {};
+}
+
+TDividerResult DesignDivider(double voltage, const TDividerOptions& options)
+{
+    if (std::string refusal = DividerVoltageRefusal(voltage); !refusal.empty())
+        return TDividerResult::Refused(std::move(refusal));
 
     const double t = SeriesTolerance(options.Series);
     const TResistorRating rating = SizeRating(options.Size);

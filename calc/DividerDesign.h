@@ -87,8 +87,11 @@ double DividerLargestSpan(TESeries series);
 // The clearance an uncoated board needs between conductors this many volts apart, in mm.
 double BoardSpacingMm(double volts);
 
-// Refuses voltages up to 5 V (no divider needed; says what to use instead) and above 1000 V,
-// in the current language.
+// Why no divider is designed for the voltage, in the current language: up to 5 V none is needed
+// (and it says what to use instead), above 1000 V it is not done here. Empty for the rest.
+std::string DividerVoltageRefusal(double voltage);
+
+// Refuses what DividerVoltageRefusal names.
 TDividerResult DesignDivider(double voltage, const TDividerOptions& options = {});
 
 // What the parts give at voltage (above 5 V), with a warning for every rule they break.

@@ -34,18 +34,6 @@ std::size_t Width(const std::string& text)
         std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-std::vector<std::string> Fields(const TPart& part)
-{
-    return {part.Position,
-            part.Kind,
-            part.Value,
-            part.Grade,
-            part.Power,
-            part.Volts,
-            std::to_string(part.Quantity),
-            part.Note};
-}
-
 std::string CsvField(const std::string& text)
 {
     if (text.find_first_of(",\"\r\n") == std::string::npos)
@@ -134,6 +122,18 @@ std::vector<TPart> PartsList(const TDivider& d)
     return parts;
 }
 
+std::vector<std::string> PartFields(const TPart& part)
+{
+    return {part.Position,
+            part.Kind,
+            part.Value,
+            part.Grade,
+            part.Power,
+            part.Volts,
+            std::to_string(part.Quantity),
+            part.Note};
+}
+
 std::vector<std::string> PartsListHeader()
 {
     return {Tr("Позиция"),  Tr("Что это"),    Tr("Номинал"), Tr("Ряд, допуск"),
@@ -144,7 +144,7 @@ std::string PartsListText(const std::vector<TPart>& parts)
 {
     std::vector<std::vector<std::string>> rows{PartsListHeader()};
     for (const TPart& part : parts)
-        rows.push_back(Fields(part));
+        rows.push_back(PartFields(part));
     std::vector<std::size_t> widths(rows.front().size(), 0);
     for (auto& row : rows)
         for (std::size_t i = 0; i < row.size(); ++i) {
@@ -169,7 +169,7 @@ std::string PartsListCsv(const std::vector<TPart>& parts)
 {
     std::vector<std::vector<std::string>> rows{PartsListHeader()};
     for (const TPart& part : parts)
-        rows.push_back(Fields(part));
+        rows.push_back(PartFields(part));
     std::string text;
     for (const auto& row : rows) {
         for (std::size_t i = 0; i < row.size(); ++i)

@@ -32,6 +32,8 @@ std::vector<TPart> PartsList(const TDivider& divider);
 
 // The column titles, in the order of TPart's fields.
 std::vector<std::string> PartsListHeader();
+// A part's fields as text, in the header's order.
+std::vector<std::string> PartFields(const TPart& part);
 
 // The list as aligned text for the clipboard, a header line first, lines ended by LF.
 std::string PartsListText(const std::vector<TPart>& parts);

@@ -119,11 +119,6 @@ TSheetSection SafetySection(const TDivider& d)
     return s;
 }
 
-std::vector<std::string> PartRow(const TPart& p)
-{
-    return {p.Position, p.Kind, p.Value, p.Grade, p.Power, p.Volts, N(p.Quantity), p.Note};
-}
-
 } // namespace
 
 TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, int voltage, const TDividerOptions& options,
@@ -155,7 +150,7 @@ TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, int voltage, const 
     sheet.PartsHeading = Tr("Детали");
     sheet.PartsHeader = PartsListHeader();
     for (const TPart& part : parts)
-        sheet.Parts.push_back(PartRow(part));
+        sheet.Parts.push_back(PartFields(part));
     sheet.Sections = {TrimmerSection(voltage, d, design.Display)};
     if (const TSheetSection safety = SafetySection(d); !safety.Lines.empty())
         sheet.Sections.push_back(safety);

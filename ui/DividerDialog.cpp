@@ -322,8 +322,7 @@ void TDividerDialog::ShowDesign()
     m_parts->setHeaderLabels(header);
     for (const TPart& part : PartsList(m_design->Divider)) {
         QStringList fields;
-        for (const std::string& field : {part.Position, part.Kind, part.Value, part.Grade, part.Power,
-                                         part.Volts, std::to_string(part.Quantity), part.Note})
+        for (const std::string& field : PartFields(part))
             fields << (field.empty() ? QStringLiteral("—") : FromStd(field));
         auto* item = new QTreeWidgetItem(m_parts, fields);
         item->setToolTip(7, fields.last());
