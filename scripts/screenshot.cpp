@@ -232,6 +232,7 @@ int main(int argc, char* argv[])
     k->setCursorPosition(0);
     QTest::keyClicks(k, QStringLiteral("0,200"));
     ok = SaveShot(&form, in("stale.png")) && ok;
+    type("MaskEdit1", QStringLiteral("0,100")); // the model's pictures are of the worked example's K
     pages->setCurrentIndex(0);
     ok = SaveDialogShot(
              BuildMessageBox(bkQuestion,
