@@ -27,8 +27,10 @@ set(CPACK_DEBIAN_PACKAGE_SECTION electronics)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MARVESTO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Qt loads its platform plugins and its Russian texts at run time, where dpkg-shlibdeps cannot
-# see them; without the plugins the window cannot open, without the texts its dialogs speak English.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
+# Qt loads its platform plugins, its SVG image plugin and its Russian texts at run time, where
+# dpkg-shlibdeps cannot see them; without the platform plugins the window cannot open, without the
+# SVG one the pictures stay empty at a pixel ratio not rendered at build time, and without the
+# texts its dialogs speak English.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n")
 
 include(CPack)

@@ -10,17 +10,32 @@ namespace {
 // Set once at start, before any thread that reads files begins.
 std::atomic<TLanguage> language{TLanguage::Russian};
 
-// Filled at start, as the tables are handed over, before any thread reads them.
+// Filled at start, before any thread reads them, and only once English is chosen: a Russian
+// start never reads the English texts.
 std::unordered_map<std::string_view, std::string_view>& EnglishTexts()
 {
     static std::unordered_map<std::string_view, std::string_view> texts;
     return texts;
 }
 
-std::vector<const TTranslation*>& TablesTaken()
+std::vector<std::span<const TTranslation>>& TablesTaken()
 {
-    static std::vector<const TTranslation*> tables;
+    static std::vector<std::span<const TTranslation>> tables;
     return tables;
+}
+
+std::size_t& TablesIndexed()
+{
+    static std::size_t indexed = 0;
+    return indexed;
+}
+
+void IndexTables()
+{
+    const auto& tables = TablesTaken();
+    for (auto& indexed = TablesIndexed(); indexed < tables.size(); ++indexed)
+        for (const TTranslation& entry : tables[indexed])
+            EnglishTexts().emplace(entry.Russian, entry.English);
 }
 
 } // namespace
@@ -28,11 +43,12 @@ std::vector<const TTranslation*>& TablesTaken()
 void AddEnglish(std::span<const TTranslation> table)
 {
     auto& taken = TablesTaken();
-    if (table.empty() || std::find(taken.begin(), taken.end(), table.data()) != taken.end())
+    const auto same = [&table](std::span<const TTranslation> t) { return t.data() == table.data(); };
+    if (table.empty() || std::any_of(taken.begin(), taken.end(), same))
         return;
-    taken.push_back(table.data());
-    for (const TTranslation& entry : table)
-        EnglishTexts().emplace(entry.Russian, entry.English);
+    taken.push_back(table);
+    if (language == TLanguage::English)
+        IndexTables();
 }
 
 TLanguageOption ScanLanguageOption(const std::vector<std::string_view>& words)
@@ -74,6 +90,8 @@ TRussianPlural RussianPlural(std::int64_t n)
 void SetLanguage(TLanguage chosen)
 {
     language = chosen;
+    if (chosen == TLanguage::English)
+        IndexTables();
 }
 
 TLanguage CurrentLanguage()

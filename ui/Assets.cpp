@@ -5,19 +5,12 @@
 
 #include <QIconEngine>
 #include <QPainter>
-#ifdef MARVESTO_QT_SVG
-#include <QSvgRenderer>
-#endif
 
 namespace {
 
 void PaintSvg(QPainter* painter, const QString& path, const QRect& rect)
 {
-#ifdef MARVESTO_QT_SVG
-    QSvgRenderer(path).render(painter, rect);
-#else
     painter->drawPixmap(rect, RenderSvg(path, rect.size(), painter->device()->devicePixelRatioF()));
-#endif
 }
 
 // Draws the icon's SVG at the size asked, so every size and pixel ratio is sharp; a QIcon of the

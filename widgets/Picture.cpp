@@ -7,8 +7,8 @@
 
 #ifdef MARVESTO_QT_SVG
 #include <QHash>
+#include <QImageReader>
 #include <QResource>
-#include <QSvgRenderer>
 
 #include <cstring>
 #else
@@ -122,12 +122,16 @@ QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio
         pixmap.setDevicePixelRatio(devicePixelRatio);
         return pixmap;
     }
+    // Qt's SVG image plugin, loaded only now: the program does not link Qt SVG, which would cost
+    // every start its memory. Over the whole rounded-up pixels, as the renderings made at build
+    // time are.
     QPixmap pixmap = Transparent(size, devicePixelRatio);
-    QSvgRenderer renderer(path);
-    if (renderer.isValid()) {
+    QImageReader reader(path, "svg");
+    reader.setScaledSize(pixmap.size());
+    const QImage drawn = reader.read();
+    if (!drawn.isNull()) {
         QPainter painter(&pixmap);
-        // Over the whole rounded-up pixels, as the renderings made at build time are.
-        renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(pixmap.size()) / devicePixelRatio));
+        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixmap.size()) / devicePixelRatio), drawn);
     }
 #else
     QPixmap pixmap = Transparent(size, devicePixelRatio);
@@ -153,7 +157,7 @@ QSize SvgSize(const QString& path)
         return *known;
     const TPrerendered own(path, 100);
     const QSize size =
-        own.Valid() ? QSize(int(own.width), int(own.height)) : QSvgRenderer(path).defaultSize();
+        own.Valid() ? QSize(int(own.width), int(own.height)) : QImageReader(path, "svg").size();
     sizes.insert(path, size);
     return size;
 #else
