@@ -24,14 +24,6 @@ QSize PixelsFor(const QSize& size, qreal devicePixelRatio)
             int(std::ceil(size.height() * devicePixelRatio))};
 }
 
-QPixmap Transparent(const QSize& size, qreal devicePixelRatio)
-{
-    QPixmap pixmap(PixelsFor(size, devicePixelRatio));
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    pixmap.fill(Qt::transparent);
-    return pixmap;
-}
-
 #ifdef MARVESTO_QT_SVG
 // The build draws each SVG resource X.svg at the usual pixel ratios as X.svg.<percent>.raw
 // (ui/CMakeLists.txt, scripts/rendersvg.cpp): showing those at start is much quicker than
@@ -113,38 +105,38 @@ QImage RenderingFor(const QString& path, const QSizeF& pixels)
 
 } // namespace
 
-QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio)
+QImage RenderSvgImage(const QString& path, const QSize& size, qreal devicePixelRatio)
 {
+    const QSize pixels = PixelsFor(size, devicePixelRatio);
+    QImage image;
 #ifdef MARVESTO_QT_SVG
-    const QImage prerendered = PrerenderedFor(path, PixelsFor(size, devicePixelRatio));
-    if (!prerendered.isNull()) {
-        QPixmap pixmap = QPixmap::fromImage(prerendered);
-        pixmap.setDevicePixelRatio(devicePixelRatio);
-        return pixmap;
-    }
-    // Qt's SVG image plugin, loaded only now: the program does not link Qt SVG, which would cost
-    // every start its memory. Over the whole rounded-up pixels, as the renderings made at build
-    // time are.
-    QPixmap pixmap = Transparent(size, devicePixelRatio);
-    QImageReader reader(path, "svg");
-    reader.setScaledSize(pixmap.size());
-    const QImage drawn = reader.read();
-    if (!drawn.isNull()) {
-        QPainter painter(&pixmap);
-        painter.drawImage(QRectF(QPointF(0, 0), QSizeF(pixmap.size()) / devicePixelRatio), drawn);
+    image = PrerenderedFor(path, pixels);
+    if (image.isNull()) {
+        // Qt's SVG image plugin, loaded only now: the program does not link Qt SVG, which would
+        // cost every start its memory. Over the whole rounded-up pixels, as the renderings made at
+        // build time are.
+        QImageReader reader(path, "svg");
+        reader.setScaledSize(pixels);
+        image = reader.read();
     }
 #else
-    QPixmap pixmap = Transparent(size, devicePixelRatio);
-    const QImage image = RenderingFor(path, QSizeF(size) * devicePixelRatio);
-    if (!image.isNull()) {
-        // Pixel for pixel where the ratio is one rendered; else scaled smoothly to the pixels.
-        pixmap = QPixmap::fromImage(
-            image.size() == pixmap.size()
-                ? image
-                : image.scaled(pixmap.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
-        pixmap.setDevicePixelRatio(devicePixelRatio);
-    }
+    image = RenderingFor(path, QSizeF(pixels));
 #endif
+    if (image.isNull()) {
+        image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+    } else if (image.size() != pixels) {
+        // Pixel for pixel where the ratio is one rendered; else scaled smoothly to the pixels.
+        image = image.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    image.setDevicePixelRatio(devicePixelRatio);
+    return image;
+}
+
+QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio)
+{
+    QPixmap pixmap = QPixmap::fromImage(RenderSvgImage(path, size, devicePixelRatio));
+    pixmap.setDevicePixelRatio(devicePixelRatio);
     return pixmap;
 }
 
@@ -169,20 +161,20 @@ void TPicture::setSvg(const QString& path)
 {
     m_path = path;
     m_size = SvgSize(path);
-    m_pixmap = QPixmap();
+    m_image = QImage();
     update();
 }
 
-QPixmap TPicture::pixmap() const
+QImage TPicture::image() const
 {
     const qreal ratio = devicePixelRatioF();
-    if (m_pixmap.isNull() || m_pixmap.devicePixelRatio() != ratio)
-        m_pixmap = RenderSvg(m_path, m_size, ratio);
-    return m_pixmap;
+    if (m_image.isNull() || m_image.devicePixelRatio() != ratio)
+        m_image = RenderSvgImage(m_path, m_size, ratio);
+    return m_image;
 }
 
 void TPicture::paintEvent(QPaintEvent*)
 {
     if (!m_path.isEmpty())
-        QPainter(this).drawPixmap(0, 0, pixmap());
+        QPainter(this).drawImage(QPointF(0, 0), image());
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QImage>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -16,8 +17,9 @@ public:
     void setSvg(const QString& path);
     QString svg() const { return m_path; }
     QSize pictureSize() const { return m_size; }
-    // The drawing as painted at the widget's present device pixel ratio.
-    QPixmap pixmap() const;
+    // The drawing as painted at the widget's present device pixel ratio. Kept as an image, in
+    // the grey format of a rendering made grey: a pixmap would hold it at four bytes a pixel.
+    QImage image() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -25,11 +27,12 @@ protected:
 private:
     QString m_path;
     QSize m_size;
-    mutable QPixmap m_pixmap;
+    mutable QImage m_image;
 };
 
-// The SVG drawn into `size` logical pixels at `devicePixelRatio`; a transparent pixmap where the
-// file cannot be read.
+// The SVG drawn into `size` logical pixels at `devicePixelRatio`; transparent where the file
+// cannot be read.
+QImage RenderSvgImage(const QString& path, const QSize& size, qreal devicePixelRatio);
 QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio);
 // The size the SVG gives itself, or an empty size.
 QSize SvgSize(const QString& path);
