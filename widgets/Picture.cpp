@@ -120,7 +120,8 @@ QImage RenderSvgImage(const QString& path, const QSize& size, qreal devicePixelR
         image = reader.read();
     }
 #else
-    image = RenderingFor(path, QSizeF(pixels));
+    // The exact ratio, not the rounded-up pixels, picks the rendering: 362.5 pixels are 125 %.
+    image = RenderingFor(path, QSizeF(size) * devicePixelRatio);
 #endif
     if (image.isNull()) {
         image = QImage(pixels, QImage::Format_ARGB32_Premultiplied);

@@ -132,44 +132,16 @@ check_manual() {
   done
 }
 
-# A display number no X server on this machine holds: no lock file, no socket file, and no
-# abstract socket. The last matters where a server in another mount namespace shares the network
-# one: Xvfb would take the number (its lock file is not in our /tmp), and clients would reach the
-# other server first and be refused.
-display_is_free() {
-  local n=$1
-  [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ] &&
-    ! grep -qF "@/tmp/.X11-unix/X$n" /proc/net/unix 2>/dev/null
-}
-
-# Starts Xvfb on a free display and waits until it answers; tries other numbers if it cannot.
-start_virtual_screen() {
-  local n=$((200 + RANDOM % 600)) tries xvfb
-  for tries in $(seq 1 20); do
-    n=$((n + tries))
-    display_is_free $n || continue
-    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>"$work/xvfb.log" &
-    xvfb=$!
-    pids+=("$xvfb")
-    for _ in $(seq 1 100); do
-      kill -0 "$xvfb" 2>/dev/null || break
-      if xwininfo -display ":$n" -root >/dev/null 2>&1; then
-        DISPLAY=:$n
-        export DISPLAY
-        return 0
-      fi
-      sleep 0.1
-    done
-    kill "$xvfb" 2>/dev/null || true
-  done
-  cat "$work/xvfb.log"
-  fail "no virtual screen could be started"
-}
-
 # Starts the installed program on a virtual screen and waits for its main window to be mapped.
 check_starts() {
   local program=$root/usr/bin/marvesto
-  start_virtual_screen
+  # shellcheck source=SCRIPTDIR/../../scripts/virtual-screen
+  . "$(dirname "$0")/../../scripts/virtual-screen"
+  start_virtual_screen "$work/xvfb.log" || {
+    cat "$work/xvfb.log"
+    fail "no virtual screen could be started"
+  }
+  pids+=("$VIRTUAL_SCREEN_PID")
 
   "$program" >"$work/out.log" 2>&1 &
   local app=$! win
