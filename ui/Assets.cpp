@@ -8,11 +8,6 @@
 
 namespace {
 
-void PaintSvg(QPainter* painter, const QString& path, const QRect& rect)
-{
-    painter->drawPixmap(rect, RenderSvg(path, rect.size(), painter->device()->devicePixelRatioF()));
-}
-
 // Draws the icon's SVG at the size asked, so every size and pixel ratio is sharp; a QIcon of the
 // file would need Qt's SVG icon engine plugin, which a static build must import by hand.
 class TSvgIconEngine final : public QIconEngine
@@ -22,7 +17,7 @@ public:
 
     void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
     {
-        PaintSvg(painter, m_path, rect);
+        painter->drawImage(rect, RenderSvgImage(m_path, rect.size(), painter->device()->devicePixelRatioF()));
     }
     QPixmap pixmap(const QSize& size, QIcon::Mode, QIcon::State) override
     {

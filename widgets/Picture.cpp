@@ -136,9 +136,7 @@ QImage RenderSvgImage(const QString& path, const QSize& size, qreal devicePixelR
 
 QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio)
 {
-    QPixmap pixmap = QPixmap::fromImage(RenderSvgImage(path, size, devicePixelRatio));
-    pixmap.setDevicePixelRatio(devicePixelRatio);
-    return pixmap;
+    return QPixmap::fromImage(RenderSvgImage(path, size, devicePixelRatio));
 }
 
 QSize SvgSize(const QString& path)

@@ -5,7 +5,6 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 namespace {
@@ -14,7 +13,7 @@ constexpr double ReadableRatio = 4.5;
 const char* const WarningProperty = "marvestoWarning";
 
 // x^2.4 as x^2 times the fifth root of x^2, by Newton's method from above: the first paint needs
-// it, and std::pow there brought 0.2 MB of the maths library's code and tables into memory.
+// it, and std::pow there brought 0.1 MB of the maths library's code and tables into memory.
 double Power2_4(double x)
 {
     const double square = x * x;
