@@ -4,6 +4,8 @@
 // turned into { ok: false, kind, message } so that no exception reaches the page.
 
 #include "CalcTypes.h"
+#include "DividerDesign.h"
+#include "Formula.h"
 #include "Language.h"
 
 #include <emscripten/val.h>
@@ -38,6 +40,11 @@ val FormulaToJs(const TFormula& formula);
 // 24 numbers 0..255; std::nullopt for anything else.
 std::optional<TParamBlock> BlockFromJs(const val& array);
 val BlockToJs(const TParamBlock& block);
+
+// The divider's choices as the page offers them: series "E12", "E24", "E96"; sizes "0.25", "0.5", "1"
+// (watts), each with its name in the current language. Unknown ids take the designer's defaults.
+val DividerChoices();
+TDividerOptions OptionsFromJs(const val& options);
 
 // "ru" or "en"; any other code leaves the language as it is. Returns the current code.
 std::string SetLanguageCode(const std::string& code);
