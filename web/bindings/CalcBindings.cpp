@@ -101,15 +101,22 @@ bool DisplayFormulaOffer(val formulaObject, std::string voltageText)
     }
 }
 
+// The window gives A its 10 once the voltage is a whole number, before the preset can fail on it:
+// setsMultiplier says whether a failure came after that.
 val Preset(std::string voltageText)
 {
-    return Guarded([&] {
-        const TDividerPreset preset = DividerPreset(ParseInteger(voltageText));
-        val result = Accepted();
-        result.set("formula", FormulaToJs(HeldFormula(preset)));
-        result.set("caption", preset.ResistorCaption);
-        return result;
+    bool multiplierSet = false;
+    val result = Guarded([&] {
+        const int voltage = ParseInteger(voltageText);
+        multiplierSet = true;
+        const TDividerPreset preset = DividerPreset(voltage);
+        val accepted = Accepted();
+        accepted.set("formula", FormulaToJs(HeldFormula(preset)));
+        accepted.set("caption", preset.ResistorCaption);
+        return accepted;
     });
+    result.set("setsMultiplier", multiplierSet);
+    return result;
 }
 
 val BadBlock()
@@ -329,6 +336,17 @@ val RunModel(val fields, int firmware, val signalObject)
     });
 }
 
+val ModelConstants()
+{
+    val constants = val::object();
+    constants.set("smallStep", SmallStep);
+    constants.set("rampUpdates", RampUpdates);
+    constants.set("stepAfter", StepAfter);
+    constants.set("defaultUpdates", DefaultModelUpdates);
+    constants.set("largestInput", LargestInput);
+    return constants;
+}
+
 val Defaults()
 {
     return InputToJs(InputFromJs(val::undefined()));
@@ -394,4 +412,5 @@ EMSCRIPTEN_BINDINGS(marvesto_calc)
     function("displayFormula", &DisplayFormulaFor);
     function("checkModel", &CheckModel);
     function("runModel", &RunModel);
+    function("modelConstants", &ModelConstants);
 }
