@@ -703,6 +703,9 @@ TEST_F(Files, ANameOfTheLongestLengthIsWritten)
 // whole and nothing beside it.
 TEST_F(Files, AKillWhileWritingLeavesNothingBehind)
 {
+#ifndef O_TMPFILE
+    GTEST_SKIP() << "no unnamed files here: a new file is written under a temporary name until complete";
+#endif
     Put(Path("old.hex"), "old");
     const std::string big(100000, 'x');
     for (const char* name : {"old.hex", "new.hex"}) {
