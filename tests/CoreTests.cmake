@@ -6,6 +6,7 @@ add_executable(calc_tests
   ${tests_dir}/calc/ParseNumbersTest.cpp
   ${tests_dir}/calc/CheckInputTest.cpp
   ${tests_dir}/calc/FieldsTest.cpp
+  ${tests_dir}/calc/ValuesFragmentTest.cpp
   ${tests_dir}/calc/ParamBlockTest.cpp
   ${tests_dir}/calc/DividerPresetTest.cpp
   ${tests_dir}/calc/CalibrateTest.cpp
