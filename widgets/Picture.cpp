@@ -17,6 +17,16 @@ QString Rendered(const QString& path, int percent)
     return path + QLatin1Char('.') + QString::number(percent) + QStringLiteral(".png");
 }
 
+// Read as PNG only: guessing the format would load every image plugin first.
+class TRenderedReader : public QImageReader
+{
+public:
+    TRenderedReader(const QString& path, int percent) : QImageReader(Rendered(path, percent), "png")
+    {
+        setAutoDetectImageFormat(false);
+    }
+};
+
 // The pixels that cover `size` logical pixels, rounded up.
 QSize PixelsFor(const QSize& size, qreal devicePixelRatio)
 {
@@ -30,7 +40,7 @@ QImage Drawn(const QString& path, qreal ratio, const QSize& pixels)
 {
     for (int percent : RenderedPercents)
         if (std::abs(percent - ratio * 100) < 1e-6)
-            if (QImage image(Rendered(path, percent)); !image.isNull())
+            if (QImage image = TRenderedReader(path, percent).read(); !image.isNull())
                 return image;
     QImageReader reader(path, "svg");
     reader.setScaledSize(pixels);
@@ -38,7 +48,7 @@ QImage Drawn(const QString& path, qreal ratio, const QSize& pixels)
         return image;
     QImage best;
     for (int percent : RenderedPercents) {
-        QImage image(Rendered(path, percent));
+        QImage image = TRenderedReader(path, percent).read();
         if (image.isNull())
             continue;
         best = image;
@@ -82,7 +92,7 @@ QSize SvgSize(const QString& path)
     static QHash<QString, QSize> sizes;
     if (const auto known = sizes.constFind(path); known != sizes.cend())
         return *known;
-    const QSize size = QImageReader(Rendered(path, 100)).size();
+    const QSize size = TRenderedReader(path, 100).size();
     sizes.insert(path, size);
     return size;
 }
