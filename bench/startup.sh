@@ -24,10 +24,8 @@ trap 'rm -rf "$work"' EXIT
 
 half=$(((runs + 1) / 2))
 memory_runs=$(((half + 2) / 3))
-pass=0
-for order in "${programs[*]}" "${reversed[*]}"; do
-  read -r -a list <<<"$order"
-  pass=$((pass + 1))
+for pass in 1 2; do
+  if [ "$pass" = 1 ]; then list=("${programs[@]}"); else list=("${reversed[@]}"); fi
   # hyperfine's warnings about outliers are expected on a busy machine; its errors are shown.
   if ! hyperfine --style none --warmup 3 --runs "$half" --export-json "$work/times$pass.json" -N "${list[@]}" \
     >/dev/null 2>"$work/hyperfine.err"; then
