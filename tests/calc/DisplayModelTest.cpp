@@ -349,7 +349,7 @@ TEST(DisplayModel, EachOptionMovesANumber)
         std::int64_t highest;
     };
     const OptionCase cases[] = {
-        // Without noise the display sits on 399 for ten updates with K 0,100, for one with 0,500.
+        // Without noise the display sits on 399 for eleven updates with K 0,100, for two with 0,500.
         {"K 0,100 without noise", worked, 0, 17, 400, 59, 59, 400, 400},
         {"K 0,500 without noise", With(worked, 500, 750, 5, 5), 0, 4, 400, 72, 72, 400, 400},
         {"the worked example", worked, 3, 17, 400, 45, 59, 399, 400},

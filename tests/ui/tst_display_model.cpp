@@ -157,8 +157,8 @@ private slots:
                                 "скругления — 1 обновление (20 циклов)."));
     }
 
-    // The summaries say what the plot shows: without noise K 0,100 sits on 399 for ten updates
-    // and K 0,500 for one; with the noise, K is told by the share of updates on 400.
+    // The summaries say what the plot shows: without noise K 0,100 sits on 399 for eleven updates
+    // and K 0,500 for two; with the noise, K is told by the share of updates on 400.
     void summariesTellKApart_data()
     {
         QTest::addColumn<int>("noise");
