@@ -24,14 +24,24 @@ let scaleShown = false;
 
 const flat = (text) => text.split(/\s+/).filter(Boolean).join(' ');
 
+// The words of Qt's own buttons, which its translations give the window.
+const QtEnglish = new Map([['Да', 'Yes'], ['Нет', 'No']]);
+
 // The window's text in the page's language; %1, %2 … filled in order.
 function tr(russian, ...args) {
   let text = russian;
   if (language === 'en' && english) {
-    const found = english.get(flat(russian));
+    const found = english.get(flat(russian)) ?? QtEnglish.get(russian);
     if (typeof found === 'string') text = found;
   }
   return args.reduce((t, a, i) => t.replaceAll(`%${i + 1}`, String(a)), text);
+}
+
+// The window's labels break their lines for its fixed widths; the page keeps only the breaks
+// before a new sentence and lets the rest flow.
+function Paragraphs(text) {
+  const lines = text.split(/\r?\n/).map((l) => l.trim()).filter(Boolean);
+  return lines.reduce((all, line) => (all ? all + (/^[A-ZА-ЯЁ(\[]/.test(line) ? '\n' : ' ') + line : line), '');
 }
 
 // A message as the window's boxes show it: its line breaks, whichever way round.
@@ -43,14 +53,14 @@ async function LoadEnglish() {
   english = new Map();
   for (const context of Object.values(byContext))
     for (const [source, translation] of Object.entries(context))
-      if (!english.has(flat(source))) english.set(flat(source), typeof translation === 'string' ? flat(translation) : translation);
+      if (!english.has(flat(source))) english.set(flat(source), translation);
 }
 
 function ShowTexts() {
   document.documentElement.lang = language;
   for (const el of document.querySelectorAll('[data-tr]')) {
-    if (!el.dataset.ru) el.dataset.ru = flat(el.textContent);
-    el.textContent = tr(el.dataset.ru);
+    if (!el.dataset.ru) el.dataset.ru = el.textContent;
+    el.textContent = Paragraphs(tr(el.dataset.ru));
   }
   for (const el of document.querySelectorAll('[data-tr-title]')) el.title = tr(el.dataset.trTitle);
   for (const img of document.querySelectorAll('img[data-src-en]')) {
