@@ -30,7 +30,7 @@ describe('the site', () => {
     server.sent.length = 0;
     const { context, page, foreign, errors } = await OpenPage(browser, server.url);
     try {
-      await page.waitForFunction(() => navigator.serviceWorker.controller !== null || navigator.serviceWorker.ready);
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
       const bytes = server.sent.reduce((sum, r) => sum + r.bytes, 0);
       const paths = server.sent.map((r) => r.path);
       console.log(`first load: ${bytes} bytes compressed in ${paths.length} requests`);

@@ -28,8 +28,16 @@ export async function Serve(dir = WebDir) {
     if (!file.startsWith(dir)) return res.writeHead(403).end();
     if (existsSync(file) && statSync(file).isDirectory()) file = join(file, 'index.html');
     if (!existsSync(file)) return res.writeHead(404).end();
+    // Revalidated as a static server answers it: unchanged files cost a 304, no body.
+    const modified = statSync(file).mtime.toUTCString();
+    if (req.headers['if-modified-since'] === modified) {
+      sent.push({ path, bytes: 0 });
+      return res.writeHead(304).end();
+    }
     let body = readFileSync(file);
-    const headers = { 'Content-Type': Types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache' };
+    const headers = {
+      'Content-Type': Types[extname(file)] || 'application/octet-stream', 'Cache-Control': 'no-cache', 'Last-Modified': modified,
+    };
     if (/\bgzip\b/.test(req.headers['accept-encoding'] || '')) {
       body = gzipSync(body, { level: 9 });
       headers['Content-Encoding'] = 'gzip';
