@@ -6,7 +6,6 @@
 // carries the fields so that a link opens the same block.
 
 const $ = (id) => document.getElementById(id);
-const AppTitle = 'Marvesto';
 const LanguageKey = 'marvesto-language';
 
 let core = null;
@@ -156,6 +155,8 @@ async function AskYesNo(text) {
 
 const SpinIds = ['SpinEdit1', 'SpinEdit2', 'SpinEdit3', 'SpinEdit4', 'SpinEdit5', 'SpinEdit6', 'SpinEdit7'];
 const MaskIds = ['MaskEdit1', 'MaskEdit2', 'MaskEdit4'];
+const FormulaIds = ['SpinEdit1', 'SpinEdit2', 'SpinEdit3'];
+const ReadingIds = ['ShownEdit', 'TrueEdit', 'SecondShownEdit', 'SecondTrueEdit'];
 
 // An integer spin field's value: its text as a whole number, else the field's minimum.
 function SpinValue(id) {
@@ -264,8 +265,9 @@ function SwitchClick(box) {
   FieldsChanged();
 }
 
-// A block read back, or a link, fills every field as the option boxes would have left them.
-function ShowFields(fields) {
+// A block read back, or a link, fills every field as the option boxes would have left them; a
+// link sets the base too, a block has none.
+function ShowFields(fields, { withBase = false } = {}) {
   const input = fields.input;
   SetSpin('SpinEdit1', input.Multiplier);
   SetSpin('SpinEdit2', input.Divisor);
@@ -281,7 +283,7 @@ function ShowFields(fields) {
   SetSpin('SpinEdit7', input.JumpThreshold);
   SetSwitch('CheckBox4', fields.StepOn);
   SetMasked('MaskEdit4', input.StepText);
-  if (input.Base) $(input.Base === 'int' ? 'RadioButton1' : 'RadioButton2').checked = true;
+  if (withBase && input.Base) $(input.Base === 'int' ? 'RadioButton1' : 'RadioButton2').checked = true;
   FormulaChanged();
 }
 
@@ -552,12 +554,17 @@ function KeepAddress() {
 // A link's values fill the fields whole and are calculated; a link the core refuses leaves the
 // fields as they start and shows why.
 function OpenAddress() {
-  const fragment = decodeURIComponent(location.hash.slice(1));
+  let fragment = location.hash.slice(1);
+  try {
+    fragment = decodeURIComponent(fragment);
+  } catch {
+    // left as typed: the core words what is wrong with it
+  }
   if (!fragment) return;
   const result = core.parseFragment(fragment);
   if (!result.ok) return ShowFailure(result);
   if (result.voltageText !== undefined) $('Edit1').value = result.voltageText;
-  ShowFields(result.fields);
+  ShowFields(result.fields, { withBase: true });
   Calculate();
 }
 
@@ -905,9 +912,13 @@ function Connect() {
   $('LanguageButton').addEventListener('click', () => SetLanguage(language === 'en' ? 'ru' : 'en'));
   for (const box of Object.keys(Switches)) $(box).addEventListener('change', () => SwitchClick(box));
   for (const id of SpinIds) {
-    $(id).addEventListener('change', () => { ClampSpin(id); FieldsChanged(); });
+    $(id).addEventListener('change', () => {
+      ClampSpin(id);
+      if (FormulaIds.includes(id)) FormulaChanged();
+      FieldsChanged();
+    });
     $(id).addEventListener('input', () => {
-      if (['SpinEdit1', 'SpinEdit2', 'SpinEdit3'].includes(id)) FormulaChanged();
+      if (FormulaIds.includes(id)) FormulaChanged();
       FieldsChanged();
     });
   }
@@ -931,8 +942,7 @@ function Connect() {
     TakeFormula(result.formula);
   });
   $('CalibrateButton').addEventListener('click', CalibrateClick);
-  for (const id of ['ShownEdit', 'TrueEdit', 'SecondShownEdit', 'SecondTrueEdit'])
-    $(id).addEventListener('input', () => { readUnder = ReadFormula(); });
+  for (const id of ReadingIds) $(id).addEventListener('input', () => { readUnder = ReadFormula(); });
   $('DesignDividerButton').addEventListener('click', DesignDividerClick);
   $('TakeFormulaButton').addEventListener('click', () => { if (divider.design) TakeFormula(divider.design.display.formula); });
   $('CopyButton').addEventListener('click', () => Copy(DividerReportText()));
@@ -956,15 +966,15 @@ function Connect() {
     e.target.value = '';
     if (file) await Load(file);
   });
-  // Enter calculates, from any field of the form.
-  $('Fields').addEventListener('submit', (e) => { e.preventDefault(); Calculate(); });
-  $('Fields').addEventListener('keydown', (e) => {
-    if (e.key === 'Enter' && e.target instanceof HTMLInputElement && e.target.type !== 'file') {
-      e.preventDefault();
-      if (e.target.type === 'number') ClampSpin(e.target.id);
-      if (['ShownEdit', 'TrueEdit', 'SecondShownEdit', 'SecondTrueEdit'].includes(e.target.id)) CalibrateClick();
-      else Calculate();
-    }
+  // Enter calculates from any field of the window; a button takes it as its own click, and the
+  // readings' Enter applies them, which calculates too.
+  $('Fields').addEventListener('submit', (e) => e.preventDefault());
+  $('Form1').addEventListener('keydown', (e) => {
+    if (e.key !== 'Enter' || !(e.target instanceof HTMLInputElement) || e.target.type === 'file') return;
+    e.preventDefault();
+    if (e.target.type === 'number') ClampSpin(e.target.id);
+    if (ReadingIds.includes(e.target.id)) CalibrateClick();
+    else Calculate();
   });
   AcceptDrops();
 }
