@@ -4,7 +4,7 @@
 
 import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { copyFileSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join, resolve } from 'node:path';
 import { after, before, describe, test } from 'node:test';
@@ -21,9 +21,10 @@ before(async () => {
   server = await Serve();
   browser = await Launch();
   scratch = mkdtempSync(join(tmpdir(), 'marvesto-web-'));
-  // gpasm is the reference for PIC16 hex files, as the core's own tests have it.
-  execFileSync('gpasm', ['-o', join(scratch, 'voltmeter688.hex'), join(fixtures, 'voltmeter688.asm')], { cwd: scratch });
+  // Assembled by gpasm, the reference for PIC16 hex files, as the core's own tests have it.
   firmware688 = join(scratch, 'voltmeter688.hex');
+  if (process.env.MARVESTO_FIXTURES) copyFileSync(join(process.env.MARVESTO_FIXTURES, 'voltmeter688.hex'), firmware688);
+  else execFileSync('gpasm', ['-o', firmware688, join(fixtures, 'voltmeter688.asm')], { cwd: scratch });
 });
 after(async () => {
   await browser?.close();

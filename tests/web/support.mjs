@@ -10,7 +10,7 @@ import { gzipSync } from 'node:zlib';
 import { chromium } from 'playwright-core';
 
 const top = resolve(dirname(fileURLToPath(import.meta.url)), '..', '..');
-export const WebDir = resolve(process.env.MARVESTO_WEB_DIR || join(top, 'dist', 'web'));
+export const WebDir = resolve(process.env.MARVESTO_SITE || join(top, 'dist', 'web'));
 export const Cli = resolve(process.env.MARVESTO_CLI || join(top, 'build', 'marvesto-cli'));
 
 const Types = {

@@ -450,12 +450,6 @@ const FileHint = () => tr('Блок занимает ячейки EEPROM 0–23.
 const ShowFileHint = () => { $('FileHintLabel').textContent = FileHint(); };
 const ShowFileDone = (what, name) => { $('FileHintLabel').textContent = `${tr(what)}: ${name}`; };
 
-// A refusal of what a file holds names the file, as the window's does.
-function InFile(result, name) {
-  const message = result.message.replace(/\.$/, '');
-  return { ...result, message: `${message}: ${name}` };
-}
-
 // The block of the fields as they stand: calculated first, so that the file and the panels agree;
 // a block the firmware cannot work with goes out only when the user says so.
 async function BlockToWrite() {
@@ -493,10 +487,10 @@ async function PatchClick() {
 
 async function Patch(file, block) {
   const bytes = new Uint8Array(await file.arrayBuffer());
-  const result = core.patchFirmware(bytes, block);
+  const result = core.patchFirmware(bytes, block, file.name);
   if (!result.ok) {
     ShowFileHint();
-    return ShowFailure(InFile(result, file.name));
+    return ShowFailure(result);
   }
   const name = ProposedOutput(file.name);
   Download(name, result.text, 'application/octet-stream');
@@ -505,10 +499,10 @@ async function Patch(file, block) {
 
 async function Load(file) {
   const bytes = new Uint8Array(await file.arrayBuffer());
-  const result = core.readBlock(bytes);
+  const result = core.readBlock(bytes, file.name);
   if (!result.ok) {
     ShowFileHint();
-    return ShowFailure(InFile(result, file.name));
+    return ShowFailure(result);
   }
   ShowFileDone('Загружено', file.name);
   ShowLoadedBlock(result.fields);
@@ -580,7 +574,7 @@ function DesignDividerClick() {
     if (scale.defined) {
       divider.volts = String(Math.round(scale.atFull / 10));
       divider.source = tr('Напряжение взято из загруженного блока: его A, B, C при X = 1023 показывают %1 В',
-        (scale.atFull / 10).toFixed(1).replace('.', core.decimalMark()));
+        core.formatDecimal(scale.atFull / 10, 1));
     } else {
       divider.volts = null;
       divider.source = tr('Напряжение взято из загруженного блока, но его формула не даёт полной шкалы');
@@ -659,7 +653,7 @@ function Recompute() {
   const display = result.display;
   const f = display.formula;
   $('DisplayFormulaLabel').textContent = tr('A = %1, B = %2, C = %3 при X = 1023: %4', f.Multiplier, f.Divisor, f.Offset,
-    (display.fullScale / 10 ** display.decimals).toFixed(display.decimals));
+    display.fullScaleText);
   $('DisplayFormulaLabel').title = display.line;
   const row = (cells, tag) => {
     const tr_ = document.createElement('tr');
