@@ -97,7 +97,7 @@ describe('the site', () => {
         const ok = await page.evaluate(async (src) => (await fetch(src)).ok, icon.src);
         assert.ok(ok, icon.src);
       }
-      assert.ok(manifest.icons.some((i) => i.sizes === '512x512'));
+      assert.ok(manifest.icons.some((i) => i.sizes === '192x192' && i.type === 'image/png'));
     } finally {
       await context.close();
     }

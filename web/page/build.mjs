@@ -24,7 +24,8 @@ for (const name of pageFiles) copyFileSync(join(here, name), join(out, name));
 for (const name of ['divider.svg', 'divider-en.svg', 'logo.svg', 'icon.svg'])
   copyFileSync(join(top, 'assets', name), join(out, name));
 
-for (const size of [192, 512])
+// 192 pixels is what browsers install from; any other size they take from the SVG.
+for (const size of [192])
   execFileSync('rsvg-convert', ['-w', String(size), '-h', String(size), '-o', join(out, `icon-${size}.png`),
     join(top, 'assets', 'icon.svg')]);
 
