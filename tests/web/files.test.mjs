@@ -192,10 +192,12 @@ describe('the divider and its sheet', () => {
         await page.click('#DesignDividerButton');
         await page.check(`#DividerDialog input[name=Series][value="${series}"]`);
         await page.check(`#DividerDialog input[name=Size][value="${size}"]`);
-        const report = await page.textContent('#ReportText');
-        assert.ok(report.length > 0);
-        const rows = await page.$$eval('#PartsList tbody tr', (trs) => trs.length);
-        assert.equal(rows, csv.trim().split('\n').length - 1, 'one row a part, as the CSV has');
+        // The report as "Скопировать в буфер" copies it is the tool's.
+        const plain = RunCli(['divider', '--voltage', volts, '--series', series, '--resistor', size]);
+        await page.click('#CopyButton');
+        assert.equal(Lines(await page.evaluate(() => navigator.clipboard.readText())), Lines(plain.out + plain.err));
+        const parts = await page.$$eval('#PartsList tbody tr', (trs) => trs.map((tr) => tr.cells[0].textContent));
+        assert.deepEqual(parts, csv.trim().split('\n').slice(1).map((line) => line.split(',')[0]), 'a row a part, as the CSV has');
         const formula = await page.textContent('#DisplayFormulaLabel');
         assert.match(formula, new RegExp(`A = ${cli.display_multiplier}, B = ${cli.display_divisor}, C = 0`));
         const warnings = (await page.textContent('#WarningLabel')).split('\n').filter(Boolean);

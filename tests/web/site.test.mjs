@@ -55,7 +55,7 @@ describe('the site', () => {
       for (let i = 0; i < 5; ++i) {
         await page.goto('about:blank');
         await page.goto(link + hash);
-        await page.waitForFunction(() => document.getElementById('Panel4').textContent === '14');
+        await page.waitForFunction(() => document.getElementById('Panel4')?.textContent === '14');
         times.push(await page.evaluate(() => performance.now()));
       }
       times.sort((a, b) => a - b);

@@ -691,7 +691,8 @@ async function SheetClick() {
   button.disabled = true;
   try {
     const sheet = await LoadSheetModule();
-    const result = sheet.buildSheet(ReadFields(), divider.volts, DividerOptions());
+    // The designer's voltage, a whole number by now; no date: the sheet's is today's.
+    const result = sheet.buildSheet(ReadFields(), Number(divider.volts), DividerOptions(), '');
     if (!result.ok) return ShowFailure(result);
     const name = tr('лист сборки %1 В.pdf', divider.volts.trim());
     Download(name, result.pdf, 'application/pdf');
