@@ -616,7 +616,10 @@ function FillDividerChoices() {
     }));
   };
   const chosen = DividerOptions();
-  fill($('SeriesChoices'), 'Series', choices.series, chosen.series, ['E12Button', 'E24Button', 'E96Button']);
+  // The series as the dialog names them, with their tolerance; the sizes as the core words them.
+  const tolerance = { E12: 'E12, допуск 5 %', E24: 'E24, допуск 5 %', E96: 'E96, допуск 1 %' };
+  const series = choices.series.map((c) => ({ ...c, name: tolerance[c.id] ? tr(tolerance[c.id]) : c.name }));
+  fill($('SeriesChoices'), 'Series', series, chosen.series, ['E12Button', 'E24Button', 'E96Button']);
   fill($('SizeChoices'), 'Size', choices.sizes, chosen.size, ['QuarterWattButton', 'HalfWattButton', 'OneWattButton']);
 }
 
