@@ -222,3 +222,39 @@ describe('the divider and its sheet', () => {
     });
   }
 });
+
+describe('the divider refused, and the display model', () => {
+  test('3 V: the designer shows the tool\'s refusal and offers no sheet', async () => {
+    const cli = RunCli(['divider', '--voltage', '3']);
+    assert.equal(cli.status, 1);
+    const { context, page } = await OpenPage(browser, server.url);
+    try {
+      await Fill(page, 'Edit1', '3');
+      await page.click('#DesignDividerButton');
+      assert.equal(Lines(await page.textContent('#WarningLabel')), Lines(cli.err));
+      assert.equal(await page.isDisabled('#SheetButton'), true);
+      assert.equal(await page.isDisabled('#TakeFormulaButton'), true);
+    } finally {
+      await context.close();
+    }
+  });
+
+  for (const [kind, signal, firmware] of [['smallStep', 'small', '5'], ['largeStep', 'step', '5'], ['ramp', 'ramp', '4']]) {
+    test(`the model's summary is the tool's: ${signal}, firmware ${firmware}`, async () => {
+      const cli = RunCli(['model', '--voltage', '50', '--x-step', '200:800', '--signal', signal, '--noise', '3', '--firmware', firmware]);
+      assert.equal(cli.status, 0, cli.err);
+      const { context, page } = await OpenPage(browser, server.url);
+      try {
+        await page.click('#Button2');
+        await page.click('#DisplayModelButton');
+        await page.check(`#Firmware${firmware}`);
+        await page.selectOption('#Signal', kind);
+        const summary = `${await page.textContent('#Settle')}\n${await page.textContent('#Spread')}`;
+        assert.equal(Lines(summary), Lines(cli.err));
+        assert.equal(await page.isVisible('#Plot'), true);
+      } finally {
+        await context.close();
+      }
+    });
+  }
+});
