@@ -98,7 +98,9 @@ async function SetLanguage(next) {
   // The masked fields hold the language's decimal mark, as the calculation reads them.
   const mark = core.decimalMark();
   for (const id of MaskIds) $(id).value = $(id).value.replaceAll(oldMark, mark);
-  if (calculated) calculated.input = ReadFields();
+  if (calculated)
+    for (const member of ['SmoothText', 'JumpSmoothText', 'StepText'])
+      calculated.input[member] = calculated.input[member].replaceAll(oldMark, mark);
   ShowTexts();
   if (scaleShown) ShowScale();
   if ($('DividerDialog').open) Recompute();
@@ -559,6 +561,9 @@ function OpenAddress() {
   if (!result.ok) return ShowFailure(result);
   if (result.voltageText !== undefined) $('Edit1').value = result.voltageText;
   ShowFields(result.fields, { withBase: true });
+  // A link made after "=" shows the preset's caption with it.
+  const preset = core.preset($('Edit1').value);
+  if (preset.ok && SameFormula(preset.formula, ReadFormula())) ShowCaption(preset.caption);
   Calculate();
 }
 
