@@ -208,4 +208,17 @@ describe('the language', () => {
       await context.close();
     }
   });
+
+  test('every window text in English, none left Russian', async () => {
+    const { context, page } = await OpenPage(browser, server.url, { path: '?lang=en' });
+    try {
+      await page.click('#Button2');
+      const russian = await page.evaluate(() => [...document.querySelectorAll('[data-tr], [data-tr-title]')]
+        .flatMap((el) => [el.hasAttribute('data-tr') ? el.textContent : '', el.title || ''])
+        .filter((text) => /[А-Яа-яЁё]/.test(text)));
+      assert.deepEqual(russian, []);
+    } finally {
+      await context.close();
+    }
+  });
 });
