@@ -203,10 +203,17 @@ describe('the window\'s behaviour', () => {
   test('a masked field left with a required place empty is refused with the platform\'s words', async () => {
     const { context, page } = await OpenPage(browser, server.url);
     try {
+      await page.focus('#MaskEdit1');
       await page.fill('#MaskEdit1', '');
-      await page.locator('#MaskEdit1').blur();
+      await page.click('#Button1');
       const message = await TakeMessage(page);
       assert.equal(message.text, 'Invalid input value.  Use escape key to abandon changes.');
+      assert.equal(message.error, true);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'MaskEdit1', 'the focus goes back to the field');
+      assert.equal(await page.isVisible('#MessageBox'), false, 'one box, not one for the blur and one for the click');
+      assert.deepEqual(await Panels(page), Array(20).fill('0'), 'nothing calculated from it');
+      await page.keyboard.press('Escape');
+      assert.equal(await page.inputValue('#MaskEdit1'), '0,100', 'Escape gives back what it held');
     } finally {
       await context.close();
     }

@@ -113,10 +113,10 @@ let boxes = Promise.resolve();
 
 // A modal box with the text and its buttons; resolves with the button's index. It takes the focus
 // and gives it back to what had it. Boxes asked for while one is open wait their turn.
-function MessageBox(text, { error = false, buttons = ['OK'], focus = 0 } = {}) {
+function MessageBox(text, { error = false, buttons = ['OK'], focus = 0, back = null } = {}) {
   const shown = boxes.then(() => new Promise((resolve) => {
     const box = $('MessageBox');
-    const back = document.activeElement;
+    back ??= document.activeElement;
     box.classList.toggle('error', error);
     $('MessageText').textContent = Lines(text);
     const row = $('MessageButtons');
@@ -141,7 +141,7 @@ function MessageBox(text, { error = false, buttons = ['OK'], focus = 0 } = {}) {
 }
 
 const ShowMessage = (text) => MessageBox(text);
-const ReportError = (text) => MessageBox(/[.!?]$/.test(text) ? text : `${text}.`, { error: true });
+const ReportError = (text, back = null) => MessageBox(/[.!?]$/.test(text) ? text : `${text}.`, { error: true, back });
 
 // A refusal goes to the message box, an error to the error report, as the window's handlers do.
 function ShowFailure(result) {
@@ -291,7 +291,23 @@ function ShowFields(fields, { withBase = false } = {}) {
 
 // ---- the calculation ---------------------------------------------------------------------------
 
+// A masked field left with a required place empty keeps the focus, as the window's does; nothing
+// is calculated from it.
+const MaskRefusal = 'Invalid input value.  Use escape key to abandon changes';
+let maskRefused = false;
+
+function RefuseMask(id) {
+  if (maskRefused) return;
+  maskRefused = true;
+  ReportError(MaskRefusal, $(id)).then(() => { maskRefused = false; });
+}
+
 function Calculate() {
+  const unfinished = MaskIds.find((id) => !$(id).disabled && MaskedText(id) === null);
+  if (unfinished) {
+    RefuseMask(unfinished);
+    return false;
+  }
   ShowScale();
   const input = ReadFields();
   const result = core.calculate(input);
@@ -928,14 +944,16 @@ function Connect() {
   for (const id of MaskIds) {
     const el = $(id);
     let before = '';
-    el.addEventListener('focus', () => { before = el.value; });
+    // What Escape goes back to: the text it held before an edit, not the unfinished one it
+    // returns to after the refusal.
+    el.addEventListener('focus', () => { if (MaskedText(id) !== null) before = el.value; });
     el.addEventListener('input', () => { KeepMaskShape(id); FieldsChanged(); });
     el.addEventListener('keydown', (e) => {
       if (e.key === 'Escape') { el.value = before; FieldsChanged(); }
     });
     // A required place left empty is refused, as the masked field refuses it.
     el.addEventListener('change', () => {
-      if (MaskedText(id) === null) ReportError('Invalid input value.  Use escape key to abandon changes');
+      if (MaskedText(id) === null) RefuseMask(id);
     });
   }
   $('Edit1').addEventListener('input', () => { if (scaleShown) ShowScale(); KeepAddress(); });
