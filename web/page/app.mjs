@@ -797,12 +797,13 @@ function ShowModel() {
   }
   $('Settle').textContent = result.settleText;
   $('Spread').textContent = result.spreadText;
-  DrawModel(result, values, firmware);
+  const checked = core.checkModel(values, firmware);
+  DrawModel(result, checked.ok ? checked.settings.StepTenths / 10 : 0, firmware);
 }
 
 // What the display shows update by update: the plot on a white card, fixed colours as a printed
 // chart has, whatever the page's scheme.
-function DrawModel(result, values, firmware) {
+function DrawModel(result, band, firmware) {
   const canvas = $('Plot');
   const ratio = window.devicePixelRatio || 1;
   const width = canvas.clientWidth || 640;
@@ -815,7 +816,7 @@ function DrawModel(result, values, firmware) {
   g.fillRect(0, 0, width, height);
   const updates = result.updates;
   if (!updates.length) return;
-  const all = updates.flatMap((u) => [u.New, u.Shown, u.Averaged ?? u.Shown]).concat(result.plain.map((u) => u.Shown));
+  const all = updates.flatMap((u) => [u.New, u.Shown + band, u.Shown - band, u.Averaged]).concat(result.plain.map((u) => u.Shown));
   let low = Math.min(...all);
   let high = Math.max(...all);
   if (high === low) { high += 1; low -= 1; }
@@ -840,12 +841,12 @@ function DrawModel(result, values, firmware) {
     g.fillStyle = 'rgba(200, 40, 40, 0.15)';
     updates.forEach((u, i) => { if (u.Blinking) g.fillRect(x(i) - 2, top, 4, bottom - top); });
   } else {
-    const step = Number(values.StepText.replace(',', '.')) * 10 || 0;
-    if (step > 0) {
+    // The step's band around what is shown: the averaged value moves the display only past it.
+    if (band > 0) {
       g.fillStyle = 'rgba(40, 160, 60, 0.18)';
       g.beginPath();
-      updates.forEach((u, i) => g.lineTo(x(i), y(u.Shown + step)));
-      for (let i = updates.length - 1; i >= 0; --i) g.lineTo(x(i), y(updates[i].Shown - step));
+      updates.forEach((u, i) => g.lineTo(x(i), y(u.Shown + band)));
+      for (let i = updates.length - 1; i >= 0; --i) g.lineTo(x(i), y(updates[i].Shown - band));
       g.fill();
     }
     g.fillStyle = '#c06000';
