@@ -203,7 +203,11 @@ describe('the divider and its sheet', () => {
         const warnings = (await page.textContent('#WarningLabel')).split('\n').filter(Boolean);
         assert.ok(warnings.length >= cli.warnings.length);
 
+        const before = server.sent.length;
         const sheet = await Downloaded(page, () => page.click('#SheetButton'));
+        const fetched = server.sent.slice(before).filter((r) => /marvesto-sheet/.test(r.path));
+        if (fetched.length)
+          console.log(`the sheet's module: ${fetched.reduce((n, r) => n + r.bytes, 0)} bytes compressed (${fetched.map((r) => r.path).join(' ')})`);
         assert.match(sheet.name, new RegExp(`${volts} В\\.pdf$`));
         const mine = join(scratch, `page-${volts}.pdf`);
         writeFileSync(mine, sheet.bytes);
