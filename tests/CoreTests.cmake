@@ -5,6 +5,8 @@ set(tests_dir ${PROJECT_SOURCE_DIR}/tests)
 add_executable(calc_tests
   ${tests_dir}/calc/ParseNumbersTest.cpp
   ${tests_dir}/calc/CheckInputTest.cpp
+  ${tests_dir}/calc/FieldsTest.cpp
+  ${tests_dir}/calc/ValuesFragmentTest.cpp
   ${tests_dir}/calc/ParamBlockTest.cpp
   ${tests_dir}/calc/DividerPresetTest.cpp
   ${tests_dir}/calc/CalibrateTest.cpp
@@ -14,6 +16,7 @@ add_executable(calc_tests
   ${tests_dir}/calc/DisplayFormulaTest.cpp
   ${tests_dir}/calc/PartsListTest.cpp
   ${tests_dir}/calc/DisplayModelTest.cpp
+  ${tests_dir}/calc/TextLinesTest.cpp
 )
 target_link_libraries(calc_tests PRIVATE marvesto_calc GTest::gtest_main)
 target_include_directories(calc_tests PRIVATE ${tests_dir}/support)

@@ -65,32 +65,24 @@ std::string StringMember(const val& object, const char* name, const std::string&
     return Has(object, name) ? object[name].as<std::string>() : fallback;
 }
 
-namespace {
-
-// The masked fields' initial texts, with the language's mark as the window shows them.
-std::string Marked(std::string text)
+const char* MemberName(const TFieldFacts& field)
 {
-    for (char& c : text)
-        if (c == ',')
-            c = DecimalMark();
-    return text;
+    // TCalcInput's own names, in the order of its members, which is the table's.
+    static constexpr std::array<const char*, FieldCount> names = {
+        "Multiplier", "Divisor",    "Offset",         "UpdateCycles",  "BlinkLow",
+        "BlinkHigh",  "SmoothText", "JumpSmoothText", "JumpThreshold", "StepText"};
+    return names[static_cast<std::size_t>(field.Key)];
 }
-
-} // namespace
 
 TCalcInput InputFromJs(const val& object)
 {
-    TCalcInput in;
-    in.Multiplier = IntMember(object, "Multiplier", 0);
-    in.Divisor = IntMember(object, "Divisor", 0);
-    in.Offset = IntMember(object, "Offset", 0);
-    in.UpdateCycles = IntMember(object, "UpdateCycles", 200);
-    in.BlinkLow = IntMember(object, "BlinkLow", 0);
-    in.BlinkHigh = IntMember(object, "BlinkHigh", 999);
-    in.SmoothText = StringMember(object, "SmoothText", Marked("0,100"));
-    in.JumpSmoothText = StringMember(object, "JumpSmoothText", Marked("0,750"));
-    in.JumpThreshold = IntMember(object, "JumpThreshold", 5);
-    in.StepText = StringMember(object, "StepText", Marked("00,5"));
+    TCalcInput in = InputOfValues(DefaultFieldValues(), nbHex);
+    for (const TFieldFacts& field : FieldTable) {
+        if (field.Number)
+            in.*field.Number = IntMember(object, MemberName(field), in.*field.Number);
+        else
+            in.*field.Text = StringMember(object, MemberName(field), in.*field.Text);
+    }
     in.Base = StringMember(object, "Base", "hex") == "int" ? nbInt : nbHex;
     return in;
 }
@@ -98,16 +90,12 @@ TCalcInput InputFromJs(const val& object)
 val InputToJs(const TCalcInput& in)
 {
     val object = val::object();
-    object.set("Multiplier", in.Multiplier);
-    object.set("Divisor", in.Divisor);
-    object.set("Offset", in.Offset);
-    object.set("UpdateCycles", in.UpdateCycles);
-    object.set("BlinkLow", in.BlinkLow);
-    object.set("BlinkHigh", in.BlinkHigh);
-    object.set("SmoothText", in.SmoothText);
-    object.set("JumpSmoothText", in.JumpSmoothText);
-    object.set("JumpThreshold", in.JumpThreshold);
-    object.set("StepText", in.StepText);
+    for (const TFieldFacts& field : FieldTable) {
+        if (field.Number)
+            object.set(MemberName(field), in.*field.Number);
+        else
+            object.set(MemberName(field), in.*field.Text);
+    }
     object.set("Base", std::string(in.Base == nbInt ? "int" : "hex"));
     return object;
 }

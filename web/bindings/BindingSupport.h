@@ -5,6 +5,7 @@
 
 #include "CalcTypes.h"
 #include "DividerDesign.h"
+#include "Fields.h"
 #include "Formula.h"
 #include "Language.h"
 
@@ -30,6 +31,9 @@ val ByteArray(const std::string& bytes); // a Uint8Array copy
 // A member of a JS object, or the fallback when it is missing.
 int IntMember(const val& object, const char* name, int fallback);
 std::string StringMember(const val& object, const char* name, const std::string& fallback);
+
+// The JS name of the field's member of the fields' object: TCalcInput's name, "Multiplier".
+const char* MemberName(const TFieldFacts& field);
 
 // The window's fields as a JS object (TCalcInput's member names, Base "int" or "hex"); missing
 // members take the window's initial values.

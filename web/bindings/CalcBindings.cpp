@@ -9,6 +9,7 @@
 #include "DisplayModel.h"
 #include "DividerDesign.h"
 #include "DividerPreset.h"
+#include "Fields.h"
 #include "FirmwareEnglish.h"
 #include "FormulaScale.h"
 #include "IntelHex.h"
@@ -19,6 +20,7 @@
 #include "PicImage.h"
 #include "ProgramFacts.h"
 #include "TextScan.h"
+#include "ValuesFragment.h"
 
 #include <emscripten/bind.h>
 
@@ -347,6 +349,78 @@ val ModelConstants()
     return constants;
 }
 
+// A field's value as the page shows it: a number, or a masked field's text in the language's mark.
+val FieldValueToJs(const TFieldFacts& field, int value)
+{
+    return field.IsMasked() ? val(FieldText(field, value)) : val(value);
+}
+
+const char* BoxName(TOptionBox box)
+{
+    switch (box) {
+    case obBlink:
+        return "CheckBox1";
+    case obSmooth:
+        return "CheckBox2";
+    case obJump:
+        return "CheckBox3";
+    case obStep:
+        return "CheckBox4";
+    case obNone:
+        break;
+    }
+    return nullptr;
+}
+
+// The core's table of the fields, one row per control in the window's order.
+val FieldFacts()
+{
+    val rows = val::array();
+    for (const TFieldFacts& field : FieldTable) {
+        val row = val::object();
+        row.set("id", std::string(field.Control));
+        row.set("member", std::string(MemberName(field)));
+        row.set("option", std::string(field.Option));
+        row.set("min", FieldValueToJs(field, field.Min));
+        row.set("max", FieldValueToJs(field, field.Max));
+        row.set("default", FieldValueToJs(field, field.Default));
+        row.set("off", FieldValueToJs(field, field.Off));
+        const char* box = BoxName(field.Box);
+        row.set("box", box ? val(std::string(box)) : val::null());
+        row.set("mask", field.IsMasked() ? val(FieldMask(field)) : val::null());
+        row.set("whole", field.Mask.Whole);
+        row.set("fraction", field.Mask.Fraction);
+        row.set("caption", Tr(field.Caption));
+        rows.call<void>("push", row);
+    }
+    return rows;
+}
+
+std::string ValuesFragment(val fields, std::string voltageText)
+{
+    return FormatValuesFragment(InputFromJs(fields), voltageText);
+}
+
+val ParseFragment(std::string fragment)
+{
+    return Guarded([&] {
+        const TRefusalOr<TFragmentValues> read = ParseValuesFragment(fragment);
+        if (!read.IsAccepted())
+            return Refused(read.Refusal());
+        const TFragmentValues& values = read.Value();
+        val shown = val::object();
+        shown.set("input", InputToJs(InputOfValues(values.Values, values.Base)));
+        shown.set("BlinkOn", BoxOn(obBlink, values.Values));
+        shown.set("SmoothOn", BoxOn(obSmooth, values.Values));
+        shown.set("JumpOn", BoxOn(obJump, values.Values));
+        shown.set("StepOn", BoxOn(obStep, values.Values));
+        val result = Accepted();
+        result.set("fields", shown);
+        result.set("voltageText", values.VoltageText);
+        return result;
+    });
+}
+
 val Defaults()
 {
     return InputToJs(InputFromJs(val::undefined()));
@@ -397,6 +471,9 @@ EMSCRIPTEN_BINDINGS(marvesto_calc)
     function("errorReportText", &ErrorReportOf);
     function("version", &Version);
     function("defaults", &Defaults);
+    function("fieldFacts", &FieldFacts);
+    function("valuesFragment", &ValuesFragment);
+    function("parseFragment", &ParseFragment);
     function("calculate", &Calculate);
     function("savedText", &SavedText);
     function("scaleLine", &ScaleLine);
