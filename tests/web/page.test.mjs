@@ -269,7 +269,7 @@ describe('the address', () => {
   });
 
   test('a link the core refuses opens with the refusal and the fields as they start', async () => {
-    const { context, page } = await OpenPage(browser, server.url, { path: '#a=abc&b=20' });
+    const { context, page } = await OpenPage(browser, server.url, { path: '#multiplier=abc&divisor=20' });
     try {
       const message = await TakeMessage(page);
       assert.match(message.text, /abc/);

@@ -575,7 +575,8 @@ function OpenAddress() {
   if (!fragment) return;
   const result = core.parseFragment(fragment);
   if (!result.ok) return ShowFailure(result);
-  if (result.voltageText !== undefined) $('Edit1').value = result.voltageText;
+  // A link without the voltage leaves the field's.
+  if (/(^|&)voltage=/.test(fragment)) $('Edit1').value = result.voltageText;
   ShowFields(result.fields, { withBase: true });
   // A link made after "=" shows the preset's caption with it.
   const preset = core.preset($('Edit1').value);
