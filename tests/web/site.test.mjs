@@ -98,6 +98,14 @@ describe('the site', () => {
         assert.ok(ok, icon.src);
       }
       assert.ok(manifest.icons.some((i) => i.sizes === '192x192' && i.type === 'image/png'));
+      await page.evaluate(() => navigator.serviceWorker.ready.then(() => true));
+      const cdp = await context.newCDPSession(page);
+      const { installabilityErrors } = await cdp.send('Page.getInstallabilityErrors');
+      console.log(`installability errors: ${JSON.stringify(installabilityErrors)}`);
+      // A context of a test is the browser's private one, which never installs; nothing else may stand.
+      assert.deepEqual(installabilityErrors.filter((e) => e.errorId !== 'in-incognito'), []);
+      const { errors: manifestErrors } = await cdp.send('Page.getAppManifest');
+      assert.deepEqual(manifestErrors, []);
     } finally {
       await context.close();
     }
