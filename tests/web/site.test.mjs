@@ -4,9 +4,10 @@
 
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { createRequire } from 'node:module';
 import { after, before, describe, test } from 'node:test';
-import { Launch, OpenPage, Panels, RunCli, Serve, TakeMessage } from './support.mjs';
+import { Launch, OpenPage, Panels, RunCli, Serve, TakeMessage, WebDir } from './support.mjs';
 
 const require = createRequire(import.meta.url);
 const AxeSource = readFileSync(require.resolve('axe-core/axe.min.js'), 'utf8');
@@ -138,6 +139,27 @@ describe('the site', () => {
         assert.deepEqual(await check(), [], open);
         await page.click(close);
       }
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('About', () => {
+  test('the version and the maker\'s site as the build gives them; OK closes it and gives the focus back', async () => {
+    const facts = JSON.parse(readFileSync(join(WebDir, 'version.json'), 'utf8'));
+    const { context, page } = await OpenPage(browser, server.url);
+    try {
+      await page.focus('#Button5');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#AboutBox[open]');
+      assert.equal(await page.textContent('#AboutVersion'), facts.aboutVersion);
+      assert.equal(await page.getAttribute('#AboutLabel9', 'href'), facts.homepage);
+      assert.equal(await page.textContent('#Label40'), `${facts.homepage}/firmware`);
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'OKButton');
+      await page.keyboard.press('Enter');
+      await page.waitForSelector('#AboutBox:not([open])', { state: 'attached' });
+      assert.equal(await page.evaluate(() => document.activeElement.id), 'Button5');
     } finally {
       await context.close();
     }
