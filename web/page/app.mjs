@@ -103,7 +103,11 @@ async function SetLanguage(next) {
       calculated.input[member] = calculated.input[member].replaceAll(oldMark, mark);
   ShowTexts();
   if (scaleShown) ShowScale();
-  if ($('DividerDialog').open) Recompute();
+  if ($('DividerDialog').open) {
+    FillDividerChoices();
+    $('SeriesChoices').dataset.language = language;
+    Recompute();
+  }
   if ($('DisplayModelWindow').open) ShowModel();
 }
 
@@ -608,6 +612,11 @@ function DesignDividerClick() {
     const probe = core.designDivider(divider.volts, DividerOptions());
     if (!probe.ok && probe.kind === 'error') return ShowFailure(probe);
   }
+  // Built once a language, so that a choice keeps the focus while the report follows it.
+  if ($('SeriesChoices').dataset.language !== language) {
+    FillDividerChoices();
+    $('SeriesChoices').dataset.language = language;
+  }
   Recompute();
   $('DividerDialog').showModal();
 }
@@ -646,7 +655,6 @@ function FillDividerChoices() {
 }
 
 function Recompute() {
-  FillDividerChoices();
   const result = divider.volts !== null ? core.designDivider(divider.volts, DividerOptions())
     : { ok: false, kind: 'refusal', message: divider.noVoltage };
   divider.design = result.ok ? result : null;
