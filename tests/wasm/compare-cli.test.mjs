@@ -1,5 +1,5 @@
 // The modules the page runs against marvesto-cli, in both languages, on a table of inputs: the
-// block's text, every refusal, the preset, EEPROM and patched hex files byte for byte, a block read
+// block's text, every refusal, a link's values, the preset, EEPROM and patched hex files byte for byte, a block read
 // back, the calibration, the divider with its parts list, the display model and the build sheet.
 // Both are the same core, so any row that differs is a fault of the bindings or of the build.
 import { test, after } from 'node:test';
@@ -108,6 +108,21 @@ for (const lang of ['ru', 'en']) {
       if (!result.ok) return sameRefusal(result, run);
       blocks.push({ input, block: result.block, resultText: result.resultText });
       if (run.status !== 0) return `module calculated, cli status ${run.status}: ${run.stderr}`;
+      return differs('text', core.savedText(result.resultText), run.stdout.toString('latin1'));
+    });
+  });
+
+  // A link's names are the command line's options: the same values either way give the same block.
+  test(`${lang}: a link with the command line's values`, () => {
+    core.setLanguage(lang);
+    compareRows('link', inputs, (input) => {
+      const base = input.Base === 'int' ? ['--int'] : [];
+      const link = [...cliValues(input).map((option) => encodeURI(option.slice(2))), `base=${input.Base}`].join('&');
+      const read = core.parseFragment(`#${link}`);
+      const run = runCli([...langArgs, 'text', ...cliValues(input), ...base]);
+      if (!read.ok) return `link refused: ${read.message}`;
+      const result = core.calculate(read.fields.input);
+      if (!result.ok) return sameRefusal(result, run);
       return differs('text', core.savedText(result.resultText), run.stdout.toString('latin1'));
     });
   });
