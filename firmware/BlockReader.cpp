@@ -138,14 +138,17 @@ void TBlockContentReader::SkipBlankLines(int count)
     }
 }
 
-TParamBlock TBlockContentReader::Finish()
+TBlockFile TBlockContentReader::FinishFile()
 {
     m_lines.Finish([this](std::string_view line) { TakeLine(line); });
     switch (m_kind) {
-    case TKind::Hex:
-        return BlockFromHex(m_hex.Finish());
+    case TKind::Hex: {
+        const THexImage image = m_hex.Finish();
+        const TParamBlock block = BlockFromHex(image);
+        return {block, ChipOfFirmware(image)};
+    }
     case TKind::Text:
-        return m_text.Finish();
+        return {m_text.Finish(), std::nullopt};
     case TKind::Unknown:
         break;
     }
@@ -200,9 +203,14 @@ void TBlockContentReader::Decide(std::string_view line)
     m_kind = TKind::Text;
 }
 
-TParamBlock ReadBlockText(std::string_view content)
+TBlockFile ReadBlockFile(std::string_view content)
 {
     TBlockContentReader reader;
     reader.Feed(content);
-    return reader.Finish();
+    return reader.FinishFile();
+}
+
+TParamBlock ReadBlockText(std::string_view content)
+{
+    return ReadBlockFile(content).Block;
 }

@@ -4,6 +4,7 @@
 // turns it into what the window's fields hold.
 
 #include "IntelHex.h"
+#include "PicImage.h"
 
 #include <string>
 #include <string_view>
@@ -38,6 +39,14 @@ private:
 // line where one is at fault.
 TParamBlock ReadBlockText(std::string_view content);
 
+// A block read from a file, with the chip a hex file is for; a saved text tells no chip.
+struct TBlockFile
+{
+    TParamBlock Block;
+    std::optional<TChipFinding> Chip;
+};
+TBlockFile ReadBlockFile(std::string_view content);
+
 // The same for content handed over in pieces as it is read: a hex file is read as it comes, so a
 // large one is never held whole, and a file that is neither is refused at its first line. However
 // the pieces are cut, the answer is the same.
@@ -45,7 +54,8 @@ class TBlockContentReader
 {
 public:
     void Feed(std::string_view piece);
-    TParamBlock Finish();
+    TParamBlock Finish() { return FinishFile().Block; }
+    TBlockFile FinishFile();
 
 private:
     enum class TKind
