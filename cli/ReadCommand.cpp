@@ -11,6 +11,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 TCommand AddReadCommand(CLI::App& app)
 {
@@ -24,9 +25,14 @@ TCommand AddReadCommand(CLI::App& app)
 
     return {sub, [path] {
                 TBlockContentReader reader;
-                const TBlockFields fields = ParseInput(*path, reader, [](TBlockContentReader& content) {
-                    return FieldsFromBlock(content.Finish());
+                std::optional<TChipFinding> chip;
+                const TBlockFields fields = ParseInput(*path, reader, [&](TBlockContentReader& content) {
+                    TBlockFile file = content.FinishFile();
+                    chip = std::move(file.Chip);
+                    return FieldsFromBlock(file.Block);
                 });
+                if (chip)
+                    std::cerr << Fill(Tr("Файл: %1"), {ChipFindingText(*chip)}) << '\n';
                 if (fields.RoundingErased)
                     std::cerr << Tr("Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: "
                                     "округление дано нейтральными значениями.")

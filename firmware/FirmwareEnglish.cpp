@@ -85,6 +85,8 @@ const TTranslation Texts[] = {
     {"PIC16F688, прошивка 5 (%1)", "PIC16F688, firmware 5 (%1)"},
     {"не PIC16F676 и не PIC16F688 (%1)", "neither PIC16F676 nor PIC16F688 (%1)"},
     {"PIC16F676 или PIC16F688: по файлу не понять", "PIC16F676 or PIC16F688: the file does not tell"},
+    {"В файле %1. В блоке то, чем пользуется только прошивка 5:",
+     "The file is for %1. The block holds what only firmware 5 uses:"},
     {"обновление %1 циклов, рекомендованное для прошивки 5 (для прошивки 4 — %2)",
      "an update of %1 cycles, recommended for firmware 5 (for firmware 4: %2)"},
     {"округление в ячейках 16–23, которого прошивка 4 не делает (в файле там %1)",

@@ -151,6 +151,15 @@ std::vector<std::string> Firmware5OnlySettings(const TParamBlock& block, const T
     return settings;
 }
 
+std::string Firmware5OnlyNote(const TChipFinding& finding, const std::vector<std::string>& settings)
+{
+    std::string note =
+        Fill(Tr("В файле %1. В блоке то, чем пользуется только прошивка 5:"), {ChipFindingText(finding)});
+    for (const std::string& setting : settings)
+        note += "\n– " + setting;
+    return note;
+}
+
 TParamBlock Firmware4Block(TParamBlock block, const THexImage& firmware)
 {
     block.Cells[6] = static_cast<std::uint8_t>(Firmware4Update >> 8);

@@ -56,6 +56,9 @@ constexpr int Firmware5Update = 200;
 // and cells 16..23 other than the firmware holds. Each item worded; empty when nothing.
 std::vector<std::string> Firmware5OnlySettings(const TParamBlock& block, const THexImage& firmware);
 
+// What the file is and what of the block only firmware 5 uses, one item a line.
+std::string Firmware5OnlyNote(const TChipFinding& finding, const std::vector<std::string>& settings);
+
 // The block with firmware 4's values: update 1000, cells 16..23 as the firmware holds them (FF,
 // erased, where it has none).
 TParamBlock Firmware4Block(TParamBlock block, const THexImage& firmware);
