@@ -72,6 +72,7 @@ public:
     bool AskYesNo(QWidget*, const QString&) override { return false; }
     void OpenUrl(const QString&) override {}
     void ShowDialog(QDialog& dialog) override { dialog.show(); }
+    bool AskDialog(QDialog&) override { return false; }
 
 private:
     QString m_saveAs;
