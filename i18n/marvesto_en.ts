@@ -357,6 +357,10 @@ at X = 1023: %4</translation>
         <source>Записано: %1</source>
         <translation>Written: %1</translation>
     </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>TFirmwareFileGroup</name>
