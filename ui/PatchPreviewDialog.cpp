@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -21,6 +22,9 @@ TPatchPreviewDialog::TPatchPreviewDialog(const TPatchCells& cells, const QString
 {
     setObjectName(QStringLiteral("PatchPreviewDialog"));
     setWindowTitle(tr("Вставить в прошивку"));
+    // A dialog does not take its parent's font by itself.
+    if (parent)
+        setFont(parent->window()->font());
     auto* layout = new QVBoxLayout(this);
 
     auto* about = new QLabel(tr("%1\nБудет записано в %2").arg(chip, QFileInfo(output).fileName()), this);
@@ -56,9 +60,11 @@ TPatchPreviewDialog::TPatchPreviewDialog(const TPatchCells& cells, const QString
         }
     }
     CellsTable->resizeColumnsToContents();
+    CellsTable->resizeRowsToContents();
     CellsTable->horizontalHeader()->setStretchLastSection(true);
-    // Every cell in view at once, where the screen has the room.
-    int width = 2 * CellsTable->frameWidth();
+    // Every cell in view at once, where the screen has the room; a scroll bar's room kept, lest
+    // one that shows on a small screen hide the last column.
+    int width = 2 * CellsTable->frameWidth() + CellsTable->verticalScrollBar()->sizeHint().width();
     for (int column = 0; column < CellsTable->columnCount(); ++column)
         width += CellsTable->columnWidth(column);
     int height = CellsTable->horizontalHeader()->sizeHint().height() + 2 * CellsTable->frameWidth();
