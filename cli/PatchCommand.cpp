@@ -30,7 +30,7 @@ template <typename Step> auto InFile(const std::string& path, Step&& step)
     try {
         return step();
     } catch (const TReadError& e) {
-        throw TReadError(e.Message() + ": " + InputName(path), e.Line());
+        throw InInput(e, path);
     }
 }
 

@@ -24,13 +24,16 @@ TCommand AddReadCommand(CLI::App& app)
         ->type_name("");
 
     return {sub, [path] {
-                TBlockContentReader reader;
+                const std::string content = ReadInputFile(*path);
+                TBlockFields fields;
                 std::optional<TChipFinding> chip;
-                const TBlockFields fields = ParseInput(*path, reader, [&](TBlockContentReader& content) {
-                    TBlockFile file = content.FinishFile();
+                try {
+                    TBlockFile file = ReadBlockFile(content);
+                    fields = FieldsFromBlock(file.Block);
                     chip = std::move(file.Chip);
-                    return FieldsFromBlock(file.Block);
-                });
+                } catch (const TReadError& e) {
+                    throw InInput(e, *path);
+                }
                 if (chip)
                     std::cerr << Fill(Tr("Файл: %1"), {ChipFindingText(*chip)}) << '\n';
                 if (fields.RoundingErased)
