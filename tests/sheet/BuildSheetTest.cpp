@@ -202,6 +202,9 @@ TEST_F(BuildSheetTest, TheBlockIsSetInTheMonospacedFont)
     const std::string pdf = BuildSheetPdf(sheet.Value());
     EXPECT_NE(pdf.find("/BaseFont /"), std::string::npos);
     EXPECT_NE(pdf.find("+LiberationMono /"), std::string::npos);
+    // Its descriptor says it is fixed-pitch (flag 1) as well as non-symbolic (32); the others not.
+    EXPECT_NE(pdf.find("+LiberationMono /Flags 33 "), std::string::npos);
+    EXPECT_NE(pdf.find("+LiberationSans /Flags 32 "), std::string::npos);
 }
 
 TEST_F(BuildSheetTest, RefusedAsTheDividerAndTheCheckRefuse)
