@@ -27,6 +27,7 @@ const TTranslation Texts[] = {
      "The coefficient must be within 0.001 - 1.000"},
 
     // The fields: their names in a block's refusal, the options' help, what a typed value needs.
+    {"Строка %1: %2", "Line %1: %2"},
     {"Поле «%1» не может принять значение %2 из ячеек %3 и %4 (допустимо %5–%6)",
      "The field “%1” cannot take the value %2 of cells %3 and %4 (allowed %5–%6)"},
     {"Обновление", "Update period"},

@@ -71,18 +71,18 @@ TDisplayFormula DisplayFormula(int voltage)
     return display;
 }
 
-TDisplayDividerResult DesignDisplayDivider(int voltage, const TDividerOptions& options)
+TRefusalOr<TDisplayDivider> DesignDisplayDivider(int voltage, const TDividerOptions& options)
 {
     // Refused as for the voltage typed; the display formula is defined for any of the rest.
     if (std::string refusal = DividerVoltageRefusal(voltage); !refusal.empty())
-        return TDisplayDividerResult::Refused(std::move(refusal));
+        return TRefusalOr<TDisplayDivider>::Refused(std::move(refusal));
     TDisplayDivider result;
     result.Display = DisplayFormula(voltage);
-    const TDividerResult designed = DesignDivider(result.Display.FullScaleVolts(), options);
+    const TRefusalOr<TDivider> designed = DesignDivider(result.Display.FullScaleVolts(), options);
     if (!designed.IsAccepted())
-        return TDisplayDividerResult::Refused(designed.Refusal());
+        return TRefusalOr<TDisplayDivider>::Refused(designed.Refusal());
     result.Divider = designed.Value();
-    return TDisplayDividerResult::Accepted(result);
+    return TRefusalOr<TDisplayDivider>::Accepted(result);
 }
 
 std::string DecimalPointText(int decimals)

@@ -37,10 +37,9 @@ struct TDisplayDivider
     TDisplayFormula Display;
     TDivider Divider;
 };
-using TDisplayDividerResult = TRefusalOr<TDisplayDivider>;
 
 // Refuses what DesignDivider refuses for the voltage as typed.
-TDisplayDividerResult DesignDisplayDivider(int voltage, const TDividerOptions& options = {});
+TRefusalOr<TDisplayDivider> DesignDisplayDivider(int voltage, const TDividerOptions& options = {});
 
 // Where the display's decimal point goes, as the report and the build sheet say it: "после
 // первой цифры", "нет".

@@ -213,10 +213,10 @@ std::string DividerVoltageRefusal(double voltage)
     return {};
 }
 
-TDividerResult DesignDivider(double voltage, const TDividerOptions& options)
+TRefusalOr<TDivider> DesignDivider(double voltage, const TDividerOptions& options)
 {
     if (std::string refusal = DividerVoltageRefusal(voltage); !refusal.empty())
-        return TDividerResult::Refused(std::move(refusal));
+        return TRefusalOr<TDivider>::Refused(std::move(refusal));
 
     const double t = SeriesTolerance(options.Series);
     const TResistorRating rating = SizeRating(options.Size);
@@ -271,9 +271,9 @@ TDividerResult DesignDivider(double voltage, const TDividerOptions& options)
             }
         }
         if (best)
-            return TDividerResult::Accepted(EvaluateDivider(voltage, options, *best));
+            return TRefusalOr<TDivider>::Accepted(EvaluateDivider(voltage, options, *best));
     }
-    return TDividerResult::Refused(Tr(NotReached));
+    return TRefusalOr<TDivider>::Refused(Tr(NotReached));
 }
 
 std::string R1Value(const TDividerParts& parts)

@@ -66,9 +66,6 @@ struct TDivider
     std::vector<TDividerWarning> Warnings;
 };
 
-// Either the reason a voltage cannot be served or the divider; never both.
-using TDividerResult = TRefusalOr<TDivider>;
-
 constexpr double DividerSupply = 5;              // volts, the ADC's full scale
 constexpr double DividerSupplyTolerance = 0.05;  // of the supply
 constexpr double DividerLargestSource = 10e3;    // ohms the PIC16F676/688 ADC accepts at most
@@ -92,7 +89,7 @@ double BoardSpacingMm(double volts);
 std::string DividerVoltageRefusal(double voltage);
 
 // Refuses what DividerVoltageRefusal names.
-TDividerResult DesignDivider(double voltage, const TDividerOptions& options = {});
+TRefusalOr<TDivider> DesignDivider(double voltage, const TDividerOptions& options = {});
 
 // What the parts give at voltage (above 5 V), with a warning for every rule they break.
 TDivider EvaluateDivider(double voltage, const TDividerOptions& options, const TDividerParts& parts);

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 constexpr int DefaultModelUpdates = 80;
@@ -49,12 +48,6 @@ TModelSummaries SummarizeSignal(const TModelSettings& settings, const TModelSign
 // Readings as a whole run: settling from the first update to the New of the last reading.
 TModelSummaries SummarizeReadings(const TModelSettings& settings, const std::vector<int>& readings);
 
-struct TReadingsError
-{
-    int Line = 0;        // 1-based; 0 when the fault is the whole text
-    std::string Message; // in the current language
-};
-
 // One X in 0..1023 per line; blanks around it and blank lines are allowed, the lines as any
-// editor leaves them (TTextLines).
-std::variant<std::vector<int>, TReadingsError> ParseReadings(std::string_view text);
+// editor leaves them (TTextLines). The refusal names the line ("Строка 3: ...") where there is one.
+TRefusalOr<std::vector<int>> ParseReadings(std::string_view text);

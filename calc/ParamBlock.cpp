@@ -37,7 +37,7 @@ int Checked(const TParamBlock& block, const TFieldFacts& field)
 // Values the calculation refuses are refused here, with its own message, before anyone shows them.
 const TBlockFields& Calculable(const TBlockFields& fields)
 {
-    const TCheckResult checked = CheckInput(fields.Input);
+    const TRefusalOr<TCheckedValues> checked = CheckInput(fields.Input);
     if (!checked.IsAccepted())
         throw TReadError(checked.Refusal());
     return fields;

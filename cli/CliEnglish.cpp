@@ -1,5 +1,6 @@
 #include "CliEnglish.h"
 
+#include "English.h"
 #include "Language.h"
 
 namespace {
@@ -62,7 +63,6 @@ const TTranslation Texts[] = {
     {"Даны приблизительные номиналы!", "The values are approximate!"},
     {"Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: округление дано нейтральными значениями.",
      "Cells 16..23 are erased (FF), as in firmware 4: smoothing is given as neutral values."},
-    {"Строка %1: %2: %3", "Line %1: %2: %3"},
 
     // The commands and their options.
     {"записать в FILE вместо стандартного вывода", "write to FILE instead of standard output"},
@@ -142,5 +142,6 @@ std::span<const TTranslation> CliEnglishTexts()
 
 void AddCliEnglish()
 {
+    AddEnglish();
     AddEnglish(Texts);
 }

@@ -112,7 +112,7 @@ TCommand AddDividerCommand(CLI::App& app)
 
     return {sub, [options] {
                 const TDividerOptions chosen = ChosenDividerOptions(options->Divider);
-                const TDisplayDividerResult result =
+                const TRefusalOr<TDisplayDivider> result =
                     DesignDisplayDivider(CheckedWholeNumber(options->Voltage), chosen);
                 if (!result.IsAccepted())
                     throw TRefusal(result.Refusal());

@@ -121,17 +121,17 @@ TSheetSection SafetySection(const TDivider& d)
 
 } // namespace
 
-TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, int voltage, const TDividerOptions& options,
-                                    const std::string& date)
+TRefusalOr<TBuildSheet> ComposeBuildSheet(const TCalcInput& input, int voltage,
+                                          const TDividerOptions& options, const std::string& date)
 {
-    const TDisplayDividerResult designed = DesignDisplayDivider(voltage, options);
+    const TRefusalOr<TDisplayDivider> designed = DesignDisplayDivider(voltage, options);
     if (!designed.IsAccepted())
-        return TBuildSheetResult::Refused(designed.Refusal());
+        return TRefusalOr<TBuildSheet>::Refused(designed.Refusal());
     const TDisplayDivider& design = designed.Value();
-    const TCheckResult checked = CheckInput(input);
+    const TRefusalOr<TCheckedValues> checked = CheckInput(input);
     if (!checked.IsAccepted())
-        return TBuildSheetResult::Refused(checked.Refusal());
-    const TParamBlock block = BuildParamBlock(input, checked.Values());
+        return TRefusalOr<TBuildSheet>::Refused(checked.Refusal());
+    const TParamBlock block = BuildParamBlock(input, checked.Value());
     const TDivider& d = design.Divider;
 
     TBuildSheet sheet;
@@ -154,7 +154,7 @@ TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, int voltage, const 
     sheet.Sections = {TrimmerSection(voltage, d, design.Display)};
     if (const TSheetSection safety = SafetySection(d); !safety.Lines.empty())
         sheet.Sections.push_back(safety);
-    return TBuildSheetResult::Accepted(std::move(sheet));
+    return TRefusalOr<TBuildSheet>::Accepted(std::move(sheet));
 }
 
 std::string SheetDate(std::chrono::sys_days day)

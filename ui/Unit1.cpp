@@ -225,7 +225,7 @@ bool TForm1::Calculate()
     bool calculated = false;
     Reported([&] {
         const TCalcInput in = ReadFields();
-        const TCheckResult checked = CheckInput(in);
+        const TRefusalOr<TCheckedValues> checked = CheckInput(in);
         if (!checked.IsAccepted()) {
             ShowMessageBox(FromStd(checked.Refusal()));
             return;
