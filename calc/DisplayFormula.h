@@ -50,3 +50,7 @@ std::string DecimalPointText(int decimals);
 std::string DisplayFormulaLine(const TDisplayFormula& display);
 // Why the formula shows less than the voltage, worded; empty while it reaches it.
 std::string DisplayLimitText(const TDisplayFormula& display);
+
+// The design as one JSON object, as the command line and a web page give it: the same keys and
+// numbers in every language, the warnings, for a reader, in the current one.
+std::string DisplayDividerJson(const TDisplayDivider& design);

@@ -8,8 +8,9 @@
 #include "RefusalOr.h"
 #include "ResistorSeries.h"
 
+#include <optional>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 struct TDividerOptions
@@ -17,6 +18,11 @@ struct TDividerOptions
     TESeries Series = esE24;            // for R1 and R2
     TResistorSize Size = rsQuarterWatt; // of R1's parts
 };
+
+// The choices by the names the command line and a web page take: "E12", "E24", "E96" in either
+// case; "0.25", "0.5" or "1" watts, with a point or a comma. Nothing for another name.
+std::optional<TESeries> SeriesNamed(std::string_view name);
+std::optional<TResistorSize> ResistorSizeNamed(std::string_view name);
 
 struct TDividerParts
 {

@@ -614,3 +614,21 @@ TEST_F(DividerDesignInEnglish, RefusesInEnglish)
 }
 
 } // namespace
+
+namespace {
+
+// The names the command line and a web page take for the divider's choices.
+TEST(DividerChoices, ByName)
+{
+    EXPECT_EQ(SeriesNamed("E96"), esE96);
+    EXPECT_EQ(SeriesNamed("e12"), esE12);
+    EXPECT_EQ(ResistorSizeNamed("0,5"), rsHalfWatt);
+    EXPECT_EQ(ResistorSizeNamed("0.25"), rsQuarterWatt);
+    EXPECT_EQ(ResistorSizeNamed("1"), rsOneWatt);
+    for (const char* wrong : {"E6", "E240", "", "F24", "24"})
+        EXPECT_FALSE(SeriesNamed(wrong)) << wrong;
+    for (const char* wrong : {"0.75", "1.0", "", "0,250"})
+        EXPECT_FALSE(ResistorSizeNamed(wrong)) << wrong;
+}
+
+} // namespace
