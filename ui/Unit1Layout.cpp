@@ -1,4 +1,5 @@
-// Builds every control of the main window at its fixed place. Handlers live in Unit1.cpp.
+// Builds every control of the main window at its fixed place, in its keyboard order. Handlers live
+// in Unit1.cpp.
 
 #include "Assets.h"
 #include "CalibrationGroup.h"
@@ -304,4 +305,33 @@ void TForm1::BuildValuesGroup(QWidget* group)
     RadioButton2->setStyle(radioStyle);
     Button3 = PlaceButton(group, "Button3", tr("Сохранить"), 8, 100, 81, 17);
     Button4 = PlaceButton(group, "Button4", tr("Скопировать в буфер"), 96, 100, 129, 17);
+}
+
+void TForm1::SetTabOrderAfter(QWidget* first, const QList<QWidget*>& rest)
+{
+    for (QWidget* next : rest) {
+        setTabOrder(first, next);
+        first = next;
+    }
+}
+
+void TForm1::SetKeyboardOrder()
+{
+    const QList<QWidget*> order = {
+        RadioButton1, RadioButton2, Button3,      Button4,      Button1,      PageControl1,
+        Edit1,        Button2,      SpinEdits[1], SpinEdits[2], SpinEdits[3], SpinEdits[4],
+        CheckBox1,    SpinEdits[5], SpinEdits[6], MaskEdit1,    CheckBox2,    MaskEdit2,
+        CheckBox3,    SpinEdits[7], CheckBox4,    MaskEdit4,    Button5,
+    };
+    SetTabOrderAfter(order.front(), order.mid(1));
+    // The divider dialog's button follows the preset's.
+    setTabOrder(Button2, DesignDividerButton);
+    // The calibration fields follow the formula on its tab.
+    SetTabOrderAfter(SpinEdits[3], CalibrationGroup->KeyboardOrder());
+    // The firmware file buttons on the last tab come before "О программе".
+    const QList<QWidget*> fileButtons = FirmwareFileGroup->KeyboardOrder();
+    SetTabOrderAfter(MaskEdit4, fileButtons);
+    // The display model's button follows the rounding fields.
+    setTabOrder(MaskEdit4, DisplayModelButton);
+    setTabOrder(DisplayModelButton, fileButtons.front());
 }
