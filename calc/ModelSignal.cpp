@@ -89,13 +89,12 @@ TModelSummaries SummarizeReadings(const TModelSettings& settings, const std::vec
 TRefusalOr<std::vector<int>> ParseReadings(std::string_view text)
 {
     std::vector<int> readings;
-    std::optional<std::string> error;
     int line = 0;
-    const auto take = [&](std::string_view lineText) {
+    for (const std::string_view lineText : SplitLines(text)) {
         ++line;
         const std::string_view word = TrimBlanks(lineText, " \t");
-        if (error || word.empty())
-            return;
+        if (word.empty())
+            continue;
         const std::optional<TWholeNumber> x = ScanWholeNumber(word);
         std::string what;
         if (!x)
@@ -105,13 +104,9 @@ TRefusalOr<std::vector<int>> ParseReadings(std::string_view text)
         else
             readings.push_back(int(x->Value));
         if (!what.empty())
-            error = Fill(Tr("Строка %1: %2"), {std::to_string(line), what});
-    };
-    TTextLines lines;
-    lines.Feed(text, take);
-    lines.Finish(take);
-    if (error)
-        return TRefusalOr<std::vector<int>>::Refused(*error);
+            return TRefusalOr<std::vector<int>>::Refused(
+                Fill(Tr("Строка %1: %2"), {std::to_string(line), what}));
+    }
     if (readings.empty())
         return TRefusalOr<std::vector<int>>::Refused(Tr("Нет ни одного показания X"));
     return TRefusalOr<std::vector<int>>::Accepted(std::move(readings));

@@ -49,5 +49,5 @@ TModelSummaries SummarizeSignal(const TModelSettings& settings, const TModelSign
 TModelSummaries SummarizeReadings(const TModelSettings& settings, const std::vector<int>& readings);
 
 // One X in 0..1023 per line; blanks around it and blank lines are allowed, the lines as any
-// editor leaves them (TTextLines). The refusal names the line ("Строка 3: ...") where there is one.
+// editor leaves them (SplitLines). The refusal names the line ("Строка 3: ...") where there is one.
 TRefusalOr<std::vector<int>> ParseReadings(std::string_view text);
