@@ -12,7 +12,6 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -56,12 +55,12 @@ struct TFieldFacts
     const char* Control;           // the window's control, "SpinEdit1"
     const char* Option;            // the command line's long option; a pair of fields shares one
     char ShortOption;              // or 0
-    int Min, Max;                  // what the control holds, in units of the last decimal (0..9999 for 9,999)
+    int Min, Max;                  // what the control holds, in its last decimal (9,999 is 9999)
     int Default;                   // the window's initial value
     TOptionBox Box;                // obNone: always on
     int Off;                       // what the unticked box writes
-    int ValidMin;                  // what the calculation takes of a block read back; outside it is refused
-    int ValidMax;                  //   with the field's Caption
+    int ValidMin;                  // what a block read back may hold for the calculation to take
+    int ValidMax;                  //   it; outside, it is refused with the field's Caption
     TMaskShape Mask;               // {0, 0}: a whole number in a spin field
     std::size_t Cell;              // the first of its word's two cells, high byte first
     TTranslation Caption;          // its name in the words of a refusal

@@ -42,6 +42,24 @@ QLabel* PlaceOnSchematic(QLabel* label)
     return label;
 }
 
+// Ticked at start unless the fields' initial values are what unticking it writes.
+QCheckBox* PlaceCheck(QWidget* parent, const char* name, int left, int top, TOptionBox option)
+{
+    const bool checked = BoxOn(option, DefaultFieldValues());
+    auto* box = Place<QCheckBox>(parent, name, left, top, 97, 17);
+    box->setText(QCoreApplication::translate("TForm1", "Использовать"));
+    box->setChecked(checked);
+    return box;
+}
+
+TGroupBox* PlaceGroup(QWidget* parent, const char* name, const QString& title, int left, int top, int width,
+                      int height)
+{
+    auto* group = Place<TGroupBox>(parent, name, left, top, width, height);
+    group->setTitle(title);
+    return group;
+}
+
 } // namespace
 
 // A field's name, range, mask and initial value are the core's; its place is the window's.
@@ -64,26 +82,6 @@ TMaskEdit* TForm1::PlaceMask(QWidget* parent, TFieldKey key, int left, int top, 
     FieldControls[static_cast<std::size_t>(key)] = edit;
     return edit;
 }
-
-namespace {
-
-QCheckBox* PlaceCheck(QWidget* parent, const char* name, int left, int top, bool checked)
-{
-    auto* box = Place<QCheckBox>(parent, name, left, top, 97, 17);
-    box->setText(QCoreApplication::translate("TForm1", "Использовать"));
-    box->setChecked(checked);
-    return box;
-}
-
-TGroupBox* PlaceGroup(QWidget* parent, const char* name, const QString& title, int left, int top, int width,
-                      int height)
-{
-    auto* group = Place<TGroupBox>(parent, name, left, top, width, height);
-    group->setTitle(title);
-    return group;
-}
-
-} // namespace
 
 void TForm1::BuildControls()
 {
@@ -178,7 +176,7 @@ void TForm1::BuildUpdateTab(QWidget* tab)
                128, 12, 333, 52);
 
     auto* blink = PlaceGroup(tab, "GroupBox4", tr("Мигание"), 8, 96, 513, 89);
-    CheckBox1 = PlaceCheck(blink, "CheckBox1", 8, 16, false);
+    CheckBox1 = PlaceCheck(blink, "CheckBox1", 8, 16, obBlink);
     SpinEdits[5] = PlaceSpin(blink, fkBlinkLow, 8, 48, 57, 22);
     Label8 = PlaceLabel(blink, "Label8", tr("< [значение] <"), 72, 50, 71, 13);
     SpinEdits[6] = PlaceSpin(blink, fkBlinkHigh, 152, 48, 57, 22);
@@ -196,7 +194,7 @@ void TForm1::BuildUpdateTab(QWidget* tab)
 void TForm1::BuildRoundingTab(QWidget* tab)
 {
     auto* smooth = PlaceGroup(tab, "GroupBox5", tr("Пропорциональное"), 8, 8, 513, 81);
-    CheckBox2 = PlaceCheck(smooth, "CheckBox2", 8, 16, true);
+    CheckBox2 = PlaceCheck(smooth, "CheckBox2", 8, 16, obSmooth);
     PlaceLabel(smooth, "Label32", tr("Коэффициент"), 16, 32, 70, 13);
     MaskEdit1 = PlaceMask(smooth, fkSmoothK, 8, 48, 110, 21);
     PlaceLabel(smooth, "Label36",
@@ -208,7 +206,7 @@ void TForm1::BuildRoundingTab(QWidget* tab)
                136, 8, 343, 65);
 
     auto* jump = PlaceGroup(tab, "GroupBox6", tr("Пропорциональное для больших перепадов"), 8, 96, 513, 89);
-    CheckBox3 = PlaceCheck(jump, "CheckBox3", 8, 16, true);
+    CheckBox3 = PlaceCheck(jump, "CheckBox3", 8, 16, obJump);
     PlaceLabel(jump, "Label33", tr("Коэффициент"), 16, 32, 70, 13);
     MaskEdit2 = PlaceMask(jump, fkJumpK, 8, 48, 109, 21);
     PlaceLabel(jump, "Label34", tr("Шаг"), 136, 32, 20, 13);
@@ -220,7 +218,7 @@ void TForm1::BuildRoundingTab(QWidget* tab)
                256, 8, 230, 78);
 
     auto* step = PlaceGroup(tab, "GroupBox7", tr("Ступенчатое"), 8, 192, 513, 81);
-    CheckBox4 = PlaceCheck(step, "CheckBox4", 8, 16, true);
+    CheckBox4 = PlaceCheck(step, "CheckBox4", 8, 16, obStep);
     PlaceLabel(step, "Label35", tr("Шаг"), 16, 32, 20, 13);
     MaskEdit4 = PlaceMask(step, fkStep, 8, 48, 100, 21);
     PlaceLabel(step, "Label38",
