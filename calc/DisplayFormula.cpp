@@ -21,15 +21,52 @@ int PowerOfTen(int decimals)
 constexpr int HighestFullScale = LargestInput * LargestMultiplier / (LargestMultiplier + 1);
 static_assert(HighestFullScale <= LargestDisplayed);
 
+// Every decimal, zeros too, with a point.
+std::string FixedWithPoint(double value, int decimals)
+{
+    char buffer[64];
+    const auto [end, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    return std::string(buffer, ec == std::errc() ? end : buffer);
+}
+
 // As the display shows it: every decimal, zeros too.
 std::string Fixed(double value, int decimals)
 {
-    char buffer[32];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
+    std::string text = FixedWithPoint(value, decimals);
     std::ranges::replace(text, '.', DecimalMark());
     return text;
+}
+
+// A JSON number with at most `decimals` places and a decimal point, trailing zeros dropped.
+std::string JsonNumber(double value, int decimals)
+{
+    std::string text = FixedWithPoint(value, decimals);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+std::string JsonString(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
 }
 
 } // namespace
@@ -115,44 +152,6 @@ std::string DisplayLimitText(const TDisplayFormula& display)
     return Fill(Tr("Три цифры при A не больше %1 показывают не больше %2: выше индикатор не покажет"),
                 {std::to_string(LargestMultiplier), std::to_string(display.FullScale)});
 }
-
-namespace {
-
-// A JSON number with at most `decimals` places and a decimal point, trailing zeros dropped.
-std::string JsonNumber(double value, int decimals)
-{
-    char buffer[64];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
-    if (text.find('.') != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.')
-            text.pop_back();
-    }
-    return text == "-0" ? "0" : text;
-}
-
-std::string JsonString(const std::string& text)
-{
-    std::string quoted = "\"";
-    for (const char c : text) {
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (static_cast<unsigned char>(c) < 0x20) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\u%04x", c);
-            quoted += escape;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted + "\"";
-}
-
-} // namespace
 
 std::string DisplayDividerJson(const TDisplayDivider& design)
 {
