@@ -1,9 +1,9 @@
 #include "DisplayFormula.h"
 
 #include "Language.h"
+#include "TextScan.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cstdio>
 #include <utility>
 
@@ -21,27 +21,18 @@ int PowerOfTen(int decimals)
 constexpr int HighestFullScale = LargestInput * LargestMultiplier / (LargestMultiplier + 1);
 static_assert(HighestFullScale <= LargestDisplayed);
 
-// Every decimal, zeros too, with a point.
-std::string FixedWithPoint(double value, int decimals)
-{
-    char buffer[64];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    return std::string(buffer, ec == std::errc() ? end : buffer);
-}
-
 // As the display shows it: every decimal, zeros too.
 std::string Fixed(double value, int decimals)
 {
-    std::string text = FixedWithPoint(value, decimals);
-    std::ranges::replace(text, '.', DecimalMark());
+    std::string text = PointFixed(value, decimals);
+    std::replace(text.begin(), text.end(), '.', DecimalMark());
     return text;
 }
 
 // A JSON number with at most `decimals` places and a decimal point, trailing zeros dropped.
 std::string JsonNumber(double value, int decimals)
 {
-    std::string text = FixedWithPoint(value, decimals);
+    std::string text = PointFixed(value, decimals);
     if (text.find('.') != std::string::npos) {
         while (text.back() == '0')
             text.pop_back();

@@ -30,8 +30,8 @@ std::string Grade(TESeries series)
 // Code points, as a monospaced view lines them up.
 std::size_t Width(const std::string& text)
 {
-    return std::size_t(
-        std::ranges::count_if(text, [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return std::size_t(std::count_if(text.begin(), text.end(),
+                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 std::string CsvField(const std::string& text)
