@@ -63,7 +63,7 @@ TEST_F(BuildSheetTest, EveryDesignFitsOnePage)
                             input.BlinkLow = 100;
                             input.BlinkHigh = 900;
                         }
-                        const TBuildSheetResult sheet =
+                        const TRefusalOr<TBuildSheet> sheet =
                             ComposeBuildSheet(input, voltage, {series, size}, "31.12.2026");
                         ASSERT_TRUE(sheet.IsAccepted()) << voltage << " V: " << sheet.Refusal();
                         const std::string pdf = BuildSheetPdf(sheet.Value());
@@ -82,11 +82,11 @@ TEST_F(BuildSheetTest, EveryDesignFitsOnePage)
 // display would not read volts and R3 could not be set by it.
 TEST_F(BuildSheetTest, ABlockWithAnotherFormulaIsNoted)
 {
-    const TBuildSheetResult own = ComposeBuildSheet(Values(300), 300, {}, "");
+    const TRefusalOr<TBuildSheet> own = ComposeBuildSheet(Values(300), 300, {}, "");
     TCalcInput preset = Values(300);
     preset.Multiplier = 10; // what "=" gives, which overflows three digits at 300 V
     preset.Divisor = 3;
-    const TBuildSheetResult other = ComposeBuildSheet(preset, 300, {}, "");
+    const TRefusalOr<TBuildSheet> other = ComposeBuildSheet(preset, 300, {}, "");
     ASSERT_TRUE(own.IsAccepted() && other.IsAccepted());
     const std::vector<std::string> ownWarnings = Warnings(own.Value());
     const std::vector<std::string> otherWarnings = Warnings(other.Value());
@@ -209,16 +209,16 @@ TEST_F(BuildSheetTest, TheBlockIsSetInTheMonospacedFont)
 
 TEST_F(BuildSheetTest, RefusedAsTheDividerAndTheCheckRefuse)
 {
-    const TBuildSheetResult low = ComposeBuildSheet(Values(300), 5, {}, "");
+    const TRefusalOr<TBuildSheet> low = ComposeBuildSheet(Values(300), 5, {}, "");
     ASSERT_FALSE(low.IsAccepted());
     EXPECT_EQ(low.Refusal(), DesignDivider(5).Refusal());
-    const TBuildSheetResult high = ComposeBuildSheet(Values(300), 1001, {}, "");
+    const TRefusalOr<TBuildSheet> high = ComposeBuildSheet(Values(300), 1001, {}, "");
     ASSERT_FALSE(high.IsAccepted());
     EXPECT_EQ(high.Refusal(), DesignDivider(1001).Refusal());
 
     TCalcInput input = Values(300);
     input.Multiplier = 32;
-    const TBuildSheetResult refused = ComposeBuildSheet(input, 300, {}, "");
+    const TRefusalOr<TBuildSheet> refused = ComposeBuildSheet(input, 300, {}, "");
     ASSERT_FALSE(refused.IsAccepted());
     EXPECT_EQ(refused.Refusal(), CheckInput(input).Refusal());
 }
