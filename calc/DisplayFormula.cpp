@@ -1,6 +1,7 @@
 #include "DisplayFormula.h"
 
 #include "Language.h"
+#include "PartsList.h"
 #include "TextScan.h"
 
 #include <algorithm>
@@ -177,4 +178,19 @@ std::string DisplayDividerJson(const TDisplayDivider& design)
            field("display_full_scale", std::to_string(display.FullScale)) +
            field("design_full_scale_volts", JsonNumber(display.FullScaleVolts(), 2)) +
            field("warnings", "[" + warnings + "]", true) + "}\n";
+}
+
+std::string NoDividerJson(int voltage)
+{
+    const TDisplayFormula display = DisplayFormula(voltage);
+    const auto field = [](const char* key, const std::string& value, bool last = false) {
+        return std::string("  \"") + key + "\": " + value + (last ? "\n" : ",\n");
+    };
+    return "{\n" + field("divider_needed", "false") + field("r1_ohms", JsonNumber(ProtectionOhms, 2)) +
+           field("display_multiplier", std::to_string(display.Formula.Multiplier)) +
+           field("display_divisor", std::to_string(display.Formula.Divisor)) +
+           field("display_decimals", std::to_string(display.Decimals)) +
+           field("display_full_scale", std::to_string(display.FullScale)) +
+           field("design_full_scale_volts", JsonNumber(display.FullScaleVolts(), 2)) +
+           field("note", JsonString(DividerVoltageRefusal(voltage)), true) + "}\n";
 }

@@ -41,8 +41,18 @@ TCommand AddDividerCommand(CLI::App& app)
 
     return {sub, [options] {
                 const TDividerOptions chosen = ChosenDividerOptions(options->Divider);
-                const TRefusalOr<TDisplayDivider> result =
-                    DesignDisplayDivider(CheckedWholeNumber(options->Voltage), chosen);
+                const int voltage = CheckedWholeNumber(options->Voltage);
+                if (voltage >= 1 && voltage <= DividerSupply) {
+                    if (options->Json)
+                        WriteOutput("-", NoDividerJson(voltage));
+                    else if (options->Csv)
+                        WriteOutput("-", PartsListCsv(ProtectionParts(voltage)));
+                    else
+                        WriteOutput("-", DividerVoltageRefusal(voltage) + "\n" +
+                                             DisplayFormulaLine(DisplayFormula(voltage)) + "\n");
+                    return;
+                }
+                const TRefusalOr<TDisplayDivider> result = DesignDisplayDivider(voltage, chosen);
                 if (!result.IsAccepted())
                     throw TRefusal(result.Refusal());
                 const TDivider& d = result.Value().Divider;
