@@ -108,16 +108,16 @@ const TTranslation Texts[] = {
     {"отсчётов", "counts"},
     {"Установление без шума: %1 до %2", "Settling without noise: %1 to %2"},
     {"Установление: %1 до %2", "Settling: %1 to %2"},
-    {"Установление без шума: за %1 показание не установилось у %2",
-     "Settling without noise: the reading did not settle at %2 within %1"},
-    {"Установление: за %1 показание не установилось у %2",
-     "Settling: the reading did not settle at %2 within %1"},
+    {"%1 (формула даёт %2)", "%1 (the formula gives %2)"},
+    {"Установление без шума: за %1 показание не дошло до %2",
+     "Settling without noise: the reading did not reach %2 within %1"},
+    {"Установление: за %1 показание не дошло до %2", "Settling: the reading did not reach %2 within %1"},
     {"; без скругления — ", "; without smoothing: "},
     {"не установилось", "did not settle"},
-    {"Разброс после установления: ", "Spread after settling: "},
+    {"После установления: ", "Once settled: "},
     {"показание не установилось", "the reading did not settle"},
-    {"0 (всё время %1)", "0 (%1 all the time)"},
     {"%1 (от %2 до %3)", "%1 (from %2 to %3)"},
+    {"%1 % обновлений на %2 (%3 из %4), разброс %5", "%1% of the updates on %2 (%3 of %4), spread %5"},
 
     // Readings of X from a text.
     {"«%1» — не целое число", "“%1” is not a whole number"},
@@ -204,6 +204,8 @@ const TTranslation Texts[] = {
     {"подстроечный резистор, однооборотный", "trimmer, single-turn"},
     {"движок около %1 хода", "wiper at about %1 of its track"},
     {"малосигнальный или Шоттки", "small-signal or Schottky"},
+    {"вместо делителя: вход к АЦП через него, без R2 и R3",
+     "instead of a divider: the input goes to the ADC through it, without R2 and R3"},
     {"диод", "diode"},
     {"от узла к +5 В; при двойном напряжении на входе ток до %1",
      "from the node to +5 V; with twice the voltage at the input it carries up to %1"},
@@ -219,6 +221,10 @@ const TTranslation Texts[] = {
     {"Напряжение", "Voltage"},
     {"Кол-во", "Qty"},
     {"Примечание", "Note"},
+    {"В адресе страницы %1=%2: %3", "In the page's address, %1=%2: %3"},
+    {"в значении неверная последовательность %XX", "the value holds a broken %XX sequence"},
+    {"нужно int или hex", "int or hex is needed"},
+    {"В адресе страницы нет значения с именем %1", "The page's address holds no value named %1"},
 };
 
 } // namespace

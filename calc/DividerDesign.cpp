@@ -141,6 +141,17 @@ double BoardSpacingMm(double volts)
     return volts * 0.005;
 }
 
+double CreepageMm(double volts)
+{
+    static const std::pair<double, double> rows[] = {
+        {50, 1.2},  {63, 1.25}, {100, 1.4}, {125, 1.5}, {160, 1.6}, {200, 2.0},  {250, 2.5},
+        {320, 3.2}, {400, 4.0}, {500, 5.0}, {630, 6.3}, {800, 8.0}, {1000, 10.0}};
+    for (const auto& [rowVolts, mm] : rows)
+        if (volts <= rowVolts)
+            return mm;
+    return volts / 100; // the table goes on in proportion above 1000 V
+}
+
 bool TrimmerReaches(double voltage, const TDividerOptions& options, const TDividerParts& parts)
 {
     const double t = SeriesTolerance(options.Series);
@@ -238,7 +249,7 @@ TDividerResult DesignDivider(double voltage, const TDividerOptions& options)
         double bestCost = std::numeric_limits<double>::infinity();
         TDividerParts parts;
         parts.R1Count = count;
-        for (auto each = std::ranges::lower_bound(values, leastR1 / count);
+        for (auto each = std::lower_bound(values.begin(), values.end(), leastR1 / count);
              each != values.end() && *each * count < mostR1; ++each) {
             parts.R1Ohms = *each;
             const double r1 = TotalR1(parts);
@@ -252,7 +263,7 @@ TDividerResult DesignDivider(double voltage, const TDividerOptions& options)
                     (arm.Most - (1 - DividerTrimmerEndMargin) * trimmer * (1 - TrimmerTolerance)) / (1 - t);
                 const double mostR2 =
                     (arm.Least - DividerTrimmerEndMargin * trimmer * (1 + TrimmerTolerance)) / (1 + t);
-                for (auto r2 = std::ranges::lower_bound(values, leastR2 * (1 - 1e-9));
+                for (auto r2 = std::lower_bound(values.begin(), values.end(), leastR2 * (1 - 1e-9));
                      r2 != values.end() && *r2 <= mostR2 * (1 + 1e-9); ++r2) {
                     parts.R2Ohms = *r2;
                     const double span = Span(parts);

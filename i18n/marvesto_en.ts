@@ -193,7 +193,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Прошивка 4 показывает значение формулы (точки) на каждом обновлении, без усреднения и шага. Затенены обновления, когда индикатор мигает: показание ниже нижней границы мигания или выше верхней.</source>
-        <translation>Firmware 4 shows the formula&apos;s value (the dots) on every update, without averaging or step. The updates on which the display blinks are shaded: the reading is below the lower blink bound or above the upper one.</translation>
+        <translation>Firmware 4 shows the formula&apos;s value (the dots) on every update, without smoothing: no K, no step. The updates on which the display blinks are shaded: the reading is below the lower blink bound or above the upper one.</translation>
     </message>
     <message>
         <source>Как будет показывать</source>
@@ -357,6 +357,10 @@ at X = 1023: %4</translation>
         <source>Записано: %1</source>
         <translation>Written: %1</translation>
     </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>TFirmwareFileGroup</name>
@@ -423,6 +427,10 @@ at X = 1023: %4</translation>
     <message>
         <source>Прошивка не сможет правильно работать с таким блоком. Всё равно записать?</source>
         <translation>The firmware cannot work properly with this block. Write it anyway?</translation>
+    </message>
+    <message>
+        <source>Записать блок как есть? «Нет» — значения прошивки 4: обновление %1, ячейки 16–23 как в файле.</source>
+        <translation>Write the block as it is? “No”: firmware 4’s values, update %1, cells 16–23 as in the file.</translation>
     </message>
 </context>
 <context>
@@ -492,9 +500,9 @@ at X = 1023: %4</translation>
 значение 200<byte value="xd"/>
 Для 4 версии на PIC16F676 (без усреднения) - рекомендованное <byte value="xd"/>
 значение 1000 (более редкое обновление)</source>
-        <translation>For firmware 5 on the PIC16F688 (with averaging) the recommended <byte value="xd"/>
+        <translation>For firmware 5 on the PIC16F688 (with smoothing) the recommended <byte value="xd"/>
 value is 200<byte value="xd"/>
-For firmware 4 on the PIC16F676 (no averaging) the recommended <byte value="xd"/>
+For firmware 4 on the PIC16F676 (no smoothing) the recommended <byte value="xd"/>
 value is 1000 (less frequent updates)</translation>
     </message>
     <message>
@@ -528,7 +536,7 @@ Display = Display * (1-K) + New * K                   (от 0,001 до 1,000)<by
 Чем больше коэффициент, тем быстрее установиться значение, <byte value="xd"/>
 чем меньше, тем сильнее фильтрация от помех.</source>
         <translation>How much a new measurement weighs in the displayed <byte value="xd"/>
-result. Averaging of the readings.<byte value="xd"/>
+result. Smoothing of the readings.<byte value="xd"/>
 Display = Display * (1-K) + New * K               (from 0.001 to 1.000)<byte value="xd"/>
 The larger the coefficient, the faster the value settles, <byte value="xd"/>
 the smaller, the stronger the filtering of noise.</translation>
@@ -548,7 +556,7 @@ the smaller, the stronger the filtering of noise.</translation>
 Вольтметр быстрее отобразит значение при <byte value="xd"/>
 резком скачке показаний, но при сильных <byte value="xd"/>
 помехах бесполезен.</source>
-        <translation>The same as proportional averaging, <byte value="xd"/>
+        <translation>The same as proportional smoothing, <byte value="xd"/>
 but used when the value changes <byte value="xd"/>
 by more than [Step].<byte value="xd"/>
 The voltmeter shows the value sooner <byte value="xd"/>
@@ -602,6 +610,47 @@ on the PIC16F688 microcontroller</translation>
     <message>
         <source>Значения рассчитаны для прежних полей: нажмите «Рассчитать»</source>
         <translation>The values were calculated for the earlier fields: press “Calculate”</translation>
+    </message>
+</context>
+<context>
+    <name>TPatchPreviewDialog</name>
+    <message>
+        <source>Вставить в прошивку</source>
+        <translation>Insert into firmware</translation>
+    </message>
+    <message>
+        <source>%1
+Будет записано в %2</source>
+        <translation>%1
+To be written to %2</translation>
+    </message>
+    <message>
+        <source>Ячейка</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>Сейчас в файле</source>
+        <translation>Now in the file</translation>
+    </message>
+    <message>
+        <source>Будет</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source> (отмечены жирным и «*»)</source>
+        <translation> (marked in bold and “*”)</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

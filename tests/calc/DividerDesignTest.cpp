@@ -13,14 +13,14 @@ const char* const Danger = "Выше 60 В опасно для жизни: из�
 
 bool InSeries(TESeries series, double ohms)
 {
-    const double decade = std::pow(10.0, std::floor(std::log10(ohms)) - 2);
-    const double digits = ohms / decade;
-    return std::ranges::any_of(SeriesDecade(series), [&](int d) { return std::abs(d - digits) < 1e-6; });
+    const double digits = ohms / std::pow(10.0, std::floor(std::log10(ohms)) - 2);
+    const auto decade = SeriesDecade(series);
+    return std::any_of(decade.begin(), decade.end(), [&](int d) { return std::abs(d - digits) < 1e-6; });
 }
 
 bool IsTrimmer(double ohms)
 {
-    return std::ranges::find(TrimmerValues(), ohms) != TrimmerValues().end();
+    return std::find(TrimmerValues().begin(), TrimmerValues().end(), ohms) != TrimmerValues().end();
 }
 
 // Full scale with the trimmer at share of its track, nominal values.
@@ -310,6 +310,15 @@ TEST(DividerDesign, BoardSpacing)
                                                {500, 2.5}, {600, 3},    {1000, 5}};
     for (const auto& [volts, mm] : cases)
         EXPECT_DOUBLE_EQ(BoardSpacingMm(volts), mm) << volts;
+}
+
+// IEC 60664-1's row at or above the working voltage, never a smaller one.
+TEST(DividerDesign, Creepage)
+{
+    const std::pair<double, double> cases[] = {{61, 1.25}, {63, 1.25}, {64, 1.4},  {150, 1.6}, {230, 2.5},
+                                               {300, 3.2}, {320, 3.2}, {321, 4.0}, {500, 5.0}, {1000, 10.0}};
+    for (const auto& [volts, mm] : cases)
+        EXPECT_DOUBLE_EQ(CreepageMm(volts), mm) << volts;
 }
 
 // Parts that break a rule are told so, one warning per rule.
