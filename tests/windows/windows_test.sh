@@ -136,14 +136,21 @@ check_console() {
 # 100 %; tst_windows_smoke checks the caption, size and the worked example itself.
 expected=$'00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00 \n00 64 02 EE 00 05 00 05'
 copied_text() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r' || true; }
+# Right after a modal dialog has closed, the window now and then ignores a click under load (seen:
+# the pointer over the window, no text copied; the window still disabled is the likely cause, which
+# X does not show). So the click is made again, up to five times, each time said on the output.
 copy_block() { # window: "Скопировать в буфер" into an emptied clipboard, the text it put there
   # xclip stays to serve the emptied clipboard until the program takes it: not on ctest's output.
   printf '' | xclip -selection clipboard >/dev/null 2>&1
-  click "$1" 168 428
-  for _ in $(seq 50); do
-    copied=$(copied_text)
-    [ -z "$copied" ] || return 0
-    sleep 0.2
+  local try
+  for try in 1 2 3 4 5; do
+    [ $try -eq 1 ] || echo "window check: no text copied 2 s after the click; clicking again ($try of 5)"
+    click "$1" 168 428
+    for _ in $(seq 10); do
+      copied=$(copied_text)
+      [ -z "$copied" ] || return 0
+      sleep 0.2
+    done
   done
   return 1
 }
