@@ -55,15 +55,15 @@ package: build
 bench: build
 	$(BUILD)/bench/calc_bench
 	bench/startup.sh $(BUILD)
-	scripts/build-windows $(BUILD) $(WIN_BUILD) startup_text startup_form
+	scripts/build-windows $(WIN_BUILD) startup_text startup_form
 	bench/startup-windows.sh $(WIN_BUILD)
 
 windows: deps
-	scripts/build-windows $(BUILD) $(WIN_BUILD) marvesto marvesto-cli
+	scripts/build-windows $(WIN_BUILD) marvesto marvesto-cli
 	scripts/package-windows $(WIN_BUILD) $(DIST)
 
 windows-test: deps
-	scripts/build-windows $(BUILD) $(WIN_BUILD)
+	scripts/build-windows $(WIN_BUILD)
 	scripts/windows-test $(WIN_BUILD) $(WIN_PICTURES)
 
 web-deps:

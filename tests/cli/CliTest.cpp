@@ -1160,4 +1160,21 @@ TEST(CliStreams, AFifoWaitsForItsOtherEnd)
 }
 #endif
 
+// A program the tests cannot start fails with the system's reason, not a bare "cannot start".
+TEST(RunProgram, CannotStartSaysWhy)
+{
+    TScratchDir dir;
+    const std::string missing = PathUtf8(dir / "no-such-program");
+    const TProgramRun run = RunProgram(missing, {"text"});
+    EXPECT_EQ(run.Code, -1);
+#ifdef _WIN32
+    const std::string start = "cannot start " + missing + ": CreateProcessW: ";
+    EXPECT_EQ(run.Err.substr(0, start.size()), start) << run.Err;
+    EXPECT_TRUE(run.Err.ends_with(" (error 2)")) << run.Err;
+    EXPECT_GT(run.Err.size(), start.size() + std::string(" (error 2)").size()) << run.Err;
+#else
+    EXPECT_EQ(run.Err, "cannot start " + missing + ": posix_spawn: No such file or directory");
+#endif
+}
+
 } // namespace

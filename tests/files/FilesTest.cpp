@@ -382,7 +382,11 @@ TEST_F(Files, AStreamIsReadWithinItsLimits)
                                              0, 4096, 0, nullptr));
     ASSERT_NE(instances.front(), INVALID_HANDLE_VALUE);
 
-    const std::string big(1 << 20, 'x');
+    // In lines: a terminal's line buffer full of text without a line end drops what comes next
+    // and takes more, so the terminal only takes no more once it holds whole lines.
+    std::string big;
+    while (big.size() < (1u << 20))
+        big += std::string(63, 'x') + '\n';
     const auto read = [](std::uintmax_t maxSize) {
         return [maxSize](const fs::path& path) { return ReadOutcome(path, maxSize, ShortWait); };
     };

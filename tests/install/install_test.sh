@@ -144,23 +144,13 @@ check_starts() {
   pids+=("$VIRTUAL_SCREEN_PID")
 
   "$program" >"$work/out.log" 2>&1 &
-  local app=$! win tries=1
+  local app=$! win
   pids+=("$app")
   for _ in $(seq 1 100); do
     if ! kill -0 $app 2>/dev/null; then
       cat "$work/out.log"
-      # Twice in CI, never here: the program found no server that answered xwininfo just before.
-      # Started again, up to three times, with what is known of the server each time.
-      if grep -q 'could not connect to display' "$work/out.log" && [ $tries -lt 3 ]; then
-        echo "Xvfb $(kill -0 "$VIRTUAL_SCREEN_PID" 2>/dev/null && echo running || echo gone)," \
-          "$(xwininfo -root >/dev/null 2>&1 && echo answering || echo not answering); starting again"
-        tries=$((tries + 1))
-        "$program" >"$work/out.log" 2>&1 &
-        app=$!
-        pids+=("$app")
-        continue
-      fi
-      echo "Xvfb on $DISPLAY said:"
+      echo "Xvfb on $DISPLAY (pid $VIRTUAL_SCREEN_PID, $(kill -0 "$VIRTUAL_SCREEN_PID" 2>/dev/null && echo running ||
+        echo gone)) said:"
       cat "$work/xvfb.log"
       fail "$program ended before showing its window"
     fi

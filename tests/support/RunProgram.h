@@ -4,14 +4,17 @@
 // in files, so that nothing can block on a full pipe; one that has not ended within a minute is
 // killed, so that no test waits for ever. POSIX or Windows, no Qt.
 
+#include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <random>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #ifdef _WIN32
@@ -98,6 +101,34 @@ inline std::wstring Wide(const std::string& text)
     return wide;
 }
 
+inline std::string Narrow(const std::wstring& wide)
+{
+    if (wide.empty())
+        return {};
+    std::string text(std::size_t(WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), nullptr, 0,
+                                                     nullptr, nullptr)),
+                     '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide.data(), int(wide.size()), text.data(), int(text.size()), nullptr,
+                        nullptr);
+    return text;
+}
+
+// The system's own words for an error code, with the code, so that a failure in CI says why.
+inline std::string SystemReason(DWORD error)
+{
+    wchar_t* words = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&words), 0, nullptr);
+    std::wstring text = length ? std::wstring(words, length) : std::wstring();
+    LocalFree(words);
+    while (!text.empty() &&
+           (text.back() == L'\n' || text.back() == L'\r' || text.back() == L' ' || text.back() == L'.'))
+        text.pop_back();
+    return (text.empty() ? std::string("unknown error") : Narrow(text)) + " (error " + std::to_string(error) +
+           ")";
+}
+
 // One word of a command line as CommandLineToArgvW and the C runtime split it again.
 inline std::wstring Quoted(const std::wstring& word)
 {
@@ -167,28 +198,49 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
     startup.hStdInput = Open(in, opRead);
     startup.hStdOutput = Open(out, stdoutPath.empty() ? opWrite : opAppend);
     startup.hStdError = Open(err, opWrite);
+    const std::pair<HANDLE, const std::string*> handles[] = {
+        {startup.hStdInput, &in}, {startup.hStdOutput, &out}, {startup.hStdError, &err}};
+    for (const auto& [handle, path] : handles)
+        if (handle == INVALID_HANDLE_VALUE && run.Err.empty())
+            run.Err =
+                "cannot start " + program + ": cannot open " + *path + ": " + SystemReason(GetLastError());
+    if (!run.Err.empty()) {
+        for (const auto& handle : handles)
+            if (handle.first != INVALID_HANDLE_VALUE)
+                CloseHandle(handle.first);
+        return run;
+    }
     PROCESS_INFORMATION process{};
     const bool started = CreateProcessW(application.c_str(), line.data(), nullptr, nullptr, TRUE, 0, nullptr,
                                         nullptr, &startup, &process);
+    const DWORD error = started ? 0 : GetLastError();
     for (HANDLE handle : {startup.hStdInput, startup.hStdOutput, startup.hStdError})
         if (handle != INVALID_HANDLE_VALUE)
             CloseHandle(handle);
     if (!started) {
-        run.Err = "cannot start " + program;
+        run.Err = "cannot start " + program + ": CreateProcessW: " + SystemReason(error);
         return run;
     }
     DWORD code = 0;
-    if (WaitForSingleObject(process.hProcess, 60 * 1000) != WAIT_OBJECT_0) {
+    std::string ending;
+    const DWORD waited = WaitForSingleObject(process.hProcess, 60 * 1000);
+    if (waited != WAIT_OBJECT_0) {
+        ending = waited == WAIT_TIMEOUT ? std::string("killed after a minute")
+                                        : "WaitForSingleObject: " + SystemReason(GetLastError());
         TerminateProcess(process.hProcess, 1);
         WaitForSingleObject(process.hProcess, INFINITE);
     } else if (GetExitCodeProcess(process.hProcess, &code)) {
         run.Code = int(code);
+    } else {
+        ending = "GetExitCodeProcess: " + SystemReason(GetLastError());
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
     if (stdoutPath.empty())
         run.Out = ReadWholeFile(Utf8Path(out));
     run.Err = ReadWholeFile(Utf8Path(err));
+    if (!ending.empty())
+        run.Err += "\n" + program + ": " + ending;
     return run;
 }
 #else
@@ -224,25 +276,34 @@ inline TProgramRun RunProgram(const std::string& program, const std::vector<std:
     const int spawned = posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
     if (spawned != 0) {
-        run.Err = "cannot start " + program;
+        run.Err = "cannot start " + program + ": posix_spawn: " + std::strerror(spawned);
         return run;
     }
     int status = 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
     pid_t ended = 0;
+    std::string ending;
     while ((ended = waitpid(pid, &status, WNOHANG)) == 0) {
         if (std::chrono::steady_clock::now() > deadline) {
+            ending = "killed after a minute";
             kill(pid, SIGKILL);
             waitpid(pid, &status, 0);
             break;
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    if (ended == pid && WIFEXITED(status))
+    if (ended == -1)
+        ending = std::string("waitpid: ") + std::strerror(errno);
+    else if (ended == pid && WIFEXITED(status))
         run.Code = WEXITSTATUS(status);
+    else if (ended == pid && WIFSIGNALED(status) && ending.empty())
+        ending = std::string("ended by signal ") + std::to_string(WTERMSIG(status)) + " (" +
+                 strsignal(WTERMSIG(status)) + ")";
     if (stdoutPath.empty())
         run.Out = ReadWholeFile(out);
     run.Err = ReadWholeFile(err);
+    if (!ending.empty())
+        run.Err += "\n" + program + ": " + ending;
     return run;
 }
 #endif
