@@ -43,6 +43,12 @@ std::string JsonNumber(double value, int decimals)
     return text == "-0" ? "0" : text;
 }
 
+// One "key": value line of a JSON object, the last without its comma.
+std::string JsonField(const char* key, const std::string& value, bool last = false)
+{
+    return std::string("  \"") + key + "\": " + value + (last ? "\n" : ",\n");
+}
+
 std::string JsonString(const std::string& text)
 {
     std::string quoted = "\"";
@@ -153,44 +159,40 @@ std::string DisplayDividerJson(const TDisplayDivider& design)
     std::string warnings;
     for (const std::string& w : DividerWarningTexts(d))
         warnings += (warnings.empty() ? "" : ", ") + JsonString(w);
-    const auto field = [](const char* key, const std::string& value, bool last = false) {
-        return std::string("  \"") + key + "\": " + value + (last ? "\n" : ",\n");
-    };
-    return "{\n" + field("r1_ohms", JsonNumber(p.R1Ohms, 2)) + field("r1_count", std::to_string(p.R1Count)) +
-           field("r2_ohms", JsonNumber(p.R2Ohms, 2)) + field("r3_ohms", JsonNumber(p.R3Ohms, 2)) +
-           field("full_scale_min_volts", JsonNumber(d.FullScaleMin, 2)) +
-           field("full_scale_max_volts", JsonNumber(d.FullScaleMax, 2)) +
-           field("trimmer_volts_per_tenth", JsonNumber(d.VoltsPerTenth, 2)) +
-           field("multi_turn_trimmer", MultiTurnAdvised(d) ? "true" : "false") +
-           field("current_ma", JsonNumber(d.CurrentMilliamps, 4)) +
-           field("r1_watts_each", JsonNumber(d.R1WattsEach, 5)) +
-           field("r1_volts_each", JsonNumber(d.R1VoltsEach, 2)) +
-           field("r1_worst_watts_each", JsonNumber(d.R1WorstWattsEach, 5)) +
-           field("r1_worst_volts_each", JsonNumber(d.R1WorstVoltsEach, 2)) +
-           field("source_ohms", JsonNumber(d.SourceOhms, 0)) +
-           field("r1_spacing_mm", JsonNumber(d.R1SpacingMm, 2)) +
-           field("input_spacing_mm", JsonNumber(d.InputSpacingMm, 2)) +
-           field("double_voltage_r1_ma", JsonNumber(d.MistakeMilliamps, 4)) +
-           field("double_voltage_clamp_ma", JsonNumber(d.ClampMilliamps, 4)) +
-           field("display_multiplier", std::to_string(display.Formula.Multiplier)) +
-           field("display_divisor", std::to_string(display.Formula.Divisor)) +
-           field("display_decimals", std::to_string(display.Decimals)) +
-           field("display_full_scale", std::to_string(display.FullScale)) +
-           field("design_full_scale_volts", JsonNumber(display.FullScaleVolts(), 2)) +
-           field("warnings", "[" + warnings + "]", true) + "}\n";
+    return "{\n" + JsonField("r1_ohms", JsonNumber(p.R1Ohms, 2)) +
+           JsonField("r1_count", std::to_string(p.R1Count)) + JsonField("r2_ohms", JsonNumber(p.R2Ohms, 2)) +
+           JsonField("r3_ohms", JsonNumber(p.R3Ohms, 2)) +
+           JsonField("full_scale_min_volts", JsonNumber(d.FullScaleMin, 2)) +
+           JsonField("full_scale_max_volts", JsonNumber(d.FullScaleMax, 2)) +
+           JsonField("trimmer_volts_per_tenth", JsonNumber(d.VoltsPerTenth, 2)) +
+           JsonField("multi_turn_trimmer", MultiTurnAdvised(d) ? "true" : "false") +
+           JsonField("current_ma", JsonNumber(d.CurrentMilliamps, 4)) +
+           JsonField("r1_watts_each", JsonNumber(d.R1WattsEach, 5)) +
+           JsonField("r1_volts_each", JsonNumber(d.R1VoltsEach, 2)) +
+           JsonField("r1_worst_watts_each", JsonNumber(d.R1WorstWattsEach, 5)) +
+           JsonField("r1_worst_volts_each", JsonNumber(d.R1WorstVoltsEach, 2)) +
+           JsonField("source_ohms", JsonNumber(d.SourceOhms, 0)) +
+           JsonField("r1_spacing_mm", JsonNumber(d.R1SpacingMm, 2)) +
+           JsonField("input_spacing_mm", JsonNumber(d.InputSpacingMm, 2)) +
+           JsonField("double_voltage_r1_ma", JsonNumber(d.MistakeMilliamps, 4)) +
+           JsonField("double_voltage_clamp_ma", JsonNumber(d.ClampMilliamps, 4)) +
+           JsonField("display_multiplier", std::to_string(display.Formula.Multiplier)) +
+           JsonField("display_divisor", std::to_string(display.Formula.Divisor)) +
+           JsonField("display_decimals", std::to_string(display.Decimals)) +
+           JsonField("display_full_scale", std::to_string(display.FullScale)) +
+           JsonField("design_full_scale_volts", JsonNumber(display.FullScaleVolts(), 2)) +
+           JsonField("warnings", "[" + warnings + "]", true) + "}\n";
 }
 
 std::string NoDividerJson(int voltage)
 {
     const TDisplayFormula display = DisplayFormula(voltage);
-    const auto field = [](const char* key, const std::string& value, bool last = false) {
-        return std::string("  \"") + key + "\": " + value + (last ? "\n" : ",\n");
-    };
-    return "{\n" + field("divider_needed", "false") + field("r1_ohms", JsonNumber(ProtectionOhms, 2)) +
-           field("display_multiplier", std::to_string(display.Formula.Multiplier)) +
-           field("display_divisor", std::to_string(display.Formula.Divisor)) +
-           field("display_decimals", std::to_string(display.Decimals)) +
-           field("display_full_scale", std::to_string(display.FullScale)) +
-           field("design_full_scale_volts", JsonNumber(display.FullScaleVolts(), 2)) +
-           field("note", JsonString(DividerVoltageRefusal(voltage)), true) + "}\n";
+    return "{\n" + JsonField("divider_needed", "false") +
+           JsonField("r1_ohms", JsonNumber(ProtectionOhms, 2)) +
+           JsonField("display_multiplier", std::to_string(display.Formula.Multiplier)) +
+           JsonField("display_divisor", std::to_string(display.Formula.Divisor)) +
+           JsonField("display_decimals", std::to_string(display.Decimals)) +
+           JsonField("display_full_scale", std::to_string(display.FullScale)) +
+           JsonField("design_full_scale_volts", JsonNumber(display.FullScaleVolts(), 2)) +
+           JsonField("note", JsonString(DividerVoltageRefusal(voltage)), true) + "}\n";
 }
