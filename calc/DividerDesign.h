@@ -8,8 +8,9 @@
 #include "RefusalOr.h"
 #include "ResistorSeries.h"
 
+#include <optional>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 struct TDividerOptions
@@ -17,6 +18,11 @@ struct TDividerOptions
     TESeries Series = esE24;            // for R1 and R2
     TResistorSize Size = rsQuarterWatt; // of R1's parts
 };
+
+// The choices by the names the command line and a web page take: "E12", "E24", "E96" in either
+// case; "0.25", "0.5" or "1" watts, with a point or a comma. Nothing for another name.
+std::optional<TESeries> SeriesNamed(std::string_view name);
+std::optional<TResistorSize> ResistorSizeNamed(std::string_view name);
 
 struct TDividerParts
 {
@@ -66,9 +72,6 @@ struct TDivider
     std::vector<TDividerWarning> Warnings;
 };
 
-// Either the reason a voltage cannot be served or the divider; never both.
-using TDividerResult = TRefusalOr<TDivider>;
-
 constexpr double DividerSupply = 5;              // volts, the ADC's full scale
 constexpr double DividerSupplyTolerance = 0.05;  // of the supply
 constexpr double DividerLargestSource = 10e3;    // ohms the PIC16F676/688 ADC accepts at most
@@ -84,15 +87,20 @@ constexpr double DividerLargestMistakeMilliamps = 5; // through R1 with twice V 
 
 // The widest full-scale range the trimmer may cover: what the tolerances need and a little more.
 double DividerLargestSpan(TESeries series);
-// The clearance an uncoated board needs between conductors this many volts apart, in mm.
+// The clearance an uncoated board needs between conductors this many volts apart, in mm: IPC-2221's
+// table 6-1 for external uncoated conductors (B2), no less than 1,25 mm.
 double BoardSpacingMm(double volts);
+// The creepage distance along a board's surface basic insulation needs for this working voltage,
+// in mm: IEC 60664-1's creepage table for pollution degree 2 and material group III, which holds
+// for any board material, at the first row at or above the volts.
+double CreepageMm(double volts);
 
 // Why no divider is designed for the voltage, in the current language: up to 5 V none is needed
 // (and it says what to use instead), above 1000 V it is not done here. Empty for the rest.
 std::string DividerVoltageRefusal(double voltage);
 
 // Refuses what DividerVoltageRefusal names.
-TDividerResult DesignDivider(double voltage, const TDividerOptions& options = {});
+TRefusalOr<TDivider> DesignDivider(double voltage, const TDividerOptions& options = {});
 
 // What the parts give at voltage (above 5 V), with a warning for every rule they break.
 TDivider EvaluateDivider(double voltage, const TDividerOptions& options, const TDividerParts& parts);

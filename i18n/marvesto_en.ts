@@ -357,6 +357,10 @@ at X = 1023: %4</translation>
         <source>Записано: %1</source>
         <translation>Written: %1</translation>
     </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>TFirmwareFileGroup</name>
@@ -423,6 +427,10 @@ at X = 1023: %4</translation>
     <message>
         <source>Прошивка не сможет правильно работать с таким блоком. Всё равно записать?</source>
         <translation>The firmware cannot work properly with this block. Write it anyway?</translation>
+    </message>
+    <message>
+        <source>Записать блок как есть? «Нет» — значения прошивки 4: обновление %1, ячейки 16–23 как в файле.</source>
+        <translation>Write the block as it is? “No”: firmware 4’s values, update %1, cells 16–23 as in the file.</translation>
     </message>
 </context>
 <context>
@@ -602,6 +610,47 @@ on the PIC16F688 microcontroller</translation>
     <message>
         <source>Значения рассчитаны для прежних полей: нажмите «Рассчитать»</source>
         <translation>The values were calculated for the earlier fields: press “Calculate”</translation>
+    </message>
+</context>
+<context>
+    <name>TPatchPreviewDialog</name>
+    <message>
+        <source>Вставить в прошивку</source>
+        <translation>Insert into firmware</translation>
+    </message>
+    <message>
+        <source>%1
+Будет записано в %2</source>
+        <translation>%1
+To be written to %2</translation>
+    </message>
+    <message>
+        <source>Ячейка</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>Сейчас в файле</source>
+        <translation>Now in the file</translation>
+    </message>
+    <message>
+        <source>Будет</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source> (отмечены жирным и «*»)</source>
+        <translation> (marked in bold and “*”)</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

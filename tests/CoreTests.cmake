@@ -33,7 +33,7 @@ gtest_discover_tests(sheet_tests DISCOVERY_TIMEOUT 60)
 # The command line's table is part of its program; the test takes it whole.
 add_executable(lang_tests ${tests_dir}/lang/LanguageTest.cpp ${PROJECT_SOURCE_DIR}/cli/CliEnglish.cpp)
 target_include_directories(lang_tests PRIVATE ${PROJECT_SOURCE_DIR}/cli ${tests_dir}/support)
-target_link_libraries(lang_tests PRIVATE marvesto_firmware marvesto_files marvesto_sheet GTest::gtest_main)
+target_link_libraries(lang_tests PRIVATE marvesto_english GTest::gtest_main)
 target_compile_definitions(lang_tests PRIVATE MARVESTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 set_target_properties(lang_tests PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 gtest_discover_tests(lang_tests DISCOVERY_TIMEOUT 60)
@@ -41,7 +41,7 @@ gtest_discover_tests(lang_tests DISCOVERY_TIMEOUT 60)
 # The firmware fixtures are assembled by gpasm, the reference for PIC16 hex files, at build time.
 find_program(GPASM gpasm REQUIRED)
 set(fixture_hex)
-foreach(fixture voltmeter688 voltmeter676 eeprom_worked)
+foreach(fixture voltmeter688 voltmeter676 larger877 eeprom_worked)
   set(hex ${CMAKE_CURRENT_BINARY_DIR}/fixtures/${fixture}.hex)
   add_custom_command(OUTPUT ${hex}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fixtures
