@@ -335,7 +335,7 @@ TEST(DisplayModel, SettlingCountsFromTheStep)
 // noise: each of K, the large-jump K, its threshold and the step moves a number of the summary.
 TEST(DisplayModel, EachOptionMovesANumber)
 {
-    const TModelSettings worked = CheckModelInput(WorkedExample(nbHex)).Settings();
+    const TModelSettings worked = CheckModelInput(WorkedExample(nbHex)).Value();
     struct OptionCase
     {
         const char* name;

@@ -131,7 +131,7 @@ TEST_F(BuildSheetTest, ASafetySectionAbove60V)
          "табл. 6-1, B2: плата без покрытия); путь утечки по поверхности не меньше 10 мм"},
     };
     for (const auto& c : cases) {
-        const TBuildSheetResult sheet = ComposeBuildSheet(Values(c.voltage), c.voltage, {}, "");
+        const TRefusalOr<TBuildSheet> sheet = ComposeBuildSheet(Values(c.voltage), c.voltage, {}, "");
         ASSERT_TRUE(sheet.IsAccepted()) << c.voltage;
         const std::string text = AllText(sheet.Value());
         for (const char* fact :
@@ -163,7 +163,7 @@ TEST_F(BuildSheetTest, NamesTheChipAndFirmware)
         {off, "PIC16F688 (прошивка 5) или PIC16F676 (прошивка 4)"},
     };
     for (const auto& [input, line] : cases) {
-        const TBuildSheetResult sheet = ComposeBuildSheet(input, 30, {}, "");
+        const TRefusalOr<TBuildSheet> sheet = ComposeBuildSheet(input, 30, {}, "");
         ASSERT_TRUE(sheet.IsAccepted());
         EXPECT_EQ(sheet.Value().BesideSchematic[1].Lines.front().Text, line);
     }
@@ -179,9 +179,9 @@ TEST_F(BuildSheetTest, ACalibratedFormulaIsRecognised)
     TCalcInput beyond = Values(30);
     beyond.Multiplier = 4; // the comma dropped in a reading: a tenth of the scale
     beyond.Divisor = 135;
-    const TBuildSheetResult own = ComposeBuildSheet(Values(30), 30, {}, "");
-    const TBuildSheetResult near = ComposeBuildSheet(calibrated, 30, {}, "");
-    const TBuildSheetResult far = ComposeBuildSheet(beyond, 30, {}, "");
+    const TRefusalOr<TBuildSheet> own = ComposeBuildSheet(Values(30), 30, {}, "");
+    const TRefusalOr<TBuildSheet> near = ComposeBuildSheet(calibrated, 30, {}, "");
+    const TRefusalOr<TBuildSheet> far = ComposeBuildSheet(beyond, 30, {}, "");
     ASSERT_TRUE(own.IsAccepted() && near.IsAccepted() && far.IsAccepted());
     EXPECT_EQ(Warnings(near.Value()), Warnings(own.Value()));
     const std::string text = AllText(near.Value());
@@ -197,7 +197,7 @@ TEST_F(BuildSheetTest, ACalibratedFormulaIsRecognised)
 // The block's cells in the monospaced face, embedded as the others are.
 TEST_F(BuildSheetTest, TheBlockIsSetInTheMonospacedFont)
 {
-    const TBuildSheetResult sheet = ComposeBuildSheet(Values(300), 300, {}, "");
+    const TRefusalOr<TBuildSheet> sheet = ComposeBuildSheet(Values(300), 300, {}, "");
     ASSERT_TRUE(sheet.IsAccepted());
     const std::string pdf = BuildSheetPdf(sheet.Value());
     EXPECT_NE(pdf.find("/BaseFont /"), std::string::npos);
