@@ -228,16 +228,16 @@ describe('the divider and its sheet', () => {
 });
 
 describe('the divider refused, and the display model', () => {
-  test('3 V: the designer shows the tool\'s refusal and offers no sheet', async () => {
+  test('3 V: the designer shows the tool\'s word that no divider is needed and offers no sheet', async () => {
+    // The tool's first line; it goes on with the display's formula for the voltage.
     const cli = RunCli(['divider', '--voltage', '3']);
-    assert.equal(cli.status, 1);
+    const word = Lines(cli.out + cli.err).split('\n')[0];
     const { context, page } = await OpenPage(browser, server.url);
     try {
       await Fill(page, 'Edit1', '3');
       await page.click('#DesignDividerButton');
-      assert.equal(Lines(await page.textContent('#WarningLabel')), Lines(cli.err));
+      assert.equal(Lines(await page.textContent('#WarningLabel')), word);
       assert.equal(await page.isDisabled('#SheetButton'), true);
-      assert.equal(await page.isDisabled('#TakeFormulaButton'), true);
     } finally {
       await context.close();
     }
