@@ -228,7 +228,7 @@ describe('the divider and its sheet', () => {
 });
 
 describe('the divider refused, and the display model', () => {
-  test('3 V: the designer shows the tool\'s word that no divider is needed and offers no sheet', async () => {
+  test('3 V: no divider needed, the display\'s formula and the protection parts as the tool gives them, no sheet', async () => {
     // The tool's first line; it goes on with the display's formula for the voltage.
     const cli = RunCli(['divider', '--voltage', '3']);
     const word = Lines(cli.out + cli.err).split('\n')[0];
@@ -238,6 +238,12 @@ describe('the divider refused, and the display model', () => {
       await page.click('#DesignDividerButton');
       assert.equal(Lines(await page.textContent('#WarningLabel')), word);
       assert.equal(await page.isDisabled('#SheetButton'), true);
+      // The display's formula and the protection parts, as the tool gives them.
+      assert.equal(Lines(await page.textContent('#ReportText')), Lines(cli.out).split('\n')[1]);
+      const csv = RunCli(['divider', '--voltage', '3', '--csv']).out;
+      const parts = await page.$$eval('#PartsList tbody tr', (trs) => trs.map((tr) => tr.cells[0].textContent));
+      assert.deepEqual(parts, csv.trim().split('\n').slice(1).map((line) => line.split(',')[0]));
+      assert.equal(await page.isDisabled('#TakeFormulaButton'), false);
     } finally {
       await context.close();
     }
