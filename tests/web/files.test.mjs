@@ -228,16 +228,22 @@ describe('the divider and its sheet', () => {
 });
 
 describe('the divider refused, and the display model', () => {
-  test('3 V: the designer shows the tool\'s refusal and offers no sheet', async () => {
+  test('3 V: no divider needed, the display\'s formula and the protection parts as the tool gives them, no sheet', async () => {
+    // The tool's first line; it goes on with the display's formula for the voltage.
     const cli = RunCli(['divider', '--voltage', '3']);
-    assert.equal(cli.status, 1);
+    const word = Lines(cli.out + cli.err).split('\n')[0];
     const { context, page } = await OpenPage(browser, server.url);
     try {
       await Fill(page, 'Edit1', '3');
       await page.click('#DesignDividerButton');
-      assert.equal(Lines(await page.textContent('#WarningLabel')), Lines(cli.err));
+      assert.equal(Lines(await page.textContent('#WarningLabel')), word);
       assert.equal(await page.isDisabled('#SheetButton'), true);
-      assert.equal(await page.isDisabled('#TakeFormulaButton'), true);
+      // The display's formula and the protection parts, as the tool gives them.
+      assert.equal(Lines(await page.textContent('#ReportText')), Lines(cli.out).split('\n')[1]);
+      const csv = RunCli(['divider', '--voltage', '3', '--csv']).out;
+      const parts = await page.$$eval('#PartsList tbody tr', (trs) => trs.map((tr) => tr.cells[0].textContent));
+      assert.deepEqual(parts, csv.trim().split('\n').slice(1).map((line) => line.split(',')[0]));
+      assert.equal(await page.isDisabled('#TakeFormulaButton'), false);
     } finally {
       await context.close();
     }

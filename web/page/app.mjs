@@ -590,7 +590,7 @@ function OpenAddress() {
 
 // ---- the divider designer ----------------------------------------------------------------------
 
-const divider = { volts: null, source: '', noVoltage: '', design: null };
+const divider = { volts: null, source: '', noVoltage: '', design: null, display: null, parts: null };
 
 function DesignDividerClick() {
   const formula = ReadFormula();
@@ -657,49 +657,55 @@ function FillDividerChoices() {
 function Recompute() {
   const result = divider.volts !== null ? core.designDivider(divider.volts, DividerOptions())
     : { ok: false, kind: 'refusal', message: divider.noVoltage };
+  // From 1 V to 5 V the refusal carries the display's formula and the input's protection parts.
+  const none = result.ok ? null : result.noDivider ?? null;
   divider.design = result.ok ? result : null;
+  divider.display = result.ok ? result.display : none?.display ?? null;
+  divider.parts = result.ok ? result.parts : none?.parts ?? null;
   const report = divider.source ? [divider.source] : [];
   const warnings = [];
-  const parts = ['SchematicR1', 'SchematicR2', 'SchematicR3'];
+  const values = result.ok ? [result.divider.r1, result.divider.r2, result.divider.r3]
+    : none ? [none.r1, tr('нет'), tr('нет')] : ['', '', ''];
+  ['SchematicR1', 'SchematicR2', 'SchematicR3'].forEach((id, i) => { $(id).textContent = values[i]; });
   if (result.ok) {
-    [result.divider.r1, result.divider.r2, result.divider.r3].forEach((v, i) => { $(parts[i]).textContent = v; });
     report.push(result.divider.report + result.display.line);
     if (result.display.limitText) warnings.push(result.display.limitText);
     warnings.push(...result.divider.warnings);
   } else {
-    for (const id of parts) $(id).textContent = '';
+    if (none) report.push(none.display.line);
     warnings.push(result.message);
   }
   $('ReportText').textContent = report.join('\n');
   $('WarningLabel').textContent = warnings.join('\n');
-  $('TakeFormulaButton').disabled = !result.ok;
-  $('CopyPartsButton').disabled = !result.ok;
+  $('TakeFormulaButton').disabled = !divider.display;
+  $('CopyPartsButton').disabled = !divider.parts?.rows.length;
   $('SheetButton').disabled = !result.ok;
   const head = $('PartsList').tHead;
   const body = $('PartsList').tBodies[0];
   head.replaceChildren();
   body.replaceChildren();
-  if (!result.ok) {
+  if (!divider.display) {
     $('DisplayFormulaLabel').textContent = tr('Нет напряжения, для которого её найти');
     return;
   }
-  const display = result.display;
+  const display = divider.display;
   const f = display.formula;
-  $('DisplayFormulaLabel').textContent = tr('A = %1, B = %2, C = %3 при X = 1023: %4', f.Multiplier, f.Divisor, f.Offset,
+  $('DisplayFormulaLabel').textContent = tr('A = %1, B = %2, C = %3\nпри X = 1023: %4', f.Multiplier, f.Divisor, f.Offset,
     display.fullScaleText);
   $('DisplayFormulaLabel').title = display.line;
   const row = (cells, tag) => {
-    const tr_ = document.createElement('tr');
+    const line = document.createElement('tr');
     for (const text of cells) {
       const cell = document.createElement(tag);
       if (tag === 'th') cell.scope = 'col';
       cell.textContent = text === '' ? '—' : text;
-      tr_.append(cell);
+      line.append(cell);
     }
-    return tr_;
+    return line;
   };
-  head.append(row(result.parts.header, 'th'));
-  for (const cells of result.parts.rows) body.append(row(cells, 'td'));
+  if (!divider.parts) return;
+  head.append(row(divider.parts.header, 'th'));
+  for (const cells of divider.parts.rows) body.append(row(cells, 'td'));
 }
 
 function DividerReportText() {
@@ -975,9 +981,9 @@ function Connect() {
   $('CalibrateButton').addEventListener('click', CalibrateClick);
   for (const id of ReadingIds) $(id).addEventListener('input', () => { readUnder = ReadFormula(); });
   $('DesignDividerButton').addEventListener('click', DesignDividerClick);
-  $('TakeFormulaButton').addEventListener('click', () => { if (divider.design) TakeFormula(divider.design.display.formula); });
+  $('TakeFormulaButton').addEventListener('click', () => { if (divider.display) TakeFormula(divider.display.formula); });
   $('CopyButton').addEventListener('click', () => Copy(DividerReportText()));
-  $('CopyPartsButton').addEventListener('click', () => { if (divider.design) Copy(divider.design.parts.text); });
+  $('CopyPartsButton').addEventListener('click', () => { if (divider.parts) Copy(divider.parts.text); });
   $('SheetButton').addEventListener('click', SheetClick);
   $('CloseButton').addEventListener('click', () => $('DividerDialog').close());
   $('DisplayModelButton').addEventListener('click', OpenModel);
