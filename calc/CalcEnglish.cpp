@@ -28,6 +28,18 @@ const TTranslation Texts[] = {
 
     // The divider preset's caption.
     {"R1=%1к\r\nR2=3,3к\r\nR3=4,7к", "R1=%1k\r\nR2=3.3k\r\nR3=4.7k"},
+    {"Отрицательное напряжение вход не примет: номиналы R1, R2, R3 ничего не значат",
+     "The input cannot take a negative voltage: the values of R1, R2, R3 mean nothing"},
+    {"Один R1 перегружен: его нужно разделить на части, см. «Подобрать резисторы…»",
+     "One R1 is overloaded: it must be split into parts, see \"Choose resistors…\""},
+    {"Один R1 перегружен: его нужно разделить на части, см. marvesto-cli divider --voltage %1",
+     "One R1 is overloaded: it must be split into parts, see marvesto-cli divider --voltage %1"},
+
+    // A calibration that looks like a slip.
+    {"Показания различаются в %1 раза: проверьте запятую",
+     "The readings differ by a factor of %1: check the decimal point"},
+    {"Подстройка R3 объясняет расхождение не больше чем на %1 %.",
+     "Trimming R3 accounts for a difference of %1 % at most."},
 
     // Calibration from readings.
     {"Калибровка невозможна: ", "Calibration is impossible: "},
@@ -66,6 +78,8 @@ const TTranslation Texts[] = {
     {"A больше 31: произведение X·A переполнится!", "A above 31: the product X·A will overflow!"},
     {"Полная шкала больше 999: на индикаторе только три цифры!",
      "Full scale above 999: the display has only three digits!"},
+    {"Нижняя граница мигания %1 выше верхней %2: индикатор будет мигать всегда!",
+     "The blink range's low bound %1 lies above its high bound %2: the display will always blink!"},
     {"При X=0 будет %1, при X=1023 — %2, шаг %3.", "X=0 gives %1, X=1023 gives %2, step %3."},
 
     // The display model's summaries and words counted.

@@ -1,5 +1,6 @@
 #include "DividerPreset.h"
 
+#include "DividerDesign.h"
 #include "Language.h"
 
 #include <algorithm>
@@ -25,4 +26,32 @@ TFormula HeldFormula(const TDividerPreset& preset)
     const auto held = [](int value, int low, int high) { return std::clamp(value, low, high); };
     return {held(preset.Multiplier, 0, LargestDivisor), held(preset.Divisor, 0, LargestDivisor),
             held(preset.Offset, SmallestOffset, LargestOffset)};
+}
+
+std::vector<std::string> PresetNotes(int maxVoltage, TPresetReader reader)
+{
+    if (maxVoltage == 0)
+        return {};
+    if (maxVoltage < 0)
+        return {Tr("Отрицательное напряжение вход не примет: номиналы R1, R2, R3 ничего не значат")};
+    if (maxVoltage <= DividerSupply)
+        return {DividerVoltageRefusal(maxVoltage)}; // no divider, so no R1 below zero either
+    // The caption's parts, one R1 of 0,25 W, as the divider designer would judge them.
+    const TDividerParts parts{1, (double(maxVoltage) - 5) * 1e3, 3.3e3, 4.7e3};
+    const TDivider d = EvaluateDivider(maxVoltage, {}, parts);
+    const auto breaks = [&](TDividerWarning warning) {
+        return std::find(d.Warnings.begin(), d.Warnings.end(), warning) != d.Warnings.end();
+    };
+    std::vector<std::string> notes;
+    if (breaks(dwTouchDanger))
+        notes.push_back(DividerWarningText(d, dwTouchDanger));
+    if (maxVoltage > DividerLargestVoltage)
+        notes.push_back(DividerVoltageRefusal(maxVoltage));
+    else if (breaks(dwR1Volts) || breaks(dwR1Watts))
+        notes.push_back(reader == prWindow
+                            ? Tr("Один R1 перегружен: его нужно разделить на части, см. «Подобрать резисторы…»")
+                            : Fill(Tr("Один R1 перегружен: его нужно разделить на части, см. marvesto-cli "
+                                      "divider --voltage %1"),
+                                   {std::to_string(maxVoltage)}));
+    return notes;
 }

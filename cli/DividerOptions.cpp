@@ -5,6 +5,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <iostream>
 #include <map>
 
 namespace {
@@ -54,4 +56,10 @@ void AddDividerOptions(CLI::App& command, TDividerOptionTexts& texts)
 TDividerOptions ChosenDividerOptions(const TDividerOptionTexts& texts)
 {
     return {SeriesNames.at(Upper(texts.Series)), SizeNames.at(texts.Resistor)};
+}
+
+void ShowTouchDanger(const TDivider& divider)
+{
+    if (std::ranges::find(divider.Warnings, dwTouchDanger) != divider.Warnings.end())
+        std::cerr << DividerWarningText(divider, dwTouchDanger) << '\n';
 }

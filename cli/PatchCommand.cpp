@@ -35,6 +35,7 @@ TCommand AddPatchCommand(CLI::App& app)
     AddForceOption(*sub, options->Force);
 
     return {sub, [options] {
+                ShowPresetNotes(options->Values);
                 const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, nbHex),
                                                          options->Force ? buShown : buWrittenForChip);
                 THexReader reader;

@@ -47,6 +47,7 @@ TCommand AddSheetCommand(CLI::App& app)
                 const TDisplayDividerResult design = DesignDisplayDivider(voltage, chosen);
                 if (!design.IsAccepted())
                     throw TRefusal(design.Refusal());
+                ShowTouchDanger(design.Value().Divider);
                 if (!formulaGiven) {
                     const TFormula& display = design.Value().Display.Formula;
                     input.Multiplier = display.Multiplier;

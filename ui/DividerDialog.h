@@ -11,6 +11,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -53,8 +54,9 @@ public:
     void setVisible(bool visible) override;
 
 signals:
-    // "Взять формулу": the main window puts A, B, C into its fields and calculates.
-    void FormulaTaken(const TFormula& formula);
+    // "Взять формулу": the main window puts A, B, C into its fields and calculates; with the
+    // over-range box ticked, blinkHigh switches the blink range on below the display's top count.
+    void FormulaTaken(const TFormula& formula, std::optional<int> blinkHigh);
 
 private:
     void Recompute();
@@ -73,6 +75,7 @@ private:
     QTreeWidget* m_parts = nullptr;
     QLabel* m_formula = nullptr;
     QPushButton* m_takeFormula = nullptr;
+    QCheckBox* m_overRangeBlink = nullptr;
     QPushButton* m_copyParts = nullptr;
     QPushButton* m_sheet = nullptr;
     std::function<TCalcInput()> m_readFields;

@@ -23,6 +23,7 @@
 #include "Controls.h"
 #include "Formula.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -76,8 +77,10 @@ public:
     void Button5Click();
     void SpinEdit1Change(); // also for SpinEdit2 and SpinEdit3
     void DesignDividerButtonClick();
-    // A, B and C into their fields, as "Взять формулу" gives them, then calculated.
-    void TakeFormula(const TFormula& formula);
+    // A, B and C into their fields, as "Взять формулу" gives them, then calculated; with a blink
+    // high bound, the blink range switched on up to it. A formula a calibration gave is replaced
+    // only when the user says so.
+    void TakeFormula(const TFormula& formula, std::optional<int> blinkHigh = std::nullopt);
     // The display's formula for the voltage field, offered by the line under the formula.
     void TakeFieldsDisplayFormula();
     // Loads a .hex or saved text file into the fields and calculates, as its button does.
@@ -169,6 +172,15 @@ private:
     // The formula of the block loaded last, until "=" gives one: while the fields hold it and the
     // field's voltage would not give it, the divider is designed for its full scale.
     std::optional<TFormula> m_loadedFormula;
+    // The formula "=" gave and its notes, shown under the formula while the fields hold it.
+    struct TPresetShown
+    {
+        TFormula Formula;
+        QStringList Notes;
+    };
+    std::optional<TPresetShown> m_preset;
+    // The formula the last calibration put into the fields.
+    std::optional<TFormula> m_calibratedFormula;
     TAboutBox* m_aboutBox = nullptr;
     TDividerDialog* m_dividerDialog = nullptr;
 };
