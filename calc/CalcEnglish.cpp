@@ -30,10 +30,9 @@ const TTranslation Texts[] = {
     {"R1=%1к\r\nR2=3,3к\r\nR3=4,7к", "R1=%1k\r\nR2=3.3k\r\nR3=4.7k"},
     {"Отрицательное напряжение вход не примет: номиналы R1, R2, R3 ничего не значат",
      "The input cannot take a negative voltage: the values of R1, R2, R3 mean nothing"},
-    {"Один R1 перегружен: его нужно разделить на части, см. «Подобрать резисторы…»",
-     "One R1 is overloaded: it must be split into parts, see \"Choose resistors…\""},
-    {"Один R1 перегружен: его нужно разделить на части, см. marvesto-cli divider --voltage %1",
-     "One R1 is overloaded: it must be split into parts, see marvesto-cli divider --voltage %1"},
+    {"R1 разделите на части: «Подобрать резисторы…»", "Split R1 into parts: \"Choose resistors…\""},
+    {"Один R1 перегружен: разделите его на части, см. marvesto-cli divider --voltage %1",
+     "One R1 is overloaded: split it into parts, see marvesto-cli divider --voltage %1"},
 
     // A calibration that looks like a slip.
     {"Показания различаются в %1 раза: проверьте запятую",

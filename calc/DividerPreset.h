@@ -20,8 +20,16 @@ enum TPresetReader
     prTool
 };
 
-// What the approximate caption does not say, one note each, in the current language: that its
-// values mean nothing (5 V and below, where no divider is needed; a negative voltage, which the
-// input cannot take), the divider dialog's danger line above 60 V, and that one 0,25 W R1 would
-// break the divider designer's rules and must be split. None for 0 V, which the preset refuses.
-std::vector<std::string> PresetNotes(int maxVoltage, TPresetReader reader);
+// What the approximate caption does not say, in the current language; each empty where it does
+// not apply, and all of them for 0 V, which the preset refuses.
+struct TPresetNotes
+{
+    // That the caption's values mean nothing: 5 V and below, where no divider is needed, or a
+    // negative voltage, which the input cannot take.
+    std::string Meaningless;
+    // The divider dialog's danger line, above 60 V.
+    std::string TouchDanger;
+    // That one 0,25 W R1 would break the divider designer's rules and must be split.
+    std::string SplitR1;
+};
+TPresetNotes PresetNotes(int maxVoltage, TPresetReader reader);

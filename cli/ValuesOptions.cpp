@@ -226,8 +226,10 @@ void ShowPresetNotes(const TValuesOptions& values)
 {
     if (values.Voltage.empty())
         return;
-    for (const std::string& note : PresetNotes(CheckedWholeNumber(values.Voltage), prTool))
-        std::cerr << note << '\n';
+    const TPresetNotes notes = PresetNotes(CheckedWholeNumber(values.Voltage), prTool);
+    for (const std::string& note : {notes.Meaningless, notes.TouchDanger, notes.SplitR1})
+        if (!note.empty())
+            std::cerr << note << '\n';
 }
 
 void RefuseValues(std::string refusal, const TCalcInput& input)

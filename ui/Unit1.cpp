@@ -281,10 +281,9 @@ void TForm1::Button2Click()
         // Throws for 0 V, leaving A at the 10 it was just given.
         const TDividerPreset preset = DividerPreset(maxVoltage);
         const TFormula formula = HeldFormula(preset);
-        QStringList notes;
-        for (const std::string& note : PresetNotes(maxVoltage, prWindow))
-            notes << FromStd(note);
-        m_preset = TPresetShown{formula, notes};
+        const TPresetNotes notes = PresetNotes(maxVoltage, prWindow);
+        m_preset = TPresetShown{formula, FromStd(notes.Meaningless), FromStd(notes.TouchDanger),
+                                FromStd(notes.SplitR1)};
         SpinEdits[2]->setValue(formula.Divisor);
         SpinEdits[3]->setValue(formula.Offset);
         m_loadedFormula.reset(); // the formula is the field's now
@@ -416,8 +415,20 @@ void TForm1::ShowScale()
         } catch (const TConvertError&) {
         }
     }
+    const bool preset = m_preset && m_preset->Formula == formula;
     ScaleLabel->ShowFormula(formula, offer,
-                            m_preset && m_preset->Formula == formula ? m_preset->Notes : QStringList());
+                            preset && !m_preset->Meaningless.isEmpty() ? QStringList{m_preset->Meaningless}
+                                                                       : QStringList());
+    ShowPresetNote(TouchDangerLabel, preset ? m_preset->TouchDanger : QString());
+    ShowPresetNote(SplitR1Label, preset ? m_preset->SplitR1 : QString());
+}
+
+// Downwards from its place as far as its text needs.
+void TForm1::ShowPresetNote(QLabel* label, const QString& note)
+{
+    label->setText(note);
+    label->resize(label->width(), label->heightForWidth(label->width()));
+    label->setVisible(!note.isEmpty());
 }
 
 void TForm1::TakeFieldsDisplayFormula()

@@ -119,6 +119,7 @@ private:
     std::optional<TFormula> PresetFormula() const;
     void ShowResistorCaption(const QString& caption);
     void ShowScale();
+    void ShowPresetNote(QLabel* label, const QString& note);
     void ShowCalculated();
     // Greys the panels and shows StaleLabel while a field differs from their calculation.
     void MarkStale();
@@ -137,6 +138,8 @@ private:
     QLabel* Label6 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* StaleLabel = nullptr;
+    QLabel* TouchDangerLabel = nullptr;
+    QLabel* SplitR1Label = nullptr;
     TLinkLabel* Label40 = nullptr;
     std::array<TSpinEdit*, 8> SpinEdits{}; // SpinEdit1..SpinEdit7 at [1]..[7]
     TMaskEdit* MaskEdit1 = nullptr;
@@ -172,11 +175,14 @@ private:
     // The formula of the block loaded last, until "=" gives one: while the fields hold it and the
     // field's voltage would not give it, the divider is designed for its full scale.
     std::optional<TFormula> m_loadedFormula;
-    // The formula "=" gave and its notes, shown under the formula while the fields hold it.
+    // The formula "=" gave and its notes, shown while the fields hold it: why its values mean
+    // nothing under the formula, the danger and an R1 to split on the schematic's free corners.
     struct TPresetShown
     {
         TFormula Formula;
-        QStringList Notes;
+        QString Meaningless;
+        QString TouchDanger;
+        QString SplitR1;
     };
     std::optional<TPresetShown> m_preset;
     // The formula the last calibration put into the fields.
