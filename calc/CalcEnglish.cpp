@@ -37,6 +37,8 @@ const TTranslation Texts[] = {
     // A calibration that looks like a slip.
     {"Показания различаются в %1 раза: проверьте запятую",
      "The readings differ by a factor of %1: check the decimal point"},
+    {"Показания различаются в %1 раз: проверьте запятую",
+     "The readings differ by a factor of %1: check the decimal point"},
     {"Подстройка R3 объясняет расхождение не больше чем на %1 %.",
      "Trimming R3 accounts for a difference of %1 % at most."},
 
@@ -149,8 +151,7 @@ const TTranslation Texts[] = {
     {"%1: %2 Вт (%3 от %4 Вт), %5 (%6 от %7)", "%1: %2 W (%3 of %4 W), %5 (%6 of %7)"},
     {"%1 при худших допусках: %2 Вт (%3, не больше %4), %5 (%6, не больше %7)",
      "%1 at the worst tolerances: %2 W (%3, at most %4), %5 (%6, at most %7)"},
-    {"Сопротивление источника для АЦП: %1 (не больше %2)",
-     "Source impedance for the ADC: %1 (at most %2)"},
+    {"Сопротивление источника для АЦП: %1 (не больше %2)", "Source impedance for the ADC: %1 (at most %2)"},
     {"R1 ставьте вдоль входа, от входного зажима к R2",
      "Place R1 along the input, from the input terminal to R2"},
     {"Части R1 ставьте в линию вдоль входа, от входного зажима к R2",

@@ -5,6 +5,8 @@
 #include "ResistorSeries.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 
 double LargestTrimmerCorrection()
 {
@@ -25,8 +27,13 @@ std::string CalibrationSlip(const TFormula& readUnder, const TCalibration& calib
     const double factor = CorrectionFactor(readUnder, calibration);
     if (factor <= LargestTrimmerCorrection())
         return {};
-    // One decimal, so that the word after it is always "раза".
-    return Fill(Tr("Показания различаются в %1 раза: проверьте запятую"), {FormatDecimal(factor, 1)}) +
+    // A fraction takes "раза"; a whole number the word its plural gives: в 2 раза, в 10 раз, в 21 раз.
+    const double tenths = std::round(factor * 10);
+    const bool whole = std::fmod(tenths, 10) == 0;
+    const bool few = !whole || RussianPlural(std::int64_t(tenths / 10)) == rpFew;
+    return Fill(Tr(few ? "Показания различаются в %1 раза: проверьте запятую"
+                       : "Показания различаются в %1 раз: проверьте запятую"),
+                {FormatDecimal(factor, 1)}) +
            "\n" +
            Fill(Tr("Подстройка R3 объясняет расхождение не больше чем на %1 %."),
                 {FormatDecimal((LargestTrimmerCorrection() - 1) * 100, 0)});
