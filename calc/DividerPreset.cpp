@@ -34,7 +34,8 @@ TPresetNotes PresetNotes(int maxVoltage, TPresetReader reader)
     if (maxVoltage == 0)
         return notes;
     if (maxVoltage < 0) {
-        notes.Meaningless = Tr("Отрицательное напряжение вход не примет: номиналы R1, R2, R3 ничего не значат");
+        notes.Meaningless =
+            Tr("Отрицательное напряжение вход не примет: номиналы R1, R2, R3 ничего не значат");
         return notes;
     }
     if (maxVoltage <= DividerSupply) {

@@ -68,11 +68,9 @@ TCommand AddCalibrateCommand(CLI::App& app)
                 if (!result.IsAccepted())
                     throw TRefusal(result.Refusal());
                 const TCalibration& c = result.Value();
-                const std::string slip =
-                    CalibrationSlip({input.Multiplier, input.Divisor, input.Offset}, c);
+                const std::string slip = CalibrationSlip({input.Multiplier, input.Divisor, input.Offset}, c);
                 if (!slip.empty() && !options->Force)
-                    throw TRefusal(slip + "\n" +
-                                   Tr("Калибровка не применена. Применить всё равно: --force"));
+                    throw TRefusal(slip + "\n" + Tr("Калибровка не применена. Применить всё равно: --force"));
                 input.Multiplier = c.Formula.Multiplier;
                 input.Divisor = c.Formula.Divisor;
                 input.Offset = c.Formula.Offset;

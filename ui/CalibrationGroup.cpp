@@ -77,7 +77,8 @@ void TCalibrationGroup::CalibrateButtonClick()
     const TCalibration& c = result.Value();
     // A correction R3 could not have needed is asked about first; "Нет" leaves everything as it was.
     if (const std::string slip = CalibrationSlip(m_readUnder, c);
-        !slip.empty() && !AppDialogs().AskYesNo(window(), FromStd(slip) + QLatin1Char('\n') + tr("Всё равно применить?"))) {
+        !slip.empty() &&
+        !AppDialogs().AskYesNo(window(), FromStd(slip) + QLatin1Char('\n') + tr("Всё равно применить?"))) {
         CalibrationResultLabel->clear();
         return;
     }

@@ -13,7 +13,8 @@ TScaleLabel::TScaleLabel(QWidget* parent) : QLabel(parent)
     setWordWrap(true);
 }
 
-void TScaleLabel::ShowFormula(const TFormula& formula, bool offerDisplayFormula, const QStringList& presetNotes)
+void TScaleLabel::ShowFormula(const TFormula& formula, bool offerDisplayFormula,
+                              const QStringList& presetNotes)
 {
     const TFormulaScale scale = DescribeScale(formula);
     QString text = FromStd(ScaleText(scale));

@@ -134,8 +134,9 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     ShowAsWarning(PlaceOnSchematic(note));
     // The preset's notes above 60 V, in the schematic's free corners: top right, and right of the
     // caption; shown by the window while the preset's formula stands.
-    for (auto [label, name, left, top, width] : {std::tuple{&TouchDangerLabel, "TouchDangerLabel", 188, 41, 108},
-                                                 std::tuple{&SplitR1Label, "SplitR1Label", 218, 198, 78}}) {
+    for (auto [label, name, left, top, width] :
+         {std::tuple{&TouchDangerLabel, "TouchDangerLabel", 188, 41, 108},
+          std::tuple{&SplitR1Label, "SplitR1Label", 218, 198, 78}}) {
         *label = Place<QLabel>(tab, name, left, top, width, 13);
         (*label)->setTextFormat(Qt::PlainText);
         (*label)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
