@@ -1,15 +1,16 @@
 // Saves pictures of the windows: the main window at start, after "=" (the README's), each tab,
 // the About box, the divider dialog for 300 V and 1000 V, the save dialog over a folder of sample files, a
 // message box, an error report, the "INT"/"HEX" pair four times enlarged, a calibration applied
-// with B then typed as 0, the "Скачать" tab after its EEPROM file was written, and
-// "Как будет показывать" for the worked example: a large step, the small step with K 0,100 and
-// with K 0,500, firmware 4, and the same in a dark palette; then every window after "=" in a dark
+// with B then typed as 0, the question before a calibration 9,9 times off, the "Скачать" tab after its EEPROM
+// file was written, and "Как будет показывать" for the worked example: a large step, the small step with K
+// 0,100 and with K 0,500, firmware 4, and the same in a dark palette; then every window after "=" in a dark
 // palette (dark*.png), and in English the worked example, its About box, divider dialog and model
 // (en-*.png). With "200" after the folder: every window at 200 % (scale200*.png).
 // Run through `make screenshot`, which starts it under Xvfb.
 #include "About.h"
 #include "AppDialogs.h"
 #include "AppSetup.h"
+#include "CalibrationCheck.h"
 #include "DarkPalette.h"
 #include "DisplayModelWindow.h"
 #include "DividerDialog.h"
@@ -241,6 +242,16 @@ int main(int argc, char* argv[])
                              &form)
                  .get(),
              in("question.png")) &&
+         ok;
+    // 297 typed for 29,7 on the 30 V preset: the question before the calibration is applied.
+    const TFormula preset30{10, 34, 0};
+    ok = SaveDialogShot(BuildMessageBox(bkQuestion,
+                                        QString::fromStdString(CalibrationSlip(
+                                            preset30, Calibrate(preset30, {297, 30}).Value())) +
+                                            QStringLiteral("\nВсё равно применить?"),
+                                        &form)
+                            .get(),
+                        in("calibration-question.png")) &&
          ok;
 
     // The worked example again in "Как будет показывать": a large step from X 200 to X 800 with a
