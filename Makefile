@@ -50,7 +50,6 @@ package: build
 bench: build
 	$(BUILD)/bench/calc_bench
 	bench/startup.sh $(BUILD)
-	bench/hexread.sh $(BUILD)
 	scripts/build-windows $(BUILD) $(WIN_BUILD) startup_text startup_form
 	bench/startup-windows.sh $(WIN_BUILD)
 

@@ -27,7 +27,8 @@ std::optional<std::string> RatioProblem(double ratio)
     if (ratio > LargestMultiplier)
         return Tr("нужный наклон A/B больше 31,\nего не выразить при A не больше 31.");
     if (ratio < 1.0 / LargestDivisor)
-        return Tr("нужный наклон A/B меньше 1/65535,\nего не выразить при B не больше 65535.");
+        return Fill(Tr("нужный наклон A/B меньше 1/%1,\nего не выразить при B не больше %1."),
+                    {std::to_string(LargestDivisor)});
     return std::nullopt;
 }
 
@@ -68,7 +69,8 @@ TCalibrationResult CalibrateTwo(const TFormula& f, const TReading& p, const TRea
     const double idealOffset = p.True - trueStep * (double(p.Shown) - f.Offset) / shownStep;
     const double offset = std::round(idealOffset); // halves away from zero
     if (!(offset >= SmallestOffset && offset <= LargestOffset))
-        return Refuse(Fill(Tr("новое C = %1 выходит за пределы -32768..32767."), {FormatDecimal(offset, 0)}));
+        return Refuse(Fill(Tr("новое C = %1 выходит за пределы %2..%3."),
+                           {FormatDecimal(offset, 0), std::to_string(SmallestOffset), std::to_string(LargestOffset)}));
     return TCalibrationResult::Accepted(Finish(ratio, idealOffset, int(offset)));
 }
 

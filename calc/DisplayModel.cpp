@@ -89,10 +89,11 @@ std::int64_t RoundMicro(std::int64_t micro)
 
 TModelSettings WithoutRounding(TModelSettings s)
 {
-    s.SmoothK = 1000;
-    s.JumpK = 1000;
-    s.JumpThreshold = 999;
-    s.StepTenths = 0;
+    const TModelSettings off;
+    s.SmoothK = off.SmoothK;
+    s.JumpK = off.JumpK;
+    s.JumpThreshold = off.JumpThreshold;
+    s.StepTenths = off.StepTenths;
     return s;
 }
 
@@ -112,10 +113,10 @@ std::vector<TModelUpdate> RunDisplayModel(const TModelSettings& s, const std::ve
             const std::int64_t d = u.New * ModelUnit - last.AveragedMicro;
             u.Jump = Abs(d) > std::int64_t(s.JumpThreshold) * ModelUnit;
             const int k = u.Jump ? s.JumpK : s.SmoothK;
-            u.AveragedMicro = last.AveragedMicro + DivideRounded(d * k, 1000);
+            u.AveragedMicro = last.AveragedMicro + DivideRounded(d * k, Field(fkSmoothK).Scale());
             // The step is in tenths: |Averaged - Shown| > StepTenths / 10.
             const bool moved =
-                Abs(u.AveragedMicro - last.Shown * ModelUnit) > s.StepTenths * (ModelUnit / 10);
+                Abs(u.AveragedMicro - last.Shown * ModelUnit) > s.StepTenths * (ModelUnit / Field(fkStep).Scale());
             u.Shown = moved ? RoundMicro(u.AveragedMicro) : last.Shown;
         }
         u.Blinking = u.Shown < s.BlinkLow || u.Shown > s.BlinkHigh;

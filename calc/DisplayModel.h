@@ -7,6 +7,7 @@
 // it shows New on every update.
 
 #include "CalcTypes.h"
+#include "Fields.h"
 #include "Formula.h"
 #include "RefusalOr.h"
 
@@ -30,12 +31,13 @@ using enum TFirmware;
 struct TModelSettings
 {
     TFormula Formula;        // B is not 0
-    int SmoothK = 1000;      // thousandths, 1..1000
-    int JumpK = 1000;        // thousandths, 1..1000
-    int JumpThreshold = 999; // display units
-    int StepTenths = 0;      // tenths of a display unit
-    int BlinkLow = 0;
-    int BlinkHigh = 999;
+    // Each option at the value its unticked box writes.
+    int SmoothK = Field(fkSmoothK).Off;             // thousandths, 1..1000
+    int JumpK = Field(fkJumpK).Off;                 // thousandths, 1..1000
+    int JumpThreshold = Field(fkJumpThreshold).Off; // display units
+    int StepTenths = Field(fkStep).Off;             // tenths of a display unit
+    int BlinkLow = Field(fkBlinkLow).Off;
+    int BlinkHigh = Field(fkBlinkHigh).Off;
     TFirmware Firmware = fw5;
 };
 

@@ -1,10 +1,13 @@
 #include "DividerPreset.h"
 
 #include "DividerDesign.h"
+#include "Fields.h"
 #include "Language.h"
+#include "ParseNumbers.h"
 
 #include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 TDividerPreset DividerPreset(int maxVoltage)
@@ -21,11 +24,29 @@ TDividerPreset DividerPreset(int maxVoltage)
     return preset;
 }
 
+TRefusalOr<int> ReadVolts(std::string_view text)
+{
+    const auto volts = ReadWholeNumber(text);
+    if (!volts || *volts < std::numeric_limits<int>::min() || *volts > std::numeric_limits<int>::max())
+        return TRefusalOr<int>::Refused(Tr("нужно целое число вольт"));
+    return TRefusalOr<int>::Accepted(int(*volts));
+}
+
+TRefusalOr<TDividerPreset> PresetForVoltage(int maxVoltage)
+{
+    if (maxVoltage == 0)
+        return TRefusalOr<TDividerPreset>::Refused(
+            Tr("Деление на ноль: максимальное напряжение не может быть 0."));
+    return TRefusalOr<TDividerPreset>::Accepted(DividerPreset(maxVoltage));
+}
+
 TFormula HeldFormula(const TDividerPreset& preset)
 {
-    const auto held = [](int value, int low, int high) { return std::clamp(value, low, high); };
-    return {held(preset.Multiplier, 0, LargestDivisor), held(preset.Divisor, 0, LargestDivisor),
-            held(preset.Offset, SmallestOffset, LargestOffset)};
+    const auto held = [](int value, TFieldKey key) {
+        return std::clamp(value, Field(key).Min, Field(key).Max);
+    };
+    return {held(preset.Multiplier, fkMultiplier), held(preset.Divisor, fkDivisor),
+            held(preset.Offset, fkOffset)};
 }
 
 TPresetNotes PresetNotes(int maxVoltage, TPresetReader reader)

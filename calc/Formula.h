@@ -2,14 +2,16 @@
 
 // The firmware's display formula Y = X*A div B + C, X being the 10-bit conversion result.
 
+#include "Fields.h"
+
 #include <cstdint>
 #include <string>
 
 constexpr int LargestInput = 1023;     // X = 0..1023
 constexpr int LargestMultiplier = 31;  // X*A is a signed 16-bit product: A*1024 <= 32767
-constexpr int LargestDivisor = 65535;  // B is an unsigned word
-constexpr int SmallestOffset = -32768; // C is a signed word
-constexpr int LargestOffset = 32767;
+constexpr int LargestDivisor = Field(fkDivisor).Max; // B is an unsigned word
+constexpr int SmallestOffset = Field(fkOffset).Min;  // C is a signed word
+constexpr int LargestOffset = Field(fkOffset).Max;
 constexpr int LargestDisplayed = 999; // three digits on the display
 
 // A, B and C as the window's formula fields hold them.

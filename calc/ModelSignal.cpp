@@ -104,9 +104,8 @@ std::variant<std::vector<int>, TReadingsError> ParseReadings(std::string_view te
         else
             readings.push_back(int(x->Value));
     };
-    TTextLines lines;
-    lines.Feed(text, take);
-    lines.Finish(take);
+    for (const std::string_view lineText : SplitLines(text))
+        take(lineText);
     if (error)
         return *error;
     if (readings.empty())

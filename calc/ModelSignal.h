@@ -56,5 +56,5 @@ struct TReadingsError
 };
 
 // One X in 0..1023 per line; blanks around it and blank lines are allowed, the lines as any
-// editor leaves them (TTextLines).
+// editor leaves them (SplitLines).
 std::variant<std::vector<int>, TReadingsError> ParseReadings(std::string_view text);

@@ -1,6 +1,7 @@
 #include "ParamBlock.h"
 
 #include "CheckInput.h"
+#include "Fields.h"
 #include "Language.h"
 #include "ReadError.h"
 #include "TextScan.h"
@@ -20,36 +21,16 @@ unsigned Word(const TParamBlock& block, std::size_t at)
     return (static_cast<unsigned>(block.Cells[at]) << 8) | block.Cells[at + 1];
 }
 
-std::string Padded(unsigned value, std::size_t width)
+// A word the field cannot hold is refused with the field, the value and where it came from.
+int Checked(const TParamBlock& block, const TFieldFacts& field)
 {
-    std::string text = std::to_string(value);
-    return std::string(text.size() < width ? width - text.size() : 0, '0') + text;
-}
-
-// The masked fields' full-length texts, "d,ddd" for a coefficient and "dd,d" for a step, with the
-// language's mark, as the fields show them and the calculation reads them.
-std::string CoefficientText(unsigned thousandths)
-{
-    return std::to_string(thousandths / 1000) + DecimalMark() + Padded(thousandths % 1000, 3);
-}
-std::string StepText(unsigned tenths)
-{
-    return Padded(tenths / 10, 2) + DecimalMark() + std::to_string(tenths % 10);
-}
-std::string PlainText(unsigned value)
-{
-    return std::to_string(value);
-}
-
-// A word the field named cannot hold is refused with the field, the value and where it came from.
-unsigned Checked(const TParamBlock& block, std::size_t at, const char* field, unsigned min, unsigned max,
-                 std::string (*show)(unsigned))
-{
-    const unsigned value = Word(block, at);
-    if (value < min || value > max)
-        throw TReadError(
-            Fill(Tr("Поле «%1» не может принять значение %2 из ячеек %3 и %4 (допустимо %5–%6)"),
-                 {Tr(field), show(value), std::to_string(at), std::to_string(at + 1), show(min), show(max)}));
+    const unsigned word = Word(block, field.Cell);
+    const int value = field.Min < 0 ? static_cast<std::int16_t>(word) : static_cast<int>(word);
+    if (value < field.ValidMin || value > field.ValidMax)
+        throw TReadError(Fill(Tr("Поле «%1» не может принять значение %2 из ячеек %3 и %4 (допустимо %5–%6)"),
+                              {Tr(field.Caption), FieldText(field, value), std::to_string(field.Cell),
+                               std::to_string(field.Cell + 1), FieldText(field, field.ValidMin),
+                               FieldText(field, field.ValidMax)}));
     return value;
 }
 
@@ -67,55 +48,30 @@ const TBlockFields& Calculable(const TBlockFields& fields)
 TParamBlock BuildParamBlock(const TCalcInput& input, const TCheckedValues& values)
 {
     TParamBlock block;
-    PutWord(block, 0, input.Multiplier);
-    PutWord(block, 2, input.Divisor);
-    PutWord(block, 4, input.Offset);
-    PutWord(block, 6, input.UpdateCycles);
-    PutWord(block, 8, input.BlinkLow);
-    PutWord(block, 10, input.BlinkHigh);
-    PutWord(block, 16, values.SmoothK);
-    PutWord(block, 18, values.JumpK);
-    PutWord(block, 20, input.JumpThreshold);
-    PutWord(block, 22, values.StepTenths);
+    for (const TFieldFacts& field : FieldTable)
+        PutWord(block, field.Cell, field.Checked ? values.*field.Checked : input.*field.Number);
     return block;
 }
 
 TBlockFields FieldsFromBlock(const TParamBlock& block)
 {
-    TBlockFields fields;
-    TCalcInput& in = fields.Input;
-    in.Multiplier = static_cast<int>(Word(block, 0));
-    in.Divisor = static_cast<int>(Word(block, 2));
-    in.Offset = static_cast<std::int16_t>(Word(block, 4));
-    in.UpdateCycles = static_cast<int>(Checked(block, 6, "Обновление", 0, 32767, PlainText));
-    in.BlinkLow = static_cast<int>(Checked(block, 8, "Мигание, нижняя граница", 0, 999, PlainText));
-    in.BlinkHigh = static_cast<int>(Checked(block, 10, "Мигание, верхняя граница", 0, 999, PlainText));
-    fields.BlinkOn = !(in.BlinkLow == 0 && in.BlinkHigh == 999);
-
     bool erased = true;
-    for (std::size_t i = 16; i < CellCount; ++i)
+    for (std::size_t i = FirstFillCell + FillCellCount; i < CellCount; ++i)
         erased = erased && block.Cells[i] == 0xFF;
-    if (erased) {
-        // A chip for firmware 4 keeps these cells erased; the options get what switching them off gives.
-        fields.RoundingErased = true;
-        in.SmoothText = CoefficientText(1000);
-        in.JumpSmoothText = CoefficientText(1000);
-        in.JumpThreshold = 999;
-        in.StepText = StepText(0);
-        fields.SmoothOn = fields.JumpOn = fields.StepOn = false;
-        return Calculable(fields);
+    TFieldValues values{};
+    for (const TFieldFacts& field : FieldTable) {
+        // A chip for firmware 4 keeps the rounding's cells erased; the options get what switching
+        // them off gives.
+        const bool rounding = field.Cell >= FirstFillCell + FillCellCount;
+        values[static_cast<std::size_t>(field.Key)] = erased && rounding ? field.Off : Checked(block, field);
     }
-    const unsigned smooth = Checked(block, 16, "Пропорциональное, коэффициент", 1, 1000, CoefficientText);
-    const unsigned jump = Checked(block, 18, "Для больших перепадов, коэффициент", 1, 1000, CoefficientText);
-    const unsigned threshold = Checked(block, 20, "Для больших перепадов, шаг", 0, 999, PlainText);
-    const unsigned step = Checked(block, 22, "Ступенчатое, шаг", 0, 999, StepText);
-    in.SmoothText = CoefficientText(smooth);
-    in.JumpSmoothText = CoefficientText(jump);
-    in.JumpThreshold = static_cast<int>(threshold);
-    in.StepText = StepText(step);
-    fields.SmoothOn = smooth != 1000;
-    fields.JumpOn = !(jump == 1000 && threshold == 999);
-    fields.StepOn = step != 0;
+    TBlockFields fields;
+    fields.Input = InputOfValues(values, TCalcInput().Base);
+    fields.BlinkOn = BoxOn(obBlink, values);
+    fields.SmoothOn = BoxOn(obSmooth, values);
+    fields.JumpOn = BoxOn(obJump, values);
+    fields.StepOn = BoxOn(obStep, values);
+    fields.RoundingErased = erased;
     return Calculable(fields);
 }
 

@@ -48,12 +48,6 @@ const TTranslation Texts[] = {
     {"«%1»", "“%1”"},
     {"пустое имя файла; стандартный ввод - это «-»", "empty file name; standard input is “-”"},
     {"пустое имя файла; стандартный вывод - это «-»", "empty file name; standard output is “-”"},
-    {"нужно целое число от %1 до %2", "must be a whole number from %1 to %2"},
-    {"нужно число вида %1 (от %2 до %3), с запятой или точкой",
-     "must be a number of the form %1 (%2 to %3), with a point or a comma"},
-    {"нужны две границы НИЖНЯЯ:ВЕРХНЯЯ, целые от 0 до 999",
-     "must be two bounds LOW:HIGH, whole numbers from 0 to 999"},
-    {"нужно целое число вольт", "must be a whole number of volts"},
     {"нужен ряд E12, E24 или E96", "the series must be E12, E24 or E96"},
     {"нужна мощность 0.25, 0.5 или 1 (Вт)", "the power must be 0.25, 0.5 or 1 (W)"},
     {"нужны два значения X0:X1, целые от 0 до 1023",
@@ -65,8 +59,6 @@ const TTranslation Texts[] = {
     // Refusals and notes.
     {"Не хватает памяти.", "Out of memory."},
     {"Непредвиденная ошибка.", "Unexpected error."},
-    {"Деление на ноль: максимальное напряжение не может быть 0.",
-     "Division by zero: the maximum voltage cannot be 0."},
     {"Даны приблизительные номиналы!", "The values are approximate!"},
     {"Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: округление дано нейтральными значениями.",
      "Cells 16..23 are erased (FF), as in firmware 4: smoothing is given as neutral values."},
@@ -121,18 +113,6 @@ const TTranslation Texts[] = {
      "firmware 4 (PIC16F676, no smoothing) or 5 (PIC16F688, default)"},
 
     // The values.
-    {"A формулы Y = X*A/B + C, 0..65535 (0)", "A of the formula Y = X*A/B + C, 0..65535 (0)"},
-    {"B формулы, 0..65535 (0)", "B of the formula, 0..65535 (0)"},
-    {"C формулы, -32768..32767 (0)", "C of the formula, -32768..32767 (0)"},
-    {"период обновления в циклах, 0..32767 (200)", "update period in cycles, 0..32767 (200)"},
-    {"границы мигания, 0..999 каждая (0:999 - мигание выключено)",
-     "blink range bounds, 0..999 each (0:999 - blinking off)"},
-    {"пропорциональный коэффициент скругления (0,100; 1,000 - выключено)",
-     "proportional smoothing coefficient (0.100; 1.000 - off)"},
-    {"коэффициент для больших перепадов (0,750; 1,000 с порогом 999 - выключено)",
-     "coefficient for large jumps (0.750; 1.000 with threshold 999 - off)"},
-    {"порог больших перепадов, 0..999 (5)", "threshold of large jumps, 0..999 (5)"},
-    {"шаг ступенчатого скругления (00,5; 00,0 - выключено)", "step of stepped smoothing (00.5; 00.0 - off)"},
     {"максимальное входное напряжение: A, B, C как по кнопке \"=\" (не вместе с -a, -b, -c); "
      "у text номиналы резисторов - в stderr",
      "maximum input voltage: A, B, C as the \"=\" button sets them (not with -a, -b, -c); "

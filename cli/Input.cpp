@@ -10,15 +10,12 @@ std::string ReadInputFile(const std::string& path)
                        : ReadFileLimited(ArgumentPath(path), MaxHexFileSize);
 }
 
-void ReadInputInPieces(const std::string& path, const TTakePiece& take)
-{
-    if (path == "-")
-        ReadStandardInputInPieces(MaxHexFileSize, take);
-    else
-        ReadFileInPieces(ArgumentPath(path), MaxHexFileSize, take);
-}
-
 std::string InputName(const std::string& path)
 {
     return path == "-" ? Tr(StandardInputName) : PathText(ArgumentPath(path));
+}
+
+TReadError InInput(const TReadError& refusal, const std::string& path)
+{
+    return TReadError(refusal.Message() + ": " + InputName(path), refusal.Line());
 }

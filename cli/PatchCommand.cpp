@@ -38,10 +38,13 @@ TCommand AddPatchCommand(CLI::App& app)
                 ShowPresetNotes(options->Values);
                 const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, nbHex),
                                                          options->Force ? buShown : buWrittenForChip);
-                THexReader reader;
-                const THexImage patched =
-                    ParseInput(options->FirmwarePath, reader,
-                               [&](THexReader& firmware) { return PatchFirmware(firmware.Finish(), block); });
+                const std::string content = ReadInputFile(options->FirmwarePath);
+                THexImage patched;
+                try {
+                    patched = PatchFirmware(ReadIntelHex(content), block);
+                } catch (const TReadError& e) {
+                    throw InInput(e, options->FirmwarePath);
+                }
                 WriteOutput(options->OutputPath, WriteIntelHex(patched));
             }};
 }

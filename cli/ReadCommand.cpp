@@ -23,10 +23,13 @@ TCommand AddReadCommand(CLI::App& app)
         ->type_name("");
 
     return {sub, [path] {
-                TBlockContentReader reader;
-                const TBlockFields fields = ParseInput(*path, reader, [](TBlockContentReader& content) {
-                    return FieldsFromBlock(content.Finish());
-                });
+                const std::string content = ReadInputFile(*path);
+                TBlockFields fields;
+                try {
+                    fields = FieldsFromBlock(ReadBlockText(content));
+                } catch (const TReadError& e) {
+                    throw InInput(e, *path);
+                }
                 if (fields.RoundingErased)
                     std::cerr << Tr("Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: "
                                     "округление дано нейтральными значениями.")

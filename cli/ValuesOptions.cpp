@@ -16,6 +16,9 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <string_view>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -34,54 +37,30 @@ CLI::Validator WholeIn(int low, int high, std::string need = {})
         "");
 }
 
-// Digits of a masked field: intMax digits before the mark (comma or point), up to fracMax after
-// it. The mark may be left out with everything after it.
-std::optional<std::pair<std::string, std::string>> SplitDecimal(std::string_view text, std::size_t intMax,
-                                                                std::size_t fracMax)
+// The core's refusal of a typed value, as the message of a usage error.
+template <typename Read> CLI::Validator Refusing(Read read)
 {
-    const std::size_t mark = text.find_first_of(",.");
-    const std::string_view whole = text.substr(0, mark);
-    const std::string_view frac = mark == std::string_view::npos ? std::string_view() : text.substr(mark + 1);
-    const auto digits = [](std::string_view s) {
-        return std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
-    };
-    if (whole.empty() || whole.size() > intMax || !digits(whole))
-        return std::nullopt;
-    if (mark != std::string_view::npos && (frac.empty() || frac.size() > fracMax || !digits(frac)))
-        return std::nullopt;
-    return std::pair{std::string(whole), std::string(frac)};
-}
-
-// The digit c repeated for each place of a masked field, with the language's mark.
-std::string MaskOf(char c, std::size_t intLen, std::size_t fracLen)
-{
-    return std::string(intLen, c) + DecimalMark() + std::string(fracLen, c);
-}
-
-// The full-length text the masked field shows for the value: "0,1" -> "0,100", "5" -> "05,0". The
-// calculation reads it with the language's mark, whichever mark was typed.
-std::string MaskText(const std::string& text, std::size_t intLen, std::size_t fracLen)
-{
-    const auto parts = SplitDecimal(text, intLen, fracLen);
-    std::string whole = parts->first;
-    std::string frac = parts->second;
-    whole.insert(0, intLen - whole.size(), '0');
-    frac.append(fracLen - frac.size(), '0');
-    return whole + DecimalMark() + frac;
-}
-
-CLI::Validator DecimalLike(std::size_t intLen, std::size_t fracLen)
-{
-    const std::string need =
-        Fill(Tr("нужно число вида %1 (от %2 до %3), с запятой или точкой"),
-             {MaskOf('D', intLen, fracLen), MaskOf('0', intLen, fracLen), MaskOf('9', intLen, fracLen)});
     return CLI::Validator(
-        [=](std::string& text) -> std::string {
-            if (SplitDecimal(text, intLen, fracLen))
-                return {};
-            return Quoted(text) + ": " + need;
+        [read](std::string& text) -> std::string {
+            const auto result = read(text);
+            return result.IsAccepted() ? std::string() : Quoted(text) + ": " + result.Refusal();
         },
         "");
+}
+
+// The second field of a pair shares the first one's option.
+const TFieldFacts* PairedWith(const TFieldFacts& field)
+{
+    for (const TFieldFacts& other : FieldTable)
+        if (&other != &field && std::string_view(other.Option) == field.Option)
+            return &other;
+    return nullptr;
+}
+
+bool SecondOfPair(const TFieldFacts& field)
+{
+    const TFieldFacts* first = PairedWith(field);
+    return first && first->Key < field.Key;
 }
 
 } // namespace
@@ -99,8 +78,7 @@ CLI::Validator WholeNumberFrom(int low)
 
 CLI::Validator WholeVolts()
 {
-    return WholeIn(std::numeric_limits<int>::min(), std::numeric_limits<int>::max(),
-                   Tr("нужно целое число вольт"));
+    return Refusing(ReadVolts);
 }
 
 int CheckedWholeNumber(const std::string& text)
@@ -133,67 +111,65 @@ CLI::Validator PairIn(int low, int high, const std::string& need)
 
 void AddValuesOptions(CLI::App& command, TValuesOptions& values, TVoltageOption voltage)
 {
-    const auto add = [&](const char* names, std::string& into, const std::string& type, const char* text) {
-        return command.add_option(names, into, Tr(text))->option_text(type)->group(Tr("Значения"));
+    std::vector<CLI::Option*> formula;
+    for (const TFieldFacts& field : FieldTable) {
+        if (SecondOfPair(field))
+            continue;
+        std::string names = std::string("--") + field.Option;
+        if (field.ShortOption)
+            names = std::string("-") + field.ShortOption + "," + names;
+        std::string& typed = values.Typed[static_cast<std::size_t>(field.Key)];
+        CLI::Option* option = command.add_option(names, typed, FieldHelp(field))->group(Tr("Значения"));
+        if (const TFieldFacts* second = PairedWith(field))
+            option->option_text("LOW:HIGH")->check(Refusing([&field, second](const std::string& text) {
+                return ReadFieldPair(field, *second, text);
+            }));
+        else
+            option->option_text(FieldValueName(field))->check(Refusing([&field](const std::string& text) {
+                return ReadFieldValue(field, text);
+            }));
+        if (field.Key == fkMultiplier || field.Key == fkDivisor || field.Key == fkOffset)
+            formula.push_back(option);
+    }
+    const auto add = [&](const char* text) {
+        return command.add_option("--voltage", values.Voltage, Tr(text))
+            ->option_text("V")
+            ->group(Tr("Значения"))
+            ->check(WholeVolts());
     };
-    auto* a = add("-a,--multiplier", values.Multiplier, "N", "A формулы Y = X*A/B + C, 0..65535 (0)")
-                  ->check(WholeIn(0, 65535));
-    auto* b = add("-b,--divisor", values.Divisor, "N", "B формулы, 0..65535 (0)")->check(WholeIn(0, 65535));
-    auto* c =
-        add("-c,--offset", values.Offset, "N", "C формулы, -32768..32767 (0)")->check(WholeIn(-32768, 32767));
-    add("--update", values.Update, "N", "период обновления в циклах, 0..32767 (200)")
-        ->check(WholeIn(0, 32767));
-    add("--blink", values.Blink, "LOW:HIGH", "границы мигания, 0..999 каждая (0:999 - мигание выключено)")
-        ->check(PairIn(0, 999, Tr("нужны две границы НИЖНЯЯ:ВЕРХНЯЯ, целые от 0 до 999")));
-    add("--k", values.SmoothK, MaskOf('D', 1, 3),
-        "пропорциональный коэффициент скругления (0,100; 1,000 - выключено)")
-        ->check(DecimalLike(1, 3));
-    add("--jump-k", values.JumpK, MaskOf('D', 1, 3),
-        "коэффициент для больших перепадов (0,750; 1,000 с порогом 999 - выключено)")
-        ->check(DecimalLike(1, 3));
-    add("--jump-threshold", values.JumpThreshold, "N", "порог больших перепадов, 0..999 (5)")
-        ->check(WholeIn(0, 999));
-    add("--step", values.Step, MaskOf('D', 2, 1), "шаг ступенчатого скругления (00,5; 00,0 - выключено)")
-        ->check(DecimalLike(2, 1));
     if (voltage == voDesign) {
-        add("--voltage", values.Voltage, "V",
-            "напряжение, на которое рассчитан делитель, целое число вольт (обязательно); A, B, C блока - "
+        add("напряжение, на которое рассчитан делитель, целое число вольт (обязательно); A, B, C блока - "
             "из -a, -b, -c, если заданы, иначе из формулы индикатора для него, а не как по кнопке \"=\"")
-            ->check(WholeVolts())
             ->required();
         return;
     }
-    add("--voltage", values.Voltage, "V",
-        "максимальное входное напряжение: A, B, C как по кнопке \"=\" (не вместе с -a, -b, -c); "
-        "у text номиналы резисторов - в stderr")
-        ->check(WholeVolts())
-        ->excludes(a)
-        ->excludes(b)
-        ->excludes(c);
+    CLI::Option* preset =
+        add("максимальное входное напряжение: A, B, C как по кнопке \"=\" (не вместе с -a, -b, -c); "
+            "у text номиналы резисторов - в stderr");
+    for (CLI::Option* option : formula)
+        preset->excludes(option);
 }
 
 TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base)
 {
-    TCalcInput input;
-    input.Multiplier = CheckedWholeNumber(values.Multiplier);
-    input.Divisor = CheckedWholeNumber(values.Divisor);
-    input.Offset = CheckedWholeNumber(values.Offset);
-    input.UpdateCycles = CheckedWholeNumber(values.Update);
-    std::tie(input.BlinkLow, input.BlinkHigh) = *SplitPair(values.Blink, 0, 999);
-    input.SmoothText = MaskText(values.SmoothK, 1, 3);
-    input.JumpSmoothText = MaskText(values.JumpK, 1, 3);
-    input.JumpThreshold = CheckedWholeNumber(values.JumpThreshold);
-    input.StepText = MaskText(values.Step, 2, 1);
-    input.Base = base;
+    TFieldValues read = DefaultFieldValues();
+    for (const TFieldFacts& field : FieldTable) {
+        const std::string& typed = values.Typed[static_cast<std::size_t>(field.Key)];
+        if (typed.empty())
+            continue;
+        if (const TFieldFacts* second = PairedWith(field))
+            std::tie(read[static_cast<std::size_t>(field.Key)], read[static_cast<std::size_t>(second->Key)]) =
+                ReadFieldPair(field, *second, typed).Value();
+        else
+            read[static_cast<std::size_t>(field.Key)] = ReadFieldValue(field, typed).Value();
+    }
+    TCalcInput input = InputOfValues(read, base);
 
     if (!values.Voltage.empty()) {
-        TFormula formula;
-        try {
-            formula = HeldFormula(DividerPreset(CheckedWholeNumber(values.Voltage)));
-        } catch (const TDivisionByZero&) {
-            // The preset's own refusal of 0 V, which the window reports as it is, in a user's words.
-            throw TRefusal(Tr("Деление на ноль: максимальное напряжение не может быть 0."));
-        }
+        const TRefusalOr<TDividerPreset> preset = PresetForVoltage(ReadVolts(values.Voltage).Value());
+        if (!preset.IsAccepted())
+            throw TRefusal(preset.Refusal());
+        const TFormula formula = HeldFormula(preset.Value());
         input.Multiplier = formula.Multiplier;
         input.Divisor = formula.Divisor;
         input.Offset = formula.Offset;
@@ -212,13 +188,11 @@ void ShowResistorCaption(const TValuesOptions& values)
 {
     if (values.Voltage.empty())
         return;
-    TDividerPreset preset;
-    try {
-        preset = DividerPreset(CheckedWholeNumber(values.Voltage));
-    } catch (const TDivisionByZero&) {
+    const TRefusalOr<TDividerPreset> preset = PresetForVoltage(ReadVolts(values.Voltage).Value());
+    if (!preset.IsAccepted())
         return; // refused already
-    }
-    std::cerr << PlainLines(preset.ResistorCaption) << '\n' << Tr("Даны приблизительные номиналы!") << '\n';
+    std::cerr << PlainLines(preset.Value().ResistorCaption) << '\n'
+              << Tr("Даны приблизительные номиналы!") << '\n';
     ShowPresetNotes(values);
 }
 
@@ -226,7 +200,7 @@ void ShowPresetNotes(const TValuesOptions& values)
 {
     if (values.Voltage.empty())
         return;
-    const TPresetNotes notes = PresetNotes(CheckedWholeNumber(values.Voltage), prTool);
+    const TPresetNotes notes = PresetNotes(ReadVolts(values.Voltage).Value(), prTool);
     for (const std::string& note : {notes.Meaningless, notes.TouchDanger, notes.SplitR1})
         if (!note.empty())
             std::cerr << note << '\n';
@@ -269,9 +243,13 @@ TParamBlock CalculateBlock(const TCalcInput& input, TBlockUse use)
 
 std::string FormatValuesOptions(const TCalcInput& input)
 {
-    const auto n = [](int value) { return std::to_string(value); };
-    return "--multiplier " + n(input.Multiplier) + " --divisor " + n(input.Divisor) + " --offset " +
-           n(input.Offset) + " --update " + n(input.UpdateCycles) + " --blink " + n(input.BlinkLow) + ":" +
-           n(input.BlinkHigh) + " --k " + input.SmoothText + " --jump-k " + input.JumpSmoothText +
-           " --jump-threshold " + n(input.JumpThreshold) + " --step " + input.StepText;
+    std::string line;
+    for (const TFieldFacts& field : FieldTable) {
+        const std::string value = field.Number ? std::to_string(input.*field.Number) : input.*field.Text;
+        if (SecondOfPair(field))
+            line += ":" + value;
+        else
+            line += (line.empty() ? "--" : " --") + std::string(field.Option) + " " + value;
+    }
+    return line;
 }

@@ -5,7 +5,9 @@
 // where the window would clamp it.
 
 #include "CalcTypes.h"
+#include "Fields.h"
 
+#include <array>
 #include <optional>
 #include <string>
 #include <utility>
@@ -15,18 +17,11 @@ class App;
 class Validator;
 } // namespace CLI
 
-// The options as typed; the validators have checked them before anything reads them.
+// The options as typed, one a field (a pair's at its first field), empty where not given; the
+// validators have checked them before anything reads them.
 struct TValuesOptions
 {
-    std::string Multiplier = "0";
-    std::string Divisor = "0";
-    std::string Offset = "0";
-    std::string Update = "200";
-    std::string Blink = "0:999"; // the neutral range: blinking off
-    std::string SmoothK = "0,100";
-    std::string JumpK = "0,750";
-    std::string JumpThreshold = "5";
-    std::string Step = "00,5";
+    std::array<std::string, FieldCount> Typed;
     std::string Voltage; // empty: no divider preset
 };
 

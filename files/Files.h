@@ -7,7 +7,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -46,14 +45,6 @@ std::string PathText(const std::filesystem::path& path);
 std::string ReadFileLimited(const std::filesystem::path& path, std::uintmax_t maxSize,
                             TStreamWait wait = DefaultStreamWait);
 std::string ReadStandardInput(std::uintmax_t maxSize, TStreamWait wait = DefaultStreamWait);
-
-// The same, handed to take piece by piece as it is read, so that a large file is never held
-// whole. An exception from take stops the read and passes on.
-using TTakePiece = std::function<void(std::string_view)>;
-void ReadFileInPieces(const std::filesystem::path& path, std::uintmax_t maxSize, const TTakePiece& take,
-                      TStreamWait wait = DefaultStreamWait);
-void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take,
-                               TStreamWait wait = DefaultStreamWait);
 
 // A file is replaced the way QSaveFile does it: written beside the target, flushed to disk and
 // renamed over it, so that a failure leaves no file behind and an existing one unchanged. A

@@ -45,8 +45,6 @@ const TTranslation Texts[] = {
     {"файл занят другой программой", "the file is in use by another program"},
     {"диск защищён от записи", "the disk is write-protected"},
     {"другая сторона закрыла канал", "the other end closed the pipe"},
-    {"старый файл нельзя заменить", "the old file cannot be replaced"},
-    {"%1; записанное осталось в %2", "%1; what was written is left in %2"},
 };
 
 } // namespace

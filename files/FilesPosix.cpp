@@ -1,5 +1,6 @@
 // Linux and other POSIX systems: a FIFO is opened without waiting and a stream read or written
-// with a deadline; a new file is written without a name (O_TMPFILE) until it is complete.
+// with a deadline; where the system has unnamed files (O_TMPFILE), a new file has no name until
+// it is complete.
 
 #include "FileErrors.h"
 #include "Files.h"
@@ -20,6 +21,7 @@
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using TDeadline = std::optional<Clock::time_point>; // none: as long as it takes
 
 namespace {
 
@@ -72,54 +74,40 @@ class TDescriptor
 {
 public:
     explicit TDescriptor(int fd) : m_fd(fd) {}
-    ~TDescriptor()
-    {
-        if (m_fd >= 0)
-            close(m_fd);
-    }
+    ~TDescriptor() { Close(); }
     TDescriptor(const TDescriptor&) = delete;
     TDescriptor& operator=(const TDescriptor&) = delete;
 
     int Get() const { return m_fd; }
-    explicit operator bool() const { return m_fd >= 0; }
-    // Returns 0 or the errno of a write the system could only report now.
-    int Close() { return close(std::exchange(m_fd, -1)) == 0 ? 0 : errno; }
+    // 0, or the errno of a write the system could only report now.
+    int Close() { return m_fd < 0 || close(std::exchange(m_fd, -1)) == 0 ? 0 : errno; }
 
 private:
     int m_fd;
 };
 
-// Waits until fd is ready for events; false when the deadline passes first. Without one it
-// waits as long as it takes.
-bool WaitFor(int fd, short events, std::optional<Clock::time_point> deadline)
+// A person at a terminal takes as long as they need; any other stream has a deadline.
+TDeadline DeadlineFor(int fd, TStreamWait wait)
+{
+    return isatty(fd) ? std::nullopt : TDeadline(Clock::now() + wait);
+}
+
+// Waits until fd is ready for events; false when the deadline passes first.
+bool WaitFor(int fd, short events, TDeadline deadline)
 {
     while (true) {
-        int timeout = -1;
-        if (deadline) {
-            const auto left = std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now());
-            if (left.count() <= 0)
-                return false;
-            timeout = static_cast<int>(left.count());
-        }
-        pollfd wanted{fd, events, 0};
-        const int ready = poll(&wanted, 1, timeout);
-        if (ready == 0)
+        const auto left =
+            deadline ? std::chrono::ceil<std::chrono::milliseconds>(*deadline - Clock::now()).count() : -1;
+        if (deadline && left <= 0)
             return false;
-        if (ready > 0 || errno != EINTR)
-            return true; // ready, the end or an error: the read or write says which
+        pollfd wanted{fd, events, 0};
+        const int ready = poll(&wanted, 1, static_cast<int>(left));
+        if (ready >= 0 || errno != EINTR)
+            return ready != 0; // ready, the end or an error: the read or write says which
     }
 }
 
-// A person at a terminal takes as long as they need; any other stream has a deadline.
-std::optional<Clock::time_point> DeadlineFor(int fd, TStreamWait wait)
-{
-    if (isatty(fd))
-        return std::nullopt;
-    return Clock::now() + wait;
-}
-
-void ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, const TTakePiece& take,
-                 TStreamWait wait)
+std::string ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, TStreamWait wait)
 {
     struct stat status
     {
@@ -132,37 +120,30 @@ void ReadBounded(int fd, const TFileName& name, std::uintmax_t maxSize, const TT
     if (!stream && static_cast<std::uintmax_t>(status.st_size) > maxSize)
         FailTooLarge(name, maxSize);
 
-    // A blocking read of a silent pipe would never return, so such a stream is polled first. A
-    // FIFO opened without waiting reads as ended until its writer comes, so it is polled too:
-    // poll waits for a writer that has not yet opened it.
-    const bool blocking = (fcntl(fd, F_GETFL) & O_NONBLOCK) == 0;
-    const std::optional<Clock::time_point> deadline = DeadlineFor(fd, wait);
-    bool pollFirst = (stream && blocking) || S_ISFIFO(status.st_mode);
-    std::uintmax_t total = 0;
+    // A blocking read of a silent stream would never return, and a FIFO opened without waiting
+    // reads as ended until its writer comes: poll waits for either within the deadline.
+    const TDeadline deadline = DeadlineFor(fd, wait);
+    std::string content;
     char buffer[65536];
     while (true) {
-        if (pollFirst && !WaitFor(fd, POLLIN, deadline))
-            FailRead(name, total == 0 ? NothingCameReason(wait) : TooSlowReason(wait));
+        if (stream && !WaitFor(fd, POLLIN, deadline))
+            FailRead(name, content.empty() ? NothingCameReason(wait) : TooSlowReason(wait));
         const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got == 0)
+            return content;
         if (got > 0) {
-            total += static_cast<std::uintmax_t>(got);
-            if (total > maxSize) // a pipe or a growing file has no size to check first
+            content.append(buffer, static_cast<std::size_t>(got));
+            if (content.size() > maxSize) // a stream or a growing file has no size to check first
                 FailTooLarge(name, maxSize);
-            take(std::string_view(buffer, static_cast<std::size_t>(got)));
-            pollFirst = stream && blocking;
-        } else if (got == 0) {
-            return;
-        } else if (errno == EAGAIN) {
-            pollFirst = true;
-        } else if (errno != EINTR) {
+        } else if (errno != EINTR && errno != EAGAIN) {
             FailRead(name, Reason(errno));
         }
     }
 }
 
-// Returns 0 or the errno of the failure; ETIMEDOUT when a descriptor that does not wait was not
-// ready for the rest before the deadline.
-int WriteAll(int fd, std::string_view bytes, std::optional<Clock::time_point> deadline = std::nullopt)
+// 0 or the errno of the failure; ETIMEDOUT when a descriptor that does not wait was not ready for
+// the rest before the deadline.
+int WriteAll(int fd, std::string_view bytes, TDeadline deadline = std::nullopt)
 {
     while (!bytes.empty()) {
         const ssize_t put = write(fd, bytes.data(), bytes.size());
@@ -180,14 +161,18 @@ int WriteAll(int fd, std::string_view bytes, std::optional<Clock::time_point> de
     return 0;
 }
 
+fs::path FolderOf(const fs::path& path)
+{
+    return path.has_parent_path() ? path.parent_path() : fs::path(".");
+}
+
 // The descriptor that /dev/stdout, /dev/fd/2 or /proc/self/fd/1 stands for. It is written where
 // it points now, as the shell opened it (appending, at its position): opened again by its name
 // it would start from the beginning, and renamed over it would replace the file.
 std::optional<int> OwnDescriptor(const fs::path& link)
 {
     std::error_code ec;
-    const fs::path folder = fs::canonical(link.has_parent_path() ? link.parent_path() : fs::path("."), ec);
-    if (ec || folder != fs::path("/proc") / std::to_string(getpid()) / "fd")
+    if (fs::canonical(FolderOf(link), ec) != fs::path("/proc") / std::to_string(getpid()) / "fd" || ec)
         return std::nullopt;
     const std::string number = link.filename().string();
     int fd = -1;
@@ -199,7 +184,8 @@ std::optional<int> OwnDescriptor(const fs::path& link)
 
 // As the kernel's fs.protected_symlinks has it: a link in a sticky folder that anyone may write
 // (such as /tmp) is followed only when it is this user's or the folder owner's, so that a link
-// another user planted there cannot send the write to a file of this user's.
+// another user planted there cannot send the write to a file of this user's. The links are
+// followed here, not by the kernel, so that a dangling one leads to the file it names.
 bool MayFollow(const fs::path& link)
 {
     struct stat linkStatus
@@ -208,8 +194,7 @@ bool MayFollow(const fs::path& link)
     struct stat folderStatus
     {
     };
-    const fs::path folder = link.has_parent_path() ? link.parent_path() : fs::path(".");
-    if (lstat(link.c_str(), &linkStatus) != 0 || stat(folder.c_str(), &folderStatus) != 0)
+    if (lstat(link.c_str(), &linkStatus) != 0 || stat(FolderOf(link).c_str(), &folderStatus) != 0)
         return true; // what follows reports the failure
     if ((folderStatus.st_mode & (S_ISVTX | S_IWOTH)) != (S_ISVTX | S_IWOTH))
         return true;
@@ -222,7 +207,6 @@ struct TTarget
     std::optional<int> Descriptor;
 };
 
-// Links are followed one at a time, so that a dangling one leads to the file it names.
 TTarget FindTarget(const fs::path& path, const TFileName& name)
 {
     fs::path at = path;
@@ -242,36 +226,30 @@ TTarget FindTarget(const fs::path& path, const TFileName& name)
     FailWrite(name, Reason(ELOOP));
 }
 
-// The file that replaces the target once complete. Where the system allows, it has no name
-// while it is written (O_TMPFILE), so that a process killed meanwhile leaves nothing behind;
-// otherwise it is a hidden temporary beside the target. A temporary is removed on every failure.
+// The file that replaces the target once complete, gone on every failure: without a name while it
+// is written where the system allows, so that a process killed meanwhile leaves nothing behind,
+// otherwise a hidden temporary beside the target.
 class TNewFile
 {
 public:
-    TNewFile(const fs::path& target, mode_t mode, const TFileName& name)
-        : m_target(target), m_folder(target.has_parent_path() ? target.parent_path() : fs::path(".")),
-          m_name(name)
+    TNewFile(const fs::path& target, mode_t mode, const TFileName& name) : m_target(target), m_name(name)
     {
+#ifdef O_TMPFILE
         // Naming an unnamed file goes through /proc. A file system or a kernel without unnamed
         // files says so with one of three errors.
         if (access("/proc/self/fd", X_OK) == 0) {
-            m_fd = open(m_folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+            m_fd = open(FolderOf(target).c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
             if (m_fd >= 0)
                 return;
             if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
                 Fail(errno);
         }
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const fs::path temporary = m_folder / TemporaryName(m_target.filename().native());
-            m_fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
-            if (m_fd >= 0) {
-                m_temporary = temporary;
-                return;
-            }
-            if (errno != EEXIST)
-                Fail(errno);
-        }
-        Fail(EEXIST);
+#endif
+        const fs::path temporary = Temporary();
+        m_fd = open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+        if (m_fd < 0)
+            Fail(errno);
+        m_temporary = temporary;
     }
     ~TNewFile()
     {
@@ -283,48 +261,39 @@ public:
     TNewFile(const TNewFile&) = delete;
     TNewFile& operator=(const TNewFile&) = delete;
 
-    int Descriptor() const { return m_fd; }
+    int Descriptor() const
+    {
+        return m_fd;
+    }
 
-    // A new file takes its name in one step; an old one is replaced through a named temporary,
-    // which exists only for the instant between naming and renaming.
-    void Publish(bool replacing)
+    // Only a rename replaces the target in one step, so an unnamed file is named first: the name
+    // exists only for the instant between the two.
+    void Publish()
     {
         if (m_temporary.empty()) {
-            if (!replacing && Link(m_target) == 0)
-                return;
-            if (!replacing && errno != EEXIST)
+            const fs::path temporary = Temporary();
+            const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+            if (linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temporary.c_str(), AT_SYMLINK_FOLLOW) != 0)
                 Fail(errno);
-            NameTemporary();
+            m_temporary = temporary;
         }
         if (rename(m_temporary.c_str(), m_target.c_str()) != 0)
             Fail(errno);
         m_temporary.clear();
     }
 
-    [[noreturn]] void Fail(int error) const { FailWrite(m_name, Reason(error)); }
+    [[noreturn]] void Fail(int error) const
+    {
+        FailWrite(m_name, Reason(error));
+    }
 
 private:
-    int Link(const fs::path& as) const
+    fs::path Temporary() const
     {
-        const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
-        return linkat(AT_FDCWD, self.c_str(), AT_FDCWD, as.c_str(), AT_SYMLINK_FOLLOW);
-    }
-    void NameTemporary()
-    {
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const fs::path temporary = m_folder / TemporaryName(m_target.filename().native());
-            if (Link(temporary) == 0) {
-                m_temporary = temporary;
-                return;
-            }
-            if (errno != EEXIST)
-                Fail(errno);
-        }
-        Fail(EEXIST);
+        return FolderOf(m_target) / TemporaryName(m_target.filename().native());
     }
 
     fs::path m_target;
-    fs::path m_folder;
     fs::path m_temporary; // empty while the file has no name of its own
     TFileName m_name;
     int m_fd = -1;
@@ -332,9 +301,8 @@ private:
 
 // Owner and group stay where this process may keep them, and a set-user- or set-group-ID bit only
 // where they did: it is never carried onto a file of another owner. Done before the first byte.
-void KeepOwnerAndMode(const TNewFile& file, const struct stat& old)
+void KeepOwnerAndMode(int fd, const struct stat& old)
 {
-    const int fd = file.Descriptor();
     if (fchown(fd, old.st_uid, old.st_gid) != 0 && fchown(fd, static_cast<uid_t>(-1), old.st_gid) != 0) {
         // the file stays this process's own
     }
@@ -351,29 +319,18 @@ void KeepOwnerAndMode(const TNewFile& file, const struct stat& old)
     }
 }
 
-// The rename itself reaches the disk only with its folder.
-void SyncFolder(const fs::path& target)
-{
-    const fs::path path = target.has_parent_path() ? target.parent_path() : fs::path(".");
-    const TDescriptor folder(open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (folder)
-        fsync(folder.Get()); // some file systems cannot; the file itself is already on disk
-}
-
 void ReplaceFile(const fs::path& target, const struct stat* old, std::string_view bytes,
                  const TFileName& name)
 {
-    // Created with the old file's mode (a new one with the usual 0666 less the umask), and set
-    // exactly before anything is written.
+    // Created with the old file's mode (a new one with the usual 0666 less the umask).
     TNewFile file(target, old ? old->st_mode & 0777 : 0666, name);
     if (old)
-        KeepOwnerAndMode(file, *old);
+        KeepOwnerAndMode(file.Descriptor(), *old);
     if (const int error = WriteAll(file.Descriptor(), bytes))
         file.Fail(error);
     if (fsync(file.Descriptor()) != 0)
         file.Fail(errno);
-    file.Publish(old != nullptr);
-    SyncFolder(target);
+    file.Publish();
 }
 
 // A device or a FIFO is written into: renamed over, the node itself would be replaced. Neither
@@ -392,9 +349,9 @@ void WriteInPlace(const fs::path& target, bool fifo, std::string_view bytes, con
         fd = openIt();
     }
     TDescriptor stream(fd);
-    if (!stream)
+    if (fd < 0)
         FailWrite(name, Reason(errno));
-    int error = WriteAll(stream.Get(), bytes, isatty(stream.Get()) ? std::nullopt : std::optional(deadline));
+    int error = WriteAll(fd, bytes, isatty(fd) ? std::nullopt : TDeadline(deadline));
     if (const int closing = stream.Close(); error == 0)
         error = closing;
     if (error)
@@ -403,18 +360,18 @@ void WriteInPlace(const fs::path& target, bool fifo, std::string_view bytes, con
 
 } // namespace
 
-void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakePiece& take, TStreamWait wait)
+std::string ReadFileLimited(const fs::path& path, std::uintmax_t maxSize, TStreamWait wait)
 {
     // Without O_NONBLOCK, opening a FIFO that no one writes would wait for a writer forever.
     const TDescriptor file(open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-    if (!file)
+    if (file.Get() < 0)
         FailRead(FileNameOf(path), Reason(errno));
-    ReadBounded(file.Get(), FileNameOf(path), maxSize, take, wait);
+    return ReadBounded(file.Get(), FileNameOf(path), maxSize, wait);
 }
 
-void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take, TStreamWait wait)
+std::string ReadStandardInput(std::uintmax_t maxSize, TStreamWait wait)
 {
-    ReadBounded(STDIN_FILENO, StreamNameOf(StandardInputName), maxSize, take, wait);
+    return ReadBounded(STDIN_FILENO, StreamNameOf(StandardInputName), maxSize, wait);
 }
 
 void WriteFileSafely(const fs::path& path, std::string_view bytes, TStreamWait wait)

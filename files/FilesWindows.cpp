@@ -1,6 +1,6 @@
-// Windows: wide paths from end to end; a file is replaced with ReplaceFileW (a new one moved into
-// place), a console, device or pipe written into, a file this process may not write refused.
-// Bytes go through unchanged: no text mode anywhere.
+// Windows: wide paths from end to end; a file is replaced by a new one moved over it, a console,
+// device or pipe written into, a file this process may not write refused. Bytes go through
+// unchanged: no text mode anywhere.
 
 #include "FileErrors.h"
 #include "Files.h"
@@ -27,28 +27,25 @@ using Clock = std::chrono::steady_clock;
 
 namespace {
 
-std::string Utf8(std::wstring_view text);
-
-// The system's own words for an error the program does not word itself; its number only when
-// the system has none.
-std::string SystemText(DWORD error)
+std::string Utf8(std::wstring_view text)
 {
-    wchar_t* buffer = nullptr;
-    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
-                                            FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
-    std::wstring text(buffer ? buffer : L"", length);
-    LocalFree(buffer);
-    // The system ends its sentences with a full stop and a line break; the message goes on.
-    while (!text.empty() &&
-           (text.back() == L'\r' || text.back() == L'\n' || text.back() == L' ' || text.back() == L'.'))
-        text.pop_back();
-    if (text.empty())
-        return Fill(Tr("системная ошибка %1"), {std::to_string(error)});
-    return Utf8(text);
+    const int size =
+        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(std::size_t(std::max(size, 0)), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr, nullptr);
+    return bytes;
 }
 
-// The common reasons in the program's language, the rest in the system's.
+std::wstring Wide(std::string_view bytes)
+{
+    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    std::wstring text(std::size_t(std::max(size, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), text.data(), size);
+    return text;
+}
+
+// The common reasons in the program's language, the rest in the system's words, or by number
+// where it has none.
 std::string Reason(DWORD error)
 {
     switch (error) {
@@ -75,52 +72,43 @@ std::string Reason(DWORD error)
         return Tr("другая сторона закрыла канал");
     case ERROR_CANT_RESOLVE_FILENAME:
         return Tr("слишком много символьных ссылок");
-    case ERROR_UNABLE_TO_REMOVE_REPLACED:
-        return Tr("старый файл нельзя заменить");
-    default:
-        return SystemText(error);
     }
+    wchar_t* buffer = nullptr;
+    const DWORD length = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                            FORMAT_MESSAGE_IGNORE_INSERTS,
+                                        nullptr, error, 0, reinterpret_cast<wchar_t*>(&buffer), 0, nullptr);
+    std::wstring text(buffer ? buffer : L"", length);
+    LocalFree(buffer);
+    // The system ends its sentences with a full stop and a line break; the message goes on.
+    while (!text.empty() && std::wstring_view(L"\r\n .").find(text.back()) != std::wstring_view::npos)
+        text.pop_back();
+    return text.empty() ? Fill(Tr("системная ошибка %1"), {std::to_string(error)}) : Utf8(text);
 }
 
 class THandle
 {
 public:
     explicit THandle(HANDLE handle) : m_handle(handle) {}
-    ~THandle()
-    {
-        if (*this)
-            CloseHandle(m_handle);
-    }
+    ~THandle() { Close(); }
     THandle(const THandle&) = delete;
     THandle& operator=(const THandle&) = delete;
 
     HANDLE Get() const { return m_handle; }
     explicit operator bool() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
-    // Returns 0 or the error of a write the system could only report now.
-    DWORD Close() { return CloseHandle(std::exchange(m_handle, INVALID_HANDLE_VALUE)) ? 0 : GetLastError(); }
+    // 0, or the error of a write the system could only report now.
+    DWORD Close()
+    {
+        if (!*this)
+            return 0;
+        return CloseHandle(std::exchange(m_handle, INVALID_HANDLE_VALUE)) ? 0 : GetLastError();
+    }
 
 private:
     HANDLE m_handle;
 };
 
-// Returns 0 or the error of the failure.
-DWORD WriteAll(HANDLE handle, std::string_view bytes)
-{
-    while (!bytes.empty()) {
-        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        DWORD put = 0;
-        if (!WriteFile(handle, bytes.data(), chunk, &put, nullptr))
-            return GetLastError();
-        if (put == 0)
-            return ERROR_WRITE_FAULT;
-        bytes.remove_prefix(put);
-    }
-    return 0;
-}
-
-// A path as the system's calls take it: always whole, since a bare name's folder is "" and some
-// calls (Wine's ReplaceFileW among them) refuse that; one that is MAX_PATH characters or longer in
-// the long form, with backslashes, which the system passes on unparsed.
+// A path as the system's calls take it: always whole, and one that is MAX_PATH characters or
+// longer in the long form, with backslashes, which the system passes on unparsed.
 std::wstring Win32Path(const fs::path& path)
 {
     const std::wstring text = path.wstring();
@@ -138,35 +126,40 @@ std::wstring Win32Path(const fs::path& path)
     return LR"(\\?\)" + normal;
 }
 
-// A console shows text, not bytes: UTF-8 handed over as UTF-16 shows right whatever code page the
-// console has and however the bytes of a letter would have been split between writes.
-DWORD WriteToConsoleOr(HANDLE handle, std::string_view bytes)
-{
-    DWORD mode = 0;
-    if (!GetConsoleMode(handle, &mode) || bytes.empty() || bytes.size() > (1u << 30))
-        return WriteAll(handle, bytes);
-    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), nullptr, 0);
-    if (size <= 0)
-        return WriteAll(handle, bytes);
-    std::wstring text(std::size_t(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), text.data(), size);
-    std::wstring_view rest = text;
-    while (!rest.empty()) {
-        DWORD put = 0;
-        if (!WriteConsoleW(handle, rest.data(), DWORD(std::min<std::size_t>(rest.size(), 16384)), &put,
-                           nullptr))
-            return GetLastError();
-        if (put == 0)
-            return ERROR_WRITE_FAULT;
-        rest.remove_prefix(put);
-    }
-    return 0;
-}
-
 bool IsConsole(HANDLE handle)
 {
     DWORD mode = 0;
     return GetConsoleMode(handle, &mode) != 0;
+}
+
+// 0 or the error of the failure. A console shows text, not bytes: UTF-8 handed over as UTF-16
+// shows right whatever code page the console has and however the bytes of a letter would have
+// been split between writes.
+DWORD WriteAll(HANDLE handle, std::string_view bytes)
+{
+    if (IsConsole(handle) && !bytes.empty() && bytes.size() <= (1u << 30)) {
+        const std::wstring text = Wide(bytes);
+        for (std::wstring_view rest = text; !rest.empty();) {
+            DWORD put = 0;
+            if (!WriteConsoleW(handle, rest.data(), DWORD(std::min<std::size_t>(rest.size(), 16384)), &put,
+                               nullptr))
+                return GetLastError();
+            if (put == 0)
+                return ERROR_WRITE_FAULT;
+            rest.remove_prefix(put);
+        }
+        return 0;
+    }
+    while (!bytes.empty()) {
+        const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1u << 30));
+        DWORD put = 0;
+        if (!WriteFile(handle, bytes.data(), chunk, &put, nullptr))
+            return GetLastError();
+        if (put == 0)
+            return ERROR_WRITE_FAULT;
+        bytes.remove_prefix(put);
+    }
+    return 0;
 }
 
 // One overlapped read or write (started by start), cancelled when the deadline passes first.
@@ -196,8 +189,8 @@ std::pair<DWORD, DWORD> TransferBy(HANDLE handle, Clock::time_point deadline, co
 // A pipe or a device has the deadline to deliver its whole content; a console waits for the
 // person at it. A pipe is read only as far as it holds data and a device opened for overlapped
 // reading is cancelled at the deadline, so that a silent writer cannot stall the read past it.
-void ReadBounded(HANDLE handle, bool overlapped, const TFileName& name, std::uintmax_t maxSize,
-                 const TTakePiece& take, TStreamWait wait)
+std::string ReadBounded(HANDLE handle, bool overlapped, const TFileName& name, std::uintmax_t maxSize,
+                        TStreamWait wait)
 {
     const DWORD type = GetFileType(handle);
     LARGE_INTEGER size{};
@@ -205,14 +198,14 @@ void ReadBounded(HANDLE handle, bool overlapped, const TFileName& name, std::uin
         static_cast<std::uintmax_t>(size.QuadPart) > maxSize)
         FailTooLarge(name, maxSize);
     const Clock::time_point deadline = Clock::now() + wait;
-    std::uintmax_t total = 0;
+    std::string content;
     char buffer[65536];
     while (true) {
         if (type == FILE_TYPE_PIPE && !overlapped) {
             DWORD available = 0;
             if (!PeekNamedPipe(handle, nullptr, 0, nullptr, &available, nullptr)) {
                 if (GetLastError() == ERROR_BROKEN_PIPE)
-                    return; // the writer has finished
+                    return content; // the writer has finished
                 FailRead(name, Reason(GetLastError()));
             }
             if (available == 0) {
@@ -230,16 +223,13 @@ void ReadBounded(HANDLE handle, bool overlapped, const TFileName& name, std::uin
             });
         else if (!ReadFile(handle, buffer, sizeof buffer, &got, nullptr))
             error = GetLastError();
-        if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF)
-            return;
+        if (error == ERROR_BROKEN_PIPE || error == ERROR_HANDLE_EOF || (error == 0 && got == 0))
+            return content;
         if (error != 0)
             FailRead(name, error == WAIT_TIMEOUT ? TooSlowReason(wait) : Reason(error));
-        if (got == 0)
-            return;
-        total += got;
-        if (total > maxSize)
+        content.append(buffer, got);
+        if (content.size() > maxSize)
             FailTooLarge(name, maxSize);
-        take(std::string_view(buffer, got));
     }
 }
 
@@ -308,7 +298,7 @@ void WriteInPlace(THandle& device, std::string_view bytes, const TFileName& name
 {
     DWORD error = 0;
     if (IsConsole(device.Get())) {
-        error = WriteToConsoleOr(device.Get(), bytes);
+        error = WriteAll(device.Get(), bytes);
     } else {
         const Clock::time_point deadline = Clock::now() + wait;
         while (!bytes.empty() && error == 0) {
@@ -326,84 +316,6 @@ void WriteInPlace(THandle& device, std::string_view bytes, const TFileName& name
         FailWrite(name, error == WAIT_TIMEOUT ? TooSlowReason(wait) : Reason(error));
 }
 
-std::string Utf8(std::wstring_view text)
-{
-    const int size =
-        WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), nullptr, 0, nullptr, nullptr);
-    std::string bytes(std::size_t(std::max(size, 0)), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text.data(), int(text.size()), bytes.data(), size, nullptr, nullptr);
-    return bytes;
-}
-
-std::wstring Wide(std::string_view bytes)
-{
-    const int size = MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), nullptr, 0);
-    std::wstring text(std::size_t(std::max(size, 0)), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, bytes.data(), int(bytes.size()), text.data(), size);
-    return text;
-}
-
-// The file a target is written as before it replaces it: beside it, hidden while it exists and
-// removed on every failure.
-class TTemporary
-{
-public:
-    TTemporary(const fs::path& target, const TFileName& name)
-    {
-        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
-        const std::string base = Utf8(target.filename().wstring());
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            const fs::path path = folder / Wide(TemporaryName(base));
-            m_file = CreateFileW(Win32Path(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                 FILE_ATTRIBUTE_HIDDEN, nullptr);
-            if (m_file != INVALID_HANDLE_VALUE) {
-                m_path = path;
-                return;
-            }
-            if (GetLastError() != ERROR_FILE_EXISTS)
-                FailWrite(name, Reason(GetLastError()));
-        }
-        FailWrite(name, Reason(ERROR_FILE_EXISTS));
-    }
-    ~TTemporary()
-    {
-        Close();
-        if (!m_path.empty())
-            DeleteFileW(Win32Path(m_path).c_str());
-    }
-    TTemporary(const TTemporary&) = delete;
-    TTemporary& operator=(const TTemporary&) = delete;
-
-    HANDLE File() const { return m_file; }
-    const fs::path& Path() const { return m_path; }
-    // Returns 0 or the error of a write the system could only report now.
-    DWORD Close()
-    {
-        if (m_file == INVALID_HANDLE_VALUE)
-            return 0;
-        return CloseHandle(std::exchange(m_file, INVALID_HANDLE_VALUE)) ? 0 : GetLastError();
-    }
-    // It has become the target, or is kept as the only copy: nothing to remove.
-    void Published() { m_kept = std::exchange(m_path, {}); }
-    const fs::path& KeptPath() const { return m_kept; }
-
-private:
-    HANDLE m_file = INVALID_HANDLE_VALUE;
-    fs::path m_path;
-    fs::path m_kept;
-};
-
-// The attributes a replaced file keeps; the rest are the system's to set.
-constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
-                                 FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-
-DWORD SetAttributes(HANDLE file, DWORD attributes)
-{
-    FILE_BASIC_INFO info{}; // times of 0 stay as they are
-    info.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
-    return SetFileInformationByHandle(file, FileBasicInfo, &info, sizeof info) ? 0 : GetLastError();
-}
-
 // The file's access list, or nothing where it has none.
 std::vector<char> AccessList(const fs::path& path)
 {
@@ -416,59 +328,52 @@ std::vector<char> AccessList(const fs::path& path)
     return descriptor;
 }
 
-// Written beside the target, flushed to disk and put in its place: an existing file is replaced
-// with ReplaceFileW, which keeps its access list and attributes, a new one moved there.
-// oldAttributes are those of the file replaced, none for a new one.
+// The attributes a replaced file keeps; the rest are the system's to set.
+constexpr DWORD KeptAttributes = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE |
+                                 FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
+
+// Written beside the target as a hidden temporary, flushed to disk, given the old file's
+// attributes and access list, and moved over it; the temporary is removed on every failure.
+// oldAttributes are nothing for a new file.
 void ReplaceFile(const fs::path& target, std::optional<DWORD> oldAttributes, std::string_view bytes,
                  const TFileName& name)
 {
-    TTemporary temporary(target, name);
-    DWORD error = WriteAll(temporary.File(), bytes);
-    // Shown once complete, and with the old file's attributes: Wine's ReplaceFileW gives the
-    // target those of the file that replaces it.
-    if (error == 0)
-        error = SetAttributes(temporary.File(), oldAttributes.value_or(0) & KeptAttributes);
-    if (error == 0 && !FlushFileBuffers(temporary.File()))
-        error = GetLastError();
-    if (const DWORD closing = temporary.Close(); error == 0)
-        error = closing;
-    if (error != 0)
-        FailWrite(name, Reason(error));
-
-    const std::wstring from = Win32Path(temporary.Path());
-    const std::wstring to = Win32Path(target);
-    if (!oldAttributes) {
-        if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-            FailWrite(name, Reason(GetLastError()));
-        return temporary.Published();
-    }
-    const std::vector<char> accessList = AccessList(target);
-    if (!ReplaceFileW(to.c_str(), from.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)) {
-        error = GetLastError();
-        const bool replacedGone =
-            error == ERROR_UNABLE_TO_MOVE_REPLACEMENT || error == ERROR_UNABLE_TO_MOVE_REPLACEMENT_2;
-        if (!replacedGone)
-            FailWrite(name, Reason(error));
-        // The old file is gone and the new one still has its temporary name: that copy is all
-        // there is, so it stays, shown, and the message says where.
-        if (!MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH)) {
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(L".");
+    const std::wstring temporary = Win32Path(folder / Wide(TemporaryName(Utf8(target.filename().wstring()))));
+    THandle file(CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_HIDDEN,
+                             nullptr));
+    if (!file)
+        FailWrite(name, Reason(GetLastError()));
+    DWORD error = WriteAll(file.Get(), bytes);
+    if (error == 0) {
+        // Shown once complete (times of 0 stay as they are).
+        FILE_BASIC_INFO info{};
+        const DWORD attributes = oldAttributes.value_or(0) & KeptAttributes;
+        info.FileAttributes = attributes != 0 ? attributes : FILE_ATTRIBUTE_NORMAL;
+        if (!SetFileInformationByHandle(file.Get(), FileBasicInfo, &info, sizeof info))
             error = GetLastError();
-            SetFileAttributesW(from.c_str(),
-                               oldAttributes.value_or(0) & KeptAttributes & ~FILE_ATTRIBUTE_HIDDEN);
-            temporary.Published();
-            FailWrite(name, Fill(Tr("%1; записанное осталось в %2"),
-                                 {Reason(error), Utf8(temporary.KeptPath().wstring())}));
-        }
     }
-    temporary.Published();
-    // Where the replacement could not keep the access list (Wine's does not), it is given back.
-    if (!accessList.empty() && AccessList(target) != accessList)
-        SetFileSecurityW(to.c_str(), DACL_SECURITY_INFORMATION, const_cast<char*>(accessList.data()));
+    if (error == 0 && !FlushFileBuffers(file.Get()))
+        error = GetLastError();
+    if (const DWORD closing = file.Close(); error == 0)
+        error = closing;
+    if (error == 0 && oldAttributes) {
+        std::vector<char> accessList = AccessList(target);
+        if (!accessList.empty())
+            SetFileSecurityW(temporary.c_str(), DACL_SECURITY_INFORMATION, accessList.data());
+    }
+    if (error == 0 && !MoveFileExW(temporary.c_str(), Win32Path(target).c_str(),
+                                   MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        error = GetLastError();
+    if (error != 0) {
+        DeleteFileW(temporary.c_str());
+        FailWrite(name, Reason(error));
+    }
 }
 
 } // namespace
 
-void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakePiece& take, TStreamWait wait)
+std::string ReadFileLimited(const fs::path& path, std::uintmax_t maxSize, TStreamWait wait)
 {
     const TFileName name = FileNameOf(path);
     const DWORD attributes = GetFileAttributesW(Win32Path(path).c_str());
@@ -483,22 +388,22 @@ void ReadFileInPieces(const fs::path& path, std::uintmax_t maxSize, const TTakeP
     if (!file)
         FailRead(name, Reason(GetLastError()));
     if (GetFileType(file.Get()) != FILE_TYPE_CHAR || IsConsole(file.Get()))
-        return ReadBounded(file.Get(), false, name, maxSize, take, wait);
+        return ReadBounded(file.Get(), false, name, maxSize, wait);
     // A device is opened again for reading that the deadline can cancel; a serial port may be
     // open only once at a time.
     file.Close();
     const THandle device(open(FILE_FLAG_OVERLAPPED));
     if (!device)
         FailRead(name, Reason(GetLastError()));
-    ReadBounded(device.Get(), true, name, maxSize, take, wait);
+    return ReadBounded(device.Get(), true, name, maxSize, wait);
 }
 
-void ReadStandardInputInPieces(std::uintmax_t maxSize, const TTakePiece& take, TStreamWait wait)
+std::string ReadStandardInput(std::uintmax_t maxSize, TStreamWait wait)
 {
     const HANDLE input = GetStdHandle(STD_INPUT_HANDLE);
     if (input == INVALID_HANDLE_VALUE || input == nullptr)
         FailRead(StreamNameOf(StandardInputName), Reason(ERROR_INVALID_HANDLE));
-    ReadBounded(input, false, StreamNameOf(StandardInputName), maxSize, take, wait);
+    return ReadBounded(input, false, StreamNameOf(StandardInputName), maxSize, wait);
 }
 
 void WriteFileSafely(const fs::path& path, std::string_view bytes, TStreamWait wait)
@@ -538,8 +443,8 @@ void WriteStandardOutput(std::string_view bytes)
 {
     std::fflush(stdout); // anything the C library holds goes first
     const HANDLE output = GetStdHandle(STD_OUTPUT_HANDLE);
-    const DWORD error = output == INVALID_HANDLE_VALUE || output == nullptr ? ERROR_INVALID_HANDLE
-                                                                            : WriteToConsoleOr(output, bytes);
+    const DWORD error =
+        output == INVALID_HANDLE_VALUE || output == nullptr ? ERROR_INVALID_HANDLE : WriteAll(output, bytes);
     if (error != 0)
         FailWrite(StreamNameOf(StandardOutputName), Reason(error));
 }
@@ -549,5 +454,5 @@ void WriteStandardError(std::string_view bytes)
     std::fflush(stderr);
     const HANDLE output = GetStdHandle(STD_ERROR_HANDLE);
     if (output != INVALID_HANDLE_VALUE && output != nullptr)
-        WriteToConsoleOr(output, bytes);
+        WriteAll(output, bytes);
 }

@@ -2,6 +2,7 @@
 
 #include "Language.h"
 #include "PicImage.h"
+#include "TextLines.h"
 #include "TextScan.h"
 
 #include <algorithm>
@@ -46,40 +47,26 @@ std::uint8_t ParseCell(std::string_view text, TNumberBase base, std::size_t cell
     return static_cast<std::uint8_t>(value);
 }
 
-} // namespace
-
-void TBlockTextReader::FeedLine(std::string_view line)
+// The first line that is not blank holds cells 0–15 and the line after it cells 16–23; any
+// other line must be blank.
+TParamBlock BlockFromLines(std::span<const std::string_view> lines)
 {
-    ++m_lineNo;
-    if (m_count == 2) {
-        if (m_extra == 0 && !IsBlankLine(line))
-            m_extra = m_lineNo;
-    } else if (m_count == 1 || !IsBlankLine(line)) {
-        m_lines[m_count++] = {m_lineNo, std::string(line)};
-    }
-}
-
-void TBlockTextReader::SkipBlankLines(int count)
-{
-    if (count > 0 && m_count == 1) { // a blank line after the first stands for the second
-        FeedLine({});
-        --count;
-    }
-    m_lineNo += count;
-}
-
-TParamBlock TBlockTextReader::Finish()
-{
-    const int firstLine = m_count > 0 ? m_lines[0].Number : 1;
-    if (m_extra != 0)
-        TReadError::AtLine(m_extra, Tr("лишняя строка: в тексте блока две строки"));
-    const std::vector<std::string_view> first = SplitCells(m_lines[0].Text);
+    const auto lineNo = [](std::size_t index) { return static_cast<int>(index) + 1; };
+    std::size_t at = 0;
+    while (at < lines.size() && IsBlankLine(lines[at]))
+        ++at;
+    for (std::size_t extra = at + 2; extra < lines.size(); ++extra)
+        if (!IsBlankLine(lines[extra]))
+            TReadError::AtLine(lineNo(extra), Tr("лишняя строка: в тексте блока две строки"));
+    const int firstLine = at < lines.size() ? lineNo(at) : 1;
+    const std::vector<std::string_view> first =
+        SplitCells(at < lines.size() ? lines[at] : std::string_view());
     if (first.size() != 16)
         TReadError::AtLine(firstLine, Fill(Tr("число ячеек %1 вместо 16"), {std::to_string(first.size())}));
-    if (m_count < 2 || IsBlankLine(m_lines[1].Text))
+    if (at + 1 >= lines.size() || IsBlankLine(lines[at + 1]))
         TReadError::AtLine(firstLine + 1, Tr("нет второй строки с ячейками 16–23"));
-    const int secondLine = m_lines[1].Number;
-    const std::vector<std::string_view> second = SplitCells(m_lines[1].Text);
+    const int secondLine = firstLine + 1;
+    const std::vector<std::string_view> second = SplitCells(lines[at + 1]);
     if (second.size() != 8)
         TReadError::AtLine(secondLine, Fill(Tr("число ячеек %1 вместо 8"), {std::to_string(second.size())}));
 
@@ -106,90 +93,26 @@ TParamBlock TBlockTextReader::Finish()
     return block;
 }
 
+} // namespace
+
 TParamBlock BlockFromText(std::string_view text)
 {
-    TBlockTextReader reader;
-    TTextLines lines;
-    const auto take = [&](std::string_view line) { reader.FeedLine(line); };
-    lines.Feed(text, take);
-    lines.Finish(take);
-    return reader.Finish();
-}
-
-void TBlockContentReader::Feed(std::string_view piece)
-{
-    m_lines.Feed(
-        piece, [this](std::string_view line) { TakeLine(line); },
-        [this](int count) { SkipBlankLines(count); });
-}
-
-void TBlockContentReader::SkipBlankLines(int count)
-{
-    switch (m_kind) {
-    case TKind::Hex:
-        m_hex.SkipBlankLines(count);
-        return;
-    case TKind::Text:
-        m_text.SkipBlankLines(count);
-        return;
-    case TKind::Unknown:
-        m_blankLines += count;
-        return;
-    }
-}
-
-TParamBlock TBlockContentReader::Finish()
-{
-    m_lines.Finish([this](std::string_view line) { TakeLine(line); });
-    switch (m_kind) {
-    case TKind::Hex:
-        return BlockFromHex(m_hex.Finish());
-    case TKind::Text:
-        return m_text.Finish();
-    case TKind::Unknown:
-        break;
-    }
-    throw TReadError(Tr("Файл пуст"));
-}
-
-// Blank lines before the first that is not blank are only counted, however many there are, so
-// that the reader chosen by that line still names each line by its number in the file.
-void TBlockContentReader::TakeLine(std::string_view line)
-{
-    switch (m_kind) {
-    case TKind::Hex:
-        m_hex.FeedLine(line);
-        return;
-    case TKind::Text:
-        m_text.FeedLine(line);
-        return;
-    case TKind::Unknown:
-        if (IsBlankLine(line)) {
-            ++m_blankLines;
-            return;
-        }
-        Decide(line);
-        if (m_kind == TKind::Hex)
-            m_hex.SkipBlankLines(m_blankLines);
-        else
-            m_text.SkipBlankLines(m_blankLines);
-        m_blankLines = 0;
-        TakeLine(line);
-        return;
-    }
+    return BlockFromLines(SplitLines(text));
 }
 
 // The first line that is not blank tells a hex file (a colon and printable characters), a saved
 // text (mostly words of one to three digits) and anything else apart.
-void TBlockContentReader::Decide(std::string_view line)
+TParamBlock ReadBlockText(std::string_view content)
 {
-    const std::string_view text = TrimBlanks(line, " \t");
+    const std::vector<std::string_view> lines = SplitLines(content);
+    const auto firstFilled = std::find_if_not(lines.begin(), lines.end(), IsBlankLine);
+    if (firstFilled == lines.end())
+        throw TReadError(Tr("Файл пуст"));
+    const std::string_view text = TrimBlanks(*firstFilled, " \t");
     const bool printable =
         std::all_of(text.begin(), text.end(), [](char c) { return (c >= ' ' && c <= '~') || c == '\t'; });
-    if (printable && text.front() == ':') {
-        m_kind = TKind::Hex;
-        return;
-    }
+    if (printable && text.front() == ':')
+        return BlockFromHex(ReadIntelHexLines(lines));
     const std::vector<std::string_view> words = SplitCells(text);
     const auto cellLike = std::count_if(words.begin(), words.end(), [](std::string_view word) {
         return word.size() <= 3 &&
@@ -197,12 +120,5 @@ void TBlockContentReader::Decide(std::string_view line)
     });
     if (!printable || 2 * std::size_t(cellLike) < words.size())
         throw TReadError(Tr("Это не файл Intel HEX и не сохранённый блок"));
-    m_kind = TKind::Text;
-}
-
-TParamBlock ReadBlockText(std::string_view content)
-{
-    TBlockContentReader reader;
-    reader.Feed(content);
-    return reader.Finish();
+    return BlockFromLines(lines);
 }

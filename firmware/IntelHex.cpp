@@ -1,6 +1,7 @@
 #include "IntelHex.h"
 
 #include "Language.h"
+#include "TextLines.h"
 #include "TextScan.h"
 
 #include <algorithm>
@@ -90,93 +91,85 @@ std::string HexAddress(std::uint32_t address)
     return "0x" + HexDigits(address, address > 0xFFFF ? 8 : 4);
 }
 
-void THexReader::Feed(std::string_view piece)
+THexImage ReadIntelHexLines(std::span<const std::string_view> lines)
 {
-    m_lines.Feed(
-        piece, [this](std::string_view line) { FeedLine(line); },
-        [this](int count) { SkipBlankLines(count); });
-}
+    THexImage image;
+    std::uint32_t base = 0;
+    bool segmented = false; // type 02 wraps offsets within 64 KiB; type 04 does not
+    bool ended = false;
+    int lastRecordLine = 0;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const int lineNo = static_cast<int>(i) + 1;
+        const std::string_view line = lines[i];
+        const std::string_view text = TrimBlanks(line, " \t");
+        if (text.empty())
+            continue;
+        if (ended)
+            TReadError::AtLine(lineNo, Tr("запись после записи конца файла"));
+        lastRecordLine = lineNo;
 
-THexImage THexReader::Finish()
-{
-    m_lines.Finish([this](std::string_view line) { FeedLine(line); });
-    if (!m_ended) {
-        if (m_lastRecordLine == 0)
-            throw TReadError(Tr("Нет ни одной записи Intel HEX"));
-        TReadError::AtLine(m_lastRecordLine, Tr("за последней записью нет записи конца файла (:00000001FF)"));
-    }
-    return std::move(m_image);
-}
-
-void THexReader::FeedLine(std::string_view line)
-{
-    ++m_lineNo;
-    const std::string_view text = TrimBlanks(line, " \t");
-    if (text.empty())
-        return;
-    if (m_ended)
-        TReadError::AtLine(m_lineNo, Tr("запись после записи конца файла"));
-    m_lastRecordLine = m_lineNo;
-
-    const TRecord record =
-        DecodeRecord(text, 1 + static_cast<std::size_t>(text.data() - line.data()), m_lineNo);
-    const std::size_t count = record.Bytes[0];
-    const std::uint32_t offset = (record.Bytes[1] << 8u) | record.Bytes[2];
-    const std::uint8_t type = record.Bytes[3];
-    const std::span<const std::uint8_t> data(record.Bytes.data() + 4, count);
-    const auto needCount = [&](std::size_t n) { // n is 2 or 4, so "байта" fits
-        if (count != n)
-            TReadError::AtLine(m_lineNo, Fill(Tr("запись типа %1 должна нести %2 байта данных, а не %3"),
-                                              {Hex2(type), std::to_string(n), std::to_string(count)}));
-    };
-    switch (type) {
-    case 0x00:
-        if (m_segmented) { // the offset wraps within the segment's 64 KiB
-            const std::size_t before = std::min<std::size_t>(count, 0x10000 - offset);
-            PutData(m_base + offset, data.first(before));
-            PutData(m_base, data.subspan(before));
-        } else {
-            PutData(m_base + offset, data);
+        const TRecord record =
+            DecodeRecord(text, 1 + static_cast<std::size_t>(text.data() - line.data()), lineNo);
+        const std::size_t count = record.Bytes[0];
+        const std::uint32_t offset = (record.Bytes[1] << 8u) | record.Bytes[2];
+        const std::uint8_t type = record.Bytes[3];
+        const std::span<const std::uint8_t> data(record.Bytes.data() + 4, count);
+        const auto needCount = [&](std::size_t n) { // n is 2 or 4, so "байта" fits
+            if (count != n)
+                TReadError::AtLine(lineNo, Fill(Tr("запись типа %1 должна нести %2 байта данных, а не %3"),
+                                                {Hex2(type), std::to_string(n), std::to_string(count)}));
+        };
+        const auto put = [&](std::uint32_t address, std::span<const std::uint8_t> bytes) {
+            if (const auto held = image.FirstDifference(address, bytes))
+                TReadError::AtLine(lineNo, Fill(Tr("по адресу %1 уже записан байт %2, а здесь %3"),
+                                                {HexAddress(held->first), Hex2(held->second),
+                                                 Hex2(bytes[held->first - address])}));
+            image.Put(address, bytes);
+        };
+        switch (type) {
+        case 0x00:
+            if (segmented) { // the offset wraps within the segment's 64 KiB
+                const std::size_t before = std::min<std::size_t>(count, 0x10000 - offset);
+                put(base + offset, data.first(before));
+                put(base, data.subspan(before));
+            } else {
+                put(base + offset, data);
+            }
+            break;
+        case 0x01:
+            if (count != 0)
+                TReadError::AtLine(lineNo, Tr("запись конца файла не должна нести данных"));
+            ended = true;
+            break;
+        case 0x02:
+            needCount(2);
+            base = ((data[0] << 8u) | data[1]) << 4u;
+            segmented = true;
+            break;
+        case 0x04:
+            needCount(2);
+            base = ((data[0] << 8u) | data[1]) << 16u;
+            segmented = false;
+            break;
+        case 0x03:
+        case 0x05: // a start address means nothing to a PIC programmer
+            needCount(4);
+            break;
+        default:
+            TReadError::AtLine(lineNo, Fill(Tr("неизвестный тип записи %1"), {Hex2(type)}));
         }
-        break;
-    case 0x01:
-        if (count != 0)
-            TReadError::AtLine(m_lineNo, Tr("запись конца файла не должна нести данных"));
-        m_ended = true;
-        break;
-    case 0x02:
-        needCount(2);
-        m_base = ((data[0] << 8u) | data[1]) << 4u;
-        m_segmented = true;
-        break;
-    case 0x04:
-        needCount(2);
-        m_base = ((data[0] << 8u) | data[1]) << 16u;
-        m_segmented = false;
-        break;
-    case 0x03:
-    case 0x05: // a start address means nothing to a PIC programmer
-        needCount(4);
-        break;
-    default:
-        TReadError::AtLine(m_lineNo, Fill(Tr("неизвестный тип записи %1"), {Hex2(type)}));
     }
-}
-
-void THexReader::PutData(std::uint32_t address, std::span<const std::uint8_t> data)
-{
-    if (const auto held = m_image.FirstDifference(address, data))
-        TReadError::AtLine(
-            m_lineNo, Fill(Tr("по адресу %1 уже записан байт %2, а здесь %3"),
-                           {HexAddress(held->first), Hex2(held->second), Hex2(data[held->first - address])}));
-    m_image.Put(address, data);
+    if (!ended) {
+        if (lastRecordLine == 0)
+            throw TReadError(Tr("Нет ни одной записи Intel HEX"));
+        TReadError::AtLine(lastRecordLine, Tr("за последней записью нет записи конца файла (:00000001FF)"));
+    }
+    return image;
 }
 
 THexImage ReadIntelHex(std::string_view text)
 {
-    THexReader reader;
-    reader.Feed(text);
-    return reader.Finish();
+    return ReadIntelHexLines(SplitLines(text));
 }
 
 std::string WriteIntelHex(const THexImage& image)

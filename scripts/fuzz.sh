@@ -10,13 +10,12 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 mkdir -p "$here/tests/fuzz/findings"
 
-for target in parse calc divider hex hex_pieces; do
-  corpus=${target%%_*} # fuzz_hex_pieces reads the seeds of fuzz_hex
+for target in parse calc divider hex; do
   mkdir -p "$work/$target"
   log="$work/$target.log"
   TIMEFORMAT='%3R %3U %3S'
   if ! { time "$build/tests/fuzz/fuzz_$target" -max_total_time="$seconds" -print_final_stats=1 \
-      -artifact_prefix="$here/tests/fuzz/findings/$target-" "$work/$target" "$here/tests/fuzz/corpus/$corpus" \
+      -artifact_prefix="$here/tests/fuzz/findings/$target-" "$work/$target" "$here/tests/fuzz/corpus/$target" \
       >"$log" 2>&1; } 2>"$work/$target.time"; then
     tail -n 30 "$log"
     echo "fuzz_$target: FAILED; the input is under tests/fuzz/findings/"

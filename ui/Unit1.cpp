@@ -205,16 +205,13 @@ TFormula TForm1::ReadFormula() const
 TCalcInput TForm1::ReadFields() const
 {
     TCalcInput in;
-    in.Multiplier = SpinEdits[1]->value();
-    in.Divisor = SpinEdits[2]->value();
-    in.Offset = SpinEdits[3]->value();
-    in.UpdateCycles = SpinEdits[4]->value();
-    in.BlinkLow = SpinEdits[5]->value();
-    in.BlinkHigh = SpinEdits[6]->value();
-    in.SmoothText = ToStd(MaskEdit1->MaskedText());
-    in.JumpSmoothText = ToStd(MaskEdit2->MaskedText());
-    in.JumpThreshold = SpinEdits[7]->value();
-    in.StepText = ToStd(MaskEdit4->MaskedText());
+    for (const TFieldFacts& field : FieldTable) {
+        QWidget* control = FieldControls[static_cast<std::size_t>(field.Key)];
+        if (field.Number)
+            in.*field.Number = static_cast<TSpinEdit*>(control)->value();
+        else
+            in.*field.Text = ToStd(static_cast<TMaskEdit*>(control)->MaskedText());
+    }
     in.Base = RadioButton1->isChecked() ? nbInt : nbHex;
     return in;
 }
@@ -292,39 +289,51 @@ void TForm1::Button2Click()
     });
 }
 
+void TForm1::SetField(const TFieldFacts& field, const TCalcInput& input)
+{
+    QWidget* control = FieldControls[static_cast<std::size_t>(field.Key)];
+    if (field.Number)
+        static_cast<TSpinEdit*>(control)->setValue(input.*field.Number);
+    else
+        static_cast<TMaskEdit*>(control)->SetMaskedText(FromStd(input.*field.Text));
+}
+
+void TForm1::SwitchOption(TOptionBox box, bool on, bool writeValues)
+{
+    TFieldValues values{};
+    for (const TFieldFacts& field : FieldTable)
+        values[static_cast<std::size_t>(field.Key)] = on ? field.Default : field.Off;
+    const TCalcInput written = InputOfValues(values, nbHex);
+    for (const TFieldFacts& field : FieldTable) {
+        if (field.Box != box)
+            continue;
+        if (writeValues)
+            SetField(field, written);
+        FieldControls[static_cast<std::size_t>(field.Key)]->setEnabled(on);
+    }
+}
+
 void TForm1::CheckBox1Click()
 {
     const bool on = CheckBox1->isChecked();
-    SpinEdits[5]->setEnabled(on);
-    SpinEdits[6]->setEnabled(on);
+    // Ticked, the bounds stay as they were; unticked, they are the range that never blinks.
+    SwitchOption(obBlink, on, !on);
     Label8->setEnabled(on);
-    if (!on) {
-        SpinEdits[5]->setValue(0);
-        SpinEdits[6]->setValue(999);
-    }
 }
 
 void TForm1::CheckBox2Click()
 {
-    const bool on = CheckBox2->isChecked();
-    MaskEdit1->SetMaskedText(WithDecimalMark(on ? QStringLiteral("0,100") : QStringLiteral("1,000")));
-    MaskEdit1->setEnabled(on);
+    SwitchOption(obSmooth, CheckBox2->isChecked());
 }
 
 void TForm1::CheckBox3Click()
 {
-    const bool on = CheckBox3->isChecked();
-    MaskEdit2->SetMaskedText(WithDecimalMark(on ? QStringLiteral("0,750") : QStringLiteral("1,000")));
-    SpinEdits[7]->setValue(on ? 5 : 999);
-    MaskEdit2->setEnabled(on);
-    SpinEdits[7]->setEnabled(on);
+    SwitchOption(obJump, CheckBox3->isChecked());
 }
 
 void TForm1::CheckBox4Click()
 {
-    const bool on = CheckBox4->isChecked();
-    MaskEdit4->SetMaskedText(WithDecimalMark(on ? QStringLiteral("00,5") : QStringLiteral("00,0")));
-    MaskEdit4->setEnabled(on);
+    SwitchOption(obStep, CheckBox4->isChecked());
 }
 
 void TForm1::PanelClick(TCellPanel* panel)

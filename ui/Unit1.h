@@ -21,6 +21,7 @@
 
 #include "CalcTypes.h"
 #include "Controls.h"
+#include "Fields.h"
 #include "Formula.h"
 
 #include <QStringList>
@@ -106,6 +107,12 @@ private:
     void BuildRoundingTab(QWidget* tab);
     void BuildDownloadTab(QWidget* tab);
     void BuildValuesGroup(QWidget* group);
+    TSpinEdit* PlaceSpin(QWidget* parent, TFieldKey key, int left, int top, int width, int height);
+    TMaskEdit* PlaceMask(QWidget* parent, TFieldKey key, int left, int top, int width, int height);
+    void SetField(const TFieldFacts& field, const TCalcInput& input);
+    // The fields of an option box usable only while it is ticked; with writeValues, at their
+    // initial values when ticked and at the values its unticked state writes otherwise.
+    void SwitchOption(TOptionBox box, bool on, bool writeValues = true);
     void SetKeyboardOrder();
     void SetTabOrderAfter(QWidget* first, const QList<QWidget*>& rest);
     void KeepChosenBaseInTabOrder();
@@ -145,6 +152,8 @@ private:
     TMaskEdit* MaskEdit1 = nullptr;
     TMaskEdit* MaskEdit2 = nullptr;
     TMaskEdit* MaskEdit4 = nullptr;
+    // The same fields by their key: a TSpinEdit for a whole number, a TMaskEdit for a masked one.
+    std::array<QWidget*, FieldCount> FieldControls{};
     QCheckBox* CheckBox1 = nullptr;
     QCheckBox* CheckBox2 = nullptr;
     QCheckBox* CheckBox3 = nullptr;

@@ -38,32 +38,24 @@ void TForm1::ShowLoadedBlock(const TBlockFields& fields)
 // The values go in as the option switches would leave them; setting a box's state runs no handler.
 void TForm1::ShowFields(const TBlockFields& fields)
 {
-    const TCalcInput& in = fields.Input;
-    SpinEdits[1]->setValue(in.Multiplier);
-    SpinEdits[2]->setValue(in.Divisor);
-    SpinEdits[3]->setValue(in.Offset);
-    SpinEdits[4]->setValue(in.UpdateCycles);
-
-    CheckBox1->setChecked(fields.BlinkOn);
-    SpinEdits[5]->setValue(in.BlinkLow);
-    SpinEdits[6]->setValue(in.BlinkHigh);
-    SpinEdits[5]->setEnabled(fields.BlinkOn);
-    SpinEdits[6]->setEnabled(fields.BlinkOn);
+    // In the order of TOptionBox.
+    const std::pair<QCheckBox*, bool> boxes[] = {
+        {nullptr, true},
+        {CheckBox1, fields.BlinkOn},
+        {CheckBox2, fields.SmoothOn},
+        {CheckBox3, fields.JumpOn},
+        {CheckBox4, fields.StepOn},
+    };
+    for (const auto& [box, on] : boxes)
+        if (box)
+            box->setChecked(on);
+    for (const TFieldFacts& field : FieldTable) {
+        const bool on = boxes[static_cast<std::size_t>(field.Box)].second;
+        SetField(field, fields.Input);
+        if (field.Box != obNone)
+            FieldControls[static_cast<std::size_t>(field.Key)]->setEnabled(on);
+    }
     Label8->setEnabled(fields.BlinkOn);
-
-    CheckBox2->setChecked(fields.SmoothOn);
-    MaskEdit1->SetMaskedText(FromStd(in.SmoothText));
-    MaskEdit1->setEnabled(fields.SmoothOn);
-
-    CheckBox3->setChecked(fields.JumpOn);
-    MaskEdit2->SetMaskedText(FromStd(in.JumpSmoothText));
-    SpinEdits[7]->setValue(in.JumpThreshold);
-    MaskEdit2->setEnabled(fields.JumpOn);
-    SpinEdits[7]->setEnabled(fields.JumpOn);
-
-    CheckBox4->setChecked(fields.StepOn);
-    MaskEdit4->SetMaskedText(FromStd(in.StepText));
-    MaskEdit4->setEnabled(fields.StepOn);
 }
 
 // A file dropped anywhere on the window is loaded; the text fields leave such drops to it

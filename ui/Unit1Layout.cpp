@@ -17,6 +17,7 @@
 #include "ReadableColor.h"
 #include "ScaleLabel.h"
 #include "SpinEdit.h"
+#include "StdText.h"
 #include "Unit1.h"
 
 #include <QCheckBox>
@@ -40,23 +41,30 @@ QLabel* PlaceOnSchematic(QLabel* label)
     return label;
 }
 
-TSpinEdit* PlaceSpin(QWidget* parent, const char* name, int left, int top, int width, int height, int min,
-                     int max, int value)
+} // namespace
+
+// A field's name, range, mask and initial value are the core's; its place is the window's.
+TSpinEdit* TForm1::PlaceSpin(QWidget* parent, TFieldKey key, int left, int top, int width, int height)
 {
-    auto* spin = Place<TSpinEdit>(parent, name, left, top, width, height);
-    spin->setRange(min, max);
-    spin->setValue(value);
+    const TFieldFacts& field = Field(key);
+    auto* spin = Place<TSpinEdit>(parent, field.Control, left, top, width, height);
+    spin->setRange(field.Min, field.Max);
+    spin->setValue(field.Default);
+    FieldControls[static_cast<std::size_t>(key)] = spin;
     return spin;
 }
 
-TMaskEdit* PlaceMask(QWidget* parent, const char* name, int left, int top, int width, int height,
-                     const char* mask, const char* text)
+TMaskEdit* TForm1::PlaceMask(QWidget* parent, TFieldKey key, int left, int top, int width, int height)
 {
-    auto* edit = Place<TMaskEdit>(parent, name, left, top, width, height);
-    edit->setEditMask(WithDecimalMark(QString::fromLatin1(mask)));
-    edit->SetMaskedText(WithDecimalMark(QString::fromLatin1(text)));
+    const TFieldFacts& field = Field(key);
+    auto* edit = Place<TMaskEdit>(parent, field.Control, left, top, width, height);
+    edit->setEditMask(WithDecimalMark(QString::fromLatin1(FieldMask(field))));
+    edit->SetMaskedText(FromStd(FieldText(field, field.Default)));
+    FieldControls[static_cast<std::size_t>(key)] = edit;
     return edit;
 }
+
+namespace {
 
 QCheckBox* PlaceCheck(QWidget* parent, const char* name, int left, int top, bool checked)
 {
@@ -153,10 +161,10 @@ void TForm1::BuildVoltageTab(QWidget* tab)
     auto* formula = PlaceGroup(tab, "GroupBox1", tr("Формула"), 304, 108, 225, 73);
     WithFont(PlaceLabel(formula, "Label1", QStringLiteral("Y=X"), 8, 26, 37, 24), PixelFont(font(), 19));
     WithFont(PlaceLabel(formula, "Label3", QStringLiteral("*"), 48, 32, 8, 20), PixelFont(font(), 16, true));
-    SpinEdits[1] = PlaceSpin(formula, "SpinEdit1", 64, 16, 65, 22, 0, 65535, 0);
-    SpinEdits[2] = PlaceSpin(formula, "SpinEdit2", 64, 40, 65, 22, 0, 65535, 0);
+    SpinEdits[1] = PlaceSpin(formula, fkMultiplier, 64, 16, 65, 22);
+    SpinEdits[2] = PlaceSpin(formula, fkDivisor, 64, 40, 65, 22);
     WithFont(PlaceLabel(formula, "Label2", QStringLiteral("+"), 136, 26, 11, 24), PixelFont(font(), 19));
-    SpinEdits[3] = PlaceSpin(formula, "SpinEdit3", 152, 28, 65, 22, -32768, 32767, 0);
+    SpinEdits[3] = PlaceSpin(formula, fkOffset, 152, 28, 65, 22);
 
     // The free column right of the picture: the calibration above the formula, its scale under it.
     CalibrationGroup = new TCalibrationGroup(tab);
@@ -173,7 +181,7 @@ void TForm1::BuildUpdateTab(QWidget* tab)
 {
     auto* update = PlaceGroup(tab, "GroupBox3", tr("Обновление "), 8, 8, 513, 73);
     PlaceLabel(update, "Label7", tr("циклов"), 16, 18, 36, 13);
-    SpinEdits[4] = PlaceSpin(update, "SpinEdit4", 8, 32, 105, 22, 0, 32767, 200);
+    SpinEdits[4] = PlaceSpin(update, fkUpdate, 8, 32, 105, 22);
     PlaceLabel(update, "Label41",
                tr("Для 5 версии на PIC16F688 (с усреднением) - рекомендованное \r\nзначение 200\r\n"
                   "Для 4 версии на PIC16F676 (без усреднения) - рекомендованное \r\n"
@@ -182,9 +190,9 @@ void TForm1::BuildUpdateTab(QWidget* tab)
 
     auto* blink = PlaceGroup(tab, "GroupBox4", tr("Мигание"), 8, 96, 513, 89);
     CheckBox1 = PlaceCheck(blink, "CheckBox1", 8, 16, false);
-    SpinEdits[5] = PlaceSpin(blink, "SpinEdit5", 8, 48, 57, 22, 0, 999, 0);
+    SpinEdits[5] = PlaceSpin(blink, fkBlinkLow, 8, 48, 57, 22);
     Label8 = PlaceLabel(blink, "Label8", tr("< [значение] <"), 72, 50, 71, 13);
-    SpinEdits[6] = PlaceSpin(blink, "SpinEdit6", 152, 48, 57, 22, 0, 999, 999);
+    SpinEdits[6] = PlaceSpin(blink, fkBlinkHigh, 152, 48, 57, 22);
     for (QWidget* w : {static_cast<QWidget*>(SpinEdits[5]), static_cast<QWidget*>(Label8),
                        static_cast<QWidget*>(SpinEdits[6])})
         w->setEnabled(false);
@@ -198,12 +206,10 @@ void TForm1::BuildUpdateTab(QWidget* tab)
 
 void TForm1::BuildRoundingTab(QWidget* tab)
 {
-    const char* const kMask = "!0\\,099;1;_";
-
     auto* smooth = PlaceGroup(tab, "GroupBox5", tr("Пропорциональное"), 8, 8, 513, 81);
     CheckBox2 = PlaceCheck(smooth, "CheckBox2", 8, 16, true);
     PlaceLabel(smooth, "Label32", tr("Коэффициент"), 16, 32, 70, 13);
-    MaskEdit1 = PlaceMask(smooth, "MaskEdit1", 8, 48, 110, 21, kMask, "0,100");
+    MaskEdit1 = PlaceMask(smooth, fkSmoothK, 8, 48, 110, 21);
     PlaceLabel(smooth, "Label36",
                tr("Коэффициент влияния значения нового измерения на выводимый \r\n"
                   "результат. Усреднение показаний.\r\n"
@@ -215,9 +221,9 @@ void TForm1::BuildRoundingTab(QWidget* tab)
     auto* jump = PlaceGroup(tab, "GroupBox6", tr("Пропорциональное для больших перепадов"), 8, 96, 513, 89);
     CheckBox3 = PlaceCheck(jump, "CheckBox3", 8, 16, true);
     PlaceLabel(jump, "Label33", tr("Коэффициент"), 16, 32, 70, 13);
-    MaskEdit2 = PlaceMask(jump, "MaskEdit2", 8, 48, 109, 21, kMask, "0,750");
+    MaskEdit2 = PlaceMask(jump, fkJumpK, 8, 48, 109, 21);
     PlaceLabel(jump, "Label34", tr("Шаг"), 136, 32, 20, 13);
-    SpinEdits[7] = PlaceSpin(jump, "SpinEdit7", 128, 48, 121, 22, 0, 999, 5);
+    SpinEdits[7] = PlaceSpin(jump, fkJumpThreshold, 128, 48, 121, 22);
     PlaceLabel(jump, "Label37",
                tr("Тоже, что и пропорциональное усреднение, \r\nно используется при изменении значения "
                   "\r\nбольше чем [Шаг].\r\nВольтметр быстрее отобразит значение при \r\nрезком скачке "
@@ -227,7 +233,7 @@ void TForm1::BuildRoundingTab(QWidget* tab)
     auto* step = PlaceGroup(tab, "GroupBox7", tr("Ступенчатое"), 8, 192, 513, 81);
     CheckBox4 = PlaceCheck(step, "CheckBox4", 8, 16, true);
     PlaceLabel(step, "Label35", tr("Шаг"), 16, 32, 20, 13);
-    MaskEdit4 = PlaceMask(step, "MaskEdit4", 8, 48, 100, 21, "!90\\,0;1;_", "00,5");
+    MaskEdit4 = PlaceMask(step, fkStep, 8, 48, 100, 21);
     PlaceLabel(step, "Label38",
                tr("[Шаг] - ступень, которую должно превысить изменение измеряемого \r\n"
                   "и усредненного значения перед выводом на дисплей."),

@@ -937,7 +937,7 @@ TEST_F(CliOutputFile, WrittenOnlyOnSuccess)
 }
 
 // A bare name is a file in the current folder, created and then replaced: a path without its
-// folder must reach every system call whole (Wine's ReplaceFileW refused it).
+// folder must reach every system call whole.
 TEST_F(CliOutputFile, BareNameInTheCurrentFolder)
 {
     // Whole before the move: on Windows "/folder/program" is on the current folder's drive.

@@ -256,34 +256,6 @@ TEST_F(Files, ReadsUpToTheLimitAndRefusesMore)
     EXPECT_EQ(ReadFileLimited(Path("big"), FourMiB).size(), FourMiB);
 }
 
-// The pieces of a file larger than one read join into the whole, and the reader may stop it.
-TEST_F(Files, ReadInPiecesGivesTheWholeAndStopsWhenTold)
-{
-    std::string content(200'000, '\0');
-    for (std::size_t i = 0; i < content.size(); ++i)
-        content[i] = char('a' + i % 26);
-    Put(Path("long"), content);
-    std::string joined;
-    int pieces = 0;
-    ReadFileInPieces(Path("long"), FourMiB, [&](std::string_view piece) {
-        joined.append(piece);
-        ++pieces;
-    });
-    EXPECT_EQ(joined, content);
-    EXPECT_GT(pieces, 1);
-
-    pieces = 0;
-    EXPECT_THROW(ReadFileInPieces(Path("long"), FourMiB,
-                                  [&](std::string_view) {
-                                      ++pieces;
-                                      throw std::invalid_argument("enough");
-                                  }),
-                 std::invalid_argument);
-    EXPECT_EQ(pieces, 1);
-    EXPECT_EQ(Refusal([&] { ReadFileInPieces(Path("long"), 100'000, [](std::string_view) {}); }),
-              "Файл больше 100000 байт: " + PathText(Path("long")));
-}
-
 TEST_F(Files, ReadFailuresNameTheFileAndTheReason)
 {
     EXPECT_EQ(Refusal([&] { ReadFileLimited(Path("none.hex"), 100); }),
@@ -731,6 +703,9 @@ TEST_F(Files, ANameOfTheLongestLengthIsWritten)
 // whole and nothing beside it.
 TEST_F(Files, AKillWhileWritingLeavesNothingBehind)
 {
+#ifndef O_TMPFILE
+    GTEST_SKIP() << "no unnamed files here: a new file is written under a temporary name until complete";
+#endif
     Put(Path("old.hex"), "old");
     const std::string big(100000, 'x');
     for (const char* name : {"old.hex", "new.hex"}) {

@@ -109,6 +109,11 @@ TEST(BlockFromText, RefusesNamingTheLine)
          "Строка 3: ячейка 23 — не две шестнадцатеричные цифры"},
         {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\n\n \nx", 5,
          "Строка 5: лишняя строка: в тексте блока две строки"},
+        // Blank lines between the two: the first of them stands for the second line.
+        {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n\n\n\n00 64 02 EE 00 05 00 05\nx", 5,
+         "Строка 5: лишняя строка: в тексте блока две строки"},
+        {"\n\n\n00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n00 64 02 EE 00 05 00 05\nx", 6,
+         "Строка 6: лишняя строка: в тексте блока две строки"},
     };
     for (const auto& c : cases)
         ExpectRefusal([&] { BlockFromText(c.text); }, c.message, c.line, c.text);
@@ -337,82 +342,6 @@ TEST(ReadBlockText, TellsWhatIsNeitherAHexFileNorASavedText)
     };
     for (const auto& c : cases)
         EXPECT_EQ(Outcome(c.content), c.outcome) << c.name;
-}
-
-// Read as a file is, in pieces, content gives what it gives whole; a file of neither kind is
-// refused as soon as its first line has come, before the rest is read.
-TEST(TBlockContentReader, PiecesReadAsTheWhole)
-{
-    const std::string texts[] = {
-        WorkedHex,
-        std::string("\xEF\xBB\xBF\r\n") + WriteIntelHex(EepromImage(Worked)),
-        ReadFileLimited(std::filesystem::path(FIXTURE_DIR) / "voltmeter688.hex", MaxHexFileSize),
-        "00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00\n00 64 02 EE 00 05 00 05",
-        ":0100000042BC\n:00000001FF\n",
-        "Здравствуйте!\n",
-        " \r\n",
-        // Blank lines before the first record or cell, far more than one piece holds.
-        std::string(70'000, '\n') + WriteIntelHex(EepromImage(Worked)),
-        [] {
-            std::string blank;
-            for (int i = 0; i < 5'000; ++i)
-                blank += " \t\r\n";
-            return blank + WorkedHex + "\n" + blank + "x";
-        }(),
-        std::string(9'000, '\r') + "\x89PNG\r\n",
-    };
-    for (const std::string& text : texts)
-        for (const std::size_t size : {1u, 7u, 4096u, 65536u}) {
-            TBlockContentReader reader;
-            std::string pieces;
-            try {
-                for (std::size_t at = 0; at < text.size(); at += size)
-                    reader.Feed(std::string_view(text).substr(at, size));
-                reader.Finish();
-                pieces = "read";
-            } catch (const TReadError& e) {
-                pieces = "line " + std::to_string(e.Line()) + ": " + e.Message();
-            }
-            EXPECT_EQ(pieces, Outcome(text)) << text.substr(0, 40) << ", pieces of " << size;
-        }
-
-    TBlockContentReader reader;
-    EXPECT_THROW(reader.Feed(std::string_view("GIF89a\x01\0\x01\0\n", 11)), TReadError);
-}
-
-// Blank lines skipped at once count as the same blank lines fed one by one, wherever they stand.
-TEST(TBlockTextReader, SkippedBlankLinesCountAsFed)
-{
-    const std::string lines[] = {"00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00", "00 64 02 EE 00 05 00 05",
-                                 "x"};
-    const auto outcome = [&](std::size_t before, bool skip) {
-        TBlockTextReader reader;
-        for (std::size_t i = 0; i < std::size(lines); ++i) {
-            if (i == before) {
-                if (skip)
-                    reader.SkipBlankLines(3);
-                else
-                    for (int n = 0; n < 3; ++n)
-                        reader.FeedLine("");
-            }
-            reader.FeedLine(lines[i]);
-        }
-        try {
-            reader.Finish();
-            return std::string("read");
-        } catch (const TReadError& e) {
-            return "line " + std::to_string(e.Line()) + ": " + e.Message();
-        }
-    };
-    for (std::size_t before = 0; before < std::size(lines); ++before)
-        EXPECT_EQ(outcome(before, true), outcome(before, false)) << "blank lines before line " << before;
-    EXPECT_EQ(outcome(0, true), "line 6: Строка 6: лишняя строка: в тексте блока две строки");
-    EXPECT_EQ(outcome(1, true), "line 5: Строка 5: лишняя строка: в тексте блока две строки");
-
-    THexReader hex;
-    hex.SkipBlankLines(4);
-    ExpectRefusal([&] { hex.FeedLine(":0100000042BC"); },
-                  "Строка 5: неверная контрольная сумма BC, должна быть BD", 5, "hex after blank lines");
 }
 
 TEST(ReadBlockText, TellsAHexFileFromATextFile)

@@ -159,38 +159,6 @@ TEST_F(InEnglish, ReadIntelHexRefuses)
         EXPECT_EQ(Outcome([&] { ReadIntelHex(c.text); }), c.outcome) << c.text;
 }
 
-// Read as a file is, in pieces that may end anywhere (between CR and LF, inside a byte order
-// mark), every text gives what it gives whole.
-TEST(THexReader, PiecesEndingAnywhereReadAsTheWhole)
-{
-    std::vector<std::string> texts;
-    for (const auto& c : AcceptedCases())
-        texts.push_back(c.text);
-    for (const auto& c : RefusedCases())
-        texts.push_back(c.text);
-    // The first way of cutting that differs is told for each text, not every one.
-    const auto expectPiecesReadAsWhole = [](const std::string& text) {
-        const std::string whole = Outcome([&] { ReadIntelHex(text); });
-        for (std::size_t size = 1; size <= 3; ++size)
-            for (std::size_t cut = 0; cut <= text.size(); ++cut) {
-                THexReader reader;
-                THexImage image;
-                const std::string pieces = Outcome([&] {
-                    reader.Feed(std::string_view(text).substr(0, cut));
-                    for (std::size_t at = cut; at < text.size(); at += size)
-                        reader.Feed(std::string_view(text).substr(at, size));
-                    image = reader.Finish();
-                });
-                ASSERT_EQ(pieces, whole) << text << " cut at " << cut << ", then pieces of " << size;
-                if (whole == "accepted") {
-                    ASSERT_EQ(image, ReadIntelHex(text)) << text;
-                }
-            }
-    };
-    for (const std::string& text : texts)
-        expectPiecesReadAsWhole(text);
-}
-
 TEST(WriteIntelHex, WritesAsGpasmDoes)
 {
     EXPECT_EQ(WriteIntelHex(Bytes(0x4200, {0x12, 0, 0x34, 0, 0xAB, 0, 0xCD, 0})),

@@ -1,6 +1,6 @@
 #pragma once
 
-// What the hex targets share: a reading's outcome, whole or in pieces, and what a refusal must say.
+// What the hex target checks: a reading's outcome, and what a refusal must say.
 #include "FuzzInput.h"
 #include "IntelHex.h"
 
@@ -36,7 +36,7 @@ template <typename Read> NO_COVERAGE auto OutcomeOf(Read&& read) -> TOutcome<dec
     return outcome;
 }
 
-// The lines of the text by the rules TTextLines keeps, counted apart from it: LF, CR LF or a
+// The lines of the text by the rules SplitLines keeps, counted apart from it: LF, CR LF or a
 // lone CR ends a line, Ctrl-Z ends the text, and a last line without its end counts too.
 NO_COVERAGE inline int LineCount(std::string_view text)
 {

@@ -1,5 +1,4 @@
-// The Intel HEX reader and the block read from it, on arbitrary bytes, each read whole; reading in
-// pieces has a target of its own (fuzz_hex_pieces), so that this one runs more inputs a second.
+// The Intel HEX reader and the block read from it, on arbitrary bytes.
 #include "BlockReader.h"
 #include "HexOutcome.h"
 #include "ParamBlock.h"
