@@ -3,6 +3,7 @@
 #include "HexOutcome.h"
 #include "ParamBlock.h"
 #include "PicImage.h"
+#include "TextLines.h"
 
 #include <string>
 
@@ -35,18 +36,18 @@ NO_COVERAGE void CheckPatch(const THexImage& image)
 extern "C" NO_COVERAGE int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
+    // Every reader splits by the same lines, counted here apart from them.
+    const int lines = LineCount(text);
+    FUZZ_CHECK(SplitLines(text).size() == std::size_t(lines));
     const auto whole = OutcomeOf([&] { return ReadIntelHex(text); });
 
-    // A refusal of a block file names a line of the text.
+    // A refusal names a line of the text; a saved text of one line is refused for want of the
+    // second.
     const auto block = OutcomeOf([&] { return ReadBlockText(text).Cells; });
-    int lines = -1;        // counted once, and only for a refusal
-    if (block.Line >= 0) { // a saved text of one line is refused for want of the second
-        lines = LineCount(text);
+    if (block.Line >= 0)
         CheckRefusal(block, lines + 1);
-    }
-
     if (whole.Line >= 0) {
-        CheckRefusal(whole, lines >= 0 ? lines : LineCount(text));
+        CheckRefusal(whole, lines);
         return 0;
     }
     const THexImage& image = whole.Value;
