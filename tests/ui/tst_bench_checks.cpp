@@ -151,6 +151,13 @@ private slots:
                  QStringList{QStringLiteral("A, B и C в полях даны калибровкой по показаниям. Заменить их "
                                             "формулой индикатора? Калибровка будет потеряна.")});
         QCOMPARE(formula(), calibrated);
+        // The link under the formula offers the same and asks the same.
+        auto* link = findNamed<QLabel>(form, "DisplayFormulaLink");
+        QVERIFY(link->isVisible());
+        emit link->linkActivated(QStringLiteral("display"));
+        QCOMPARE(dialogs.questions.size(), 2);
+        QCOMPARE(dialogs.questions[1], dialogs.questions[0]);
+        QCOMPARE(formula(), calibrated);
         dialogs.nextAnswer = true;
         QTest::mouseClick(findNamed<QPushButton>(dialog, "TakeFormulaButton"), Qt::LeftButton);
         QCOMPARE(formula(), QStringLiteral("%1 %2 %3").arg(display.Multiplier).arg(display.Divisor).arg(0));
