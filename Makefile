@@ -81,9 +81,6 @@ screenshot: build
 	cmake --build $(BUILD) --target marvesto_screenshot
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/marvesto_screenshot docs
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/marvesto_screenshot docs 200
-	rm -f docs/start.png docs/tab2.png docs/tab3.png docs/about.png docs/error.png
-	cd docs && rm -f dark-tab?.png dark-about.png dark-message.png scale200-tab?.png scale200-about.png \
-	  scale200-message.png scale200-model.png
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(DIST)

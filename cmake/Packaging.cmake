@@ -29,8 +29,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${MARVESTO_HOMEPAGE})
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt loads its platform plugins, its SVG image plugin and its Russian texts at run time, where
 # dpkg-shlibdeps cannot see them; without the platform plugins the window cannot open, without the
-# SVG one the pictures stay empty at a pixel ratio not rendered at build time, and without the
-# texts its dialogs speak English.
+# SVG one a pixel ratio not rendered at build time gets the nearest rendering scaled, and without
+# the texts its dialogs speak English.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libqt6svg6, qt6-translations-l10n")
 
 include(CPack)

@@ -10,8 +10,7 @@ namespace {
 // Set once at start, before any thread that reads files begins.
 std::atomic<TLanguage> language{TLanguage::Russian};
 
-// Filled at start, before any thread reads them, and only once English is chosen: a Russian
-// start never reads the English texts.
+// Filled at start, as the tables are handed over, before any thread reads them.
 std::unordered_map<std::string_view, std::string_view>& EnglishTexts()
 {
     static std::unordered_map<std::string_view, std::string_view> texts;
@@ -24,20 +23,6 @@ std::vector<std::span<const TTranslation>>& TablesTaken()
     return tables;
 }
 
-std::size_t& TablesIndexed()
-{
-    static std::size_t indexed = 0;
-    return indexed;
-}
-
-void IndexTables()
-{
-    const auto& tables = TablesTaken();
-    for (auto& indexed = TablesIndexed(); indexed < tables.size(); ++indexed)
-        for (const TTranslation& entry : tables[indexed])
-            EnglishTexts().emplace(entry.Russian, entry.English);
-}
-
 } // namespace
 
 void AddEnglish(std::span<const TTranslation> table)
@@ -47,8 +32,8 @@ void AddEnglish(std::span<const TTranslation> table)
     if (table.empty() || std::any_of(taken.begin(), taken.end(), same))
         return;
     taken.push_back(table);
-    if (language == TLanguage::English)
-        IndexTables();
+    for (const TTranslation& entry : table)
+        EnglishTexts().emplace(entry.Russian, entry.English);
 }
 
 TLanguageOption ScanLanguageOption(const std::vector<std::string_view>& words)
@@ -90,8 +75,6 @@ TRussianPlural RussianPlural(std::int64_t n)
 void SetLanguage(TLanguage chosen)
 {
     language = chosen;
-    if (chosen == TLanguage::English)
-        IndexTables();
 }
 
 TLanguage CurrentLanguage()

@@ -1,11 +1,13 @@
-// Saves pictures of the windows: the main window at start, after "=" (the README's), each tab,
-// the About box, the divider dialog for 300 V and 1000 V, the save dialog over a folder of sample files, a
-// message box, an error report, the "INT"/"HEX" pair four times enlarged, a calibration applied
-// with B then typed as 0, the question before a calibration 9,9 times off, the "Скачать" tab after its EEPROM
-// file was written, and "Как будет показывать" for the worked example: a large step, the small step with K
-// 0,100 and with K 0,500, firmware 4, and the same in a dark palette; then every window after "=" in a dark
-// palette (dark*.png), and in English the worked example, its About box, divider dialog and model
-// (en-*.png). With "200" after the folder: every window at 200 % (scale200*.png).
+// Saves the pictures of the windows that docs/ shows: the main window after "=" (the README's),
+// the "Скачать" tab, the divider dialog for 300 V, 1000 V and 6 V and its parts list, the save
+// dialog over a folder of sample files, a message box, the "INT"/"HEX" pair four times enlarged,
+// a calibration applied with B then typed as 0, the panels greyed as stale, the question before a
+// block with B = 0 is written, the question before a calibration 9,9 times off, the "Скачать"
+// tab after its EEPROM file was written, and
+// "Как будет показывать" for the worked example: a large step, the small step with K 0,100 and
+// with K 0,500, and firmware 4; then the worked example, its divider dialog and model in a dark
+// palette (dark*.png), and in English with its About box (en-*.png). With "200" after the folder:
+// the worked example and its divider dialog at 200 % (scale200*.png).
 // Run through `make screenshot`, which starts it under Xvfb.
 #include "About.h"
 #include "AppDialogs.h"
@@ -78,10 +80,9 @@ private:
     QString m_saveAs;
 };
 
-// The worked example in a fresh window on every tab, its About box, a message box, its divider
-// dialog for 300 V and its model: `prefix`.png, `prefix`-tab2.png … -tab4.png, -about.png,
-// -message.png, -divider.png and -model.png.
-bool SaveWorkedExample(const QString& prefix)
+// The worked example in a fresh window, its divider dialog for 300 V and, when asked, its model:
+// `prefix`.png, `prefix`-divider.png and `prefix`-model.png.
+bool SaveWorkedExample(const QString& prefix, bool withModel)
 {
     const auto named = [&](const char* name) {
         return prefix + QLatin1String(name) + QStringLiteral(".png");
@@ -92,20 +93,10 @@ bool SaveWorkedExample(const QString& prefix)
         return false;
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
     bool ok = SaveShot(&form, named(""));
-    auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    for (int i = 1; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        ok = SaveShot(&form, named(QStringLiteral("-tab%1").arg(i + 1).toUtf8().constData())) && ok;
-    }
-    pages->setCurrentIndex(0);
-    ok = SaveDialogShot(form.AboutBox(), named("-about")) && ok;
-    ok =
-        SaveDialogShot(
-            BuildMessageBox(bkMessage, QStringLiteral("Слишком большое значение\n\rнапряжения"), &form).get(),
-            named("-message")) &&
-        ok;
     form.DividerDialog()->SetVoltage(300);
     ok = SaveDialogShot(form.DividerDialog(), named("-divider")) && ok;
+    if (!withModel)
+        return ok;
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("DisplayModelButton")), Qt::LeftButton);
     TDisplayModelWindow* model = form.DisplayModelWindow();
     model->resize(model->sizeHint());
@@ -158,36 +149,30 @@ int main(int argc, char* argv[])
     const QString dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     const auto in = [&](const char* name) { return dir + QLatin1Char('/') + QLatin1String(name); };
     if (doubled)
-        return SaveWorkedExample(in("scale200")) ? 0 : 1;
+        return SaveWorkedExample(in("scale200"), false) ? 0 : 1;
     TForm1 form;
     form.show();
     if (!QTest::qWaitForWindowExposed(&form))
         return 1;
     auto* pages = form.findChild<QTabWidget*>(QStringLiteral("PageControl1"));
-    bool ok = SaveShot(&form, in("start.png"));
     QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("Button2")), Qt::LeftButton);
-    ok = SaveShot(&form, in("screenshot.png")) && ok;
+    bool ok = SaveShot(&form, in("screenshot.png"));
 
     // The base buttons share a row; the enlargement shows the gap between "INT" and the circle.
     const QRect pair = QRect(436, 418, 114, 25);
     ok = form.grab(pair).scaled(pair.size() * 4).save(in("inthex.png")) && ok;
 
-    for (int i = 1; i < pages->count(); ++i) {
-        pages->setCurrentIndex(i);
-        ok = SaveShot(&form, in("tab%1.png").arg(i + 1).toUtf8().constData()) && ok;
-    }
+    pages->setCurrentIndex(3);
+    ok = SaveShot(&form, in("tab4.png")) && ok;
     pages->setCurrentIndex(0);
-    ok = SaveDialogShot(form.AboutBox(), in("about.png")) && ok;
-    // The divider dialog as "Подобрать резисторы…" opens it for 300 V, and for 1000 V, its longest
-    // report.
+    // The divider dialog as "Подобрать резисторы…" opens it for 300 V, for 1000 V, its longest
+    // report, and for 6 V.
     form.DividerDialog()->SetVoltage(300);
     ok = SaveDialogShot(form.DividerDialog(), in("divider.png")) && ok;
     form.DividerDialog()->SetVoltage(1000);
     ok = SaveDialogShot(form.DividerDialog(), in("divider-1000.png")) && ok;
-    for (const int volts : {6, 50}) {
-        form.DividerDialog()->SetVoltage(volts);
-        ok = SaveDialogShot(form.DividerDialog(), in(volts == 6 ? "divider-6.png" : "divider-50.png")) && ok;
-    }
+    form.DividerDialog()->SetVoltage(6);
+    ok = SaveDialogShot(form.DividerDialog(), in("divider-6.png")) && ok;
     // The parts list's page, for 300 V.
     auto* reportPages = form.DividerDialog()->findChild<QTabWidget*>(QStringLiteral("ReportPages"));
     form.DividerDialog()->SetVoltage(300);
@@ -207,9 +192,6 @@ int main(int argc, char* argv[])
             BuildMessageBox(bkMessage, QStringLiteral("Слишком большое значение\n\rнапряжения"), &form).get(),
             in("message.png")) &&
         ok;
-    ok = SaveDialogShot(BuildMessageBox(bkError, QStringLiteral("Division by zero."), &form).get(),
-                        in("error.png")) &&
-         ok;
 
     // The meter showed 49,3 where 50,0 is right; afterwards B typed as 0 makes the scale line warn.
     const auto type = [&](const char* name, const QString& text) {
@@ -306,6 +288,6 @@ int main(int argc, char* argv[])
 
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setPalette(DarkPalette());
-    ok = SaveWorkedExample(in("dark")) && ok;
+    ok = SaveWorkedExample(in("dark"), true) && ok;
     return ok ? 0 : 1;
 }

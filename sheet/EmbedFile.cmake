@@ -10,9 +10,6 @@ file(WRITE "${OUTPUT}.tmp"
   "// Generated from ${INPUT} by EmbedFile.cmake; do not edit.\n"
   "#include <cstdint>\n#include <span>\n\n"
   "namespace {\n"
-  # A section of its own puts the bytes after the program's other constants: among them, the
-  # kernel's read-around of the constants used at start brought pages of the font into memory.
-  "#ifdef __ELF__\n__attribute__((section(\"marvesto_embedded\")))\n#endif\n"
   "const std::uint8_t Bytes[${size}] = {\n${bytes}\n};\n}\n\n"
   "std::span<const std::uint8_t> ${NAME}()\n{\n    return Bytes;\n}\n")
 file(RENAME "${OUTPUT}.tmp" "${OUTPUT}")

@@ -9,9 +9,6 @@
 #include <QString>
 #include <QWidget>
 
-#include <functional>
-#include <vector>
-
 template <typename T> T* Place(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     auto* control = new T(parent);
@@ -36,24 +33,6 @@ QPushButton* PlaceButton(QWidget* parent, const char* name, const QString& text,
 
 // Gives a label its own font and grows it to fit.
 QLabel* WithFont(QLabel* label, const QFont& font);
-
-// Laying out a label's text is the dearest part of placing it. The labels placed while Collect()
-// builds are sized when Run() is called (once; later calls do nothing), so that pages nobody sees
-// yet do not hold up the window's first paint. Nothing may read their sizes before, and a label is
-// measured in the font it has then.
-class TLaterLabelSizing
-{
-public:
-    void Collect(const std::function<void()>& build);
-    void Run();
-
-private:
-    friend void SizeLabel(QLabel* label, const std::function<void(QLabel*)>& sizing);
-    std::vector<std::function<void()>> m_sizings;
-};
-
-// Sizes the label now, or when the TLaterLabelSizing collecting runs.
-void SizeLabel(QLabel* label, const std::function<void(QLabel*)>& sizing);
 
 // Resizes a self-sizing label after its text changed.
 void FitLabel(QLabel* label, int minWidth, int minHeight);

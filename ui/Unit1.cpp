@@ -81,25 +81,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 TForm1::~TForm1() = default;
 
-bool TForm1::event(QEvent* event)
-{
-    if (event->type() == QEvent::WindowActivate) { // keys reach an active window only
-        m_hiddenLabels.Run();
-    } else if (event->type() == QEvent::Paint && !m_hiddenLabelsPosted) {
-        // In the event loop's next round: the first frame is out, and what else waited for it
-        // goes first.
-        m_hiddenLabelsPosted = true;
-        QMetaObject::invokeMethod(
-            this,
-            [this] {
-                QMetaObject::invokeMethod(
-                    this, [this] { m_hiddenLabels.Run(); }, Qt::QueuedConnection);
-            },
-            Qt::QueuedConnection);
-    }
-    return QWidget::event(event);
-}
-
 void TForm1::SetTabOrderAfter(QWidget* first, const QList<QWidget*>& rest)
 {
     for (QWidget* next : rest) {

@@ -20,7 +20,6 @@
 // - TDisplayModelButton opens the model window with ReadFields() and hands it every change.
 
 #include "CalcTypes.h"
-#include "Controls.h"
 #include "Fields.h"
 #include "Formula.h"
 
@@ -96,7 +95,6 @@ public:
     TDisplayModelWindow* DisplayModelWindow();
 
 protected:
-    bool event(QEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 
@@ -136,10 +134,6 @@ private:
     void ShowFields(const TBlockFields& fields);
     void AcceptFileDrops();
 
-    // The labels of the pages behind the first tab are sized right after the first paint, or
-    // before whenever a page, a key or anything else may reach them.
-    TLaterLabelSizing m_hiddenLabels;
-    bool m_hiddenLabelsPosted = false;
     QTabWidget* PageControl1 = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLabel* Label6 = nullptr;

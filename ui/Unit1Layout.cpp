@@ -109,13 +109,10 @@ void TForm1::BuildControls()
         PageControl1->addTab(sheets[i], tabs[i].second);
     }
     BuildVoltageTab(sheets[0]);
-    m_hiddenLabels.Collect([&] {
-        BuildUpdateTab(sheets[1]);
-        BuildRoundingTab(sheets[2]);
-    });
-    BuildDownloadTab(sheets[3]); // its file group measures its line as it writes it
+    BuildUpdateTab(sheets[1]);
+    BuildRoundingTab(sheets[2]);
+    BuildDownloadTab(sheets[3]);
     PageControl1->setCurrentIndex(0);
-    connect(PageControl1, &QTabWidget::currentChanged, this, [this] { m_hiddenLabels.Run(); });
 
     BuildValuesGroup(PlaceGroup(this, "GroupBox2", tr("Значения"), 8, 320, 537, 121));
 

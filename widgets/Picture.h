@@ -17,8 +17,7 @@ public:
     void setSvg(const QString& path);
     QString svg() const { return m_path; }
     QSize pictureSize() const { return m_size; }
-    // The drawing as painted at the widget's present device pixel ratio. Kept as an image, in
-    // the grey format of a rendering made grey: a pixmap would hold it at four bytes a pixel.
+    // The drawing as painted at the widget's present device pixel ratio.
     QImage image() const;
 
 protected:
@@ -30,8 +29,8 @@ private:
     mutable QImage m_image;
 };
 
-// The SVG drawn into `size` logical pixels at `devicePixelRatio`; transparent where the file
-// cannot be read.
+// The SVG drawn into `size` logical pixels at `devicePixelRatio`: the build's rendering for that
+// ratio, else the SVG drawn now, else the nearest rendering scaled; transparent where there is none.
 QImage RenderSvgImage(const QString& path, const QSize& size, qreal devicePixelRatio);
 QPixmap RenderSvg(const QString& path, const QSize& size, qreal devicePixelRatio);
 // The size the SVG gives itself, or an empty size.

@@ -5,6 +5,7 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 namespace {
@@ -12,25 +13,9 @@ namespace {
 constexpr double ReadableRatio = 4.5;
 const char* const WarningProperty = "marvestoWarning";
 
-// x^2.4 as x^2 times the fifth root of x^2, by Newton's method from above: the first paint needs
-// it, and std::pow there brought 0.1 MB of the maths library's code and tables into memory.
-double Power2_4(double x)
-{
-    const double square = x * x;
-    double root = 1; // at or above the fifth root of any square up to 1
-    for (int i = 0; i < 100; ++i) {
-        const double r2 = root * root;
-        const double next = root - (r2 * r2 * root - square) / (5 * r2 * r2);
-        if (!(next < root))
-            break;
-        root = next;
-    }
-    return square * root;
-}
-
 double Linear(double channel)
 {
-    return channel <= 0.04045 ? channel / 12.92 : Power2_4((channel + 0.055) / 1.055);
+    return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
 }
 
 double Luminance(const QColor& c)

@@ -317,36 +317,6 @@ private slots:
         QCOMPARE(clipped, QStringList());
     }
 
-    // The labels of the pages behind the first tab are sized only after the window's first paint
-    // (or when it is activated, as this test's window is); a page chosen before that finds its
-    // labels sized all the same, each as in this window.
-    void pageChosenBeforeTheFirstPaint_data()
-    {
-        QTest::addColumn<int>("page");
-        QTest::newRow("update and blink") << 1;
-        QTest::newRow("rounding") << 2;
-    }
-    void pageChosenBeforeTheFirstPaint()
-    {
-        QFETCH(int, page);
-        TForm1 early;
-        auto* pages = findNamed<QTabWidget>(&early, "PageControl1");
-        pages->setCurrentIndex(page);
-        QStringList unlike;
-        for (QLabel* label : pages->currentWidget()->findChildren<QLabel*>()) {
-            const QRect sized =
-                findNamed<QLabel>(form, label->objectName().toLatin1().constData())->geometry();
-            if (label->geometry() != sized)
-                unlike << QStringLiteral("%1 %2x%3, not %4x%5")
-                              .arg(label->objectName())
-                              .arg(label->width())
-                              .arg(label->height())
-                              .arg(sized.width())
-                              .arg(sized.height());
-        }
-        QCOMPARE(unlike, QStringList());
-    }
-
     void panelsShowZeroAndMemoIsEmpty()
     {
         QStringList shown;

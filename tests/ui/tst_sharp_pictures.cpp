@@ -1,5 +1,8 @@
 // At 200 % every drawing is rendered from its SVG for the doubled pixels, not a 1x picture blown
 // up: the schematic in the main window and in the divider dialog, the About logo and the icon.
+// Each is held against Qt SVG drawing the file straight into the pixels: the build's renderings
+// (rsvg-convert) smooth edges a little otherwise, so they may differ slightly anywhere but
+// strongly only on a few pixels, where a blown-up picture differs strongly along every edge.
 
 #include "About.h"
 #include "Assets.h"
@@ -29,21 +32,42 @@ QImage Direct(const QString& svg, const QSize& pixels, const QColor& ground)
     return image;
 }
 
-// The largest difference of any channel of any pixel; the images must be of one size.
-int LargestDifference(const QImage& a, const QImage& b)
+// The largest difference of any channel of any pixel, and the share of the pixels where it is
+// over 64; the images must be of one size.
+struct TDifference
+{
+    int largest = 0;
+    double strongShare = 0;
+};
+
+TDifference Difference(const QImage& a, const QImage& b)
 {
     const QImage x = a.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QImage y = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int largest = 0;
+    TDifference d;
+    int strong = 0;
     for (int row = 0; row < x.height(); ++row)
         for (int col = 0; col < x.width(); ++col) {
             const QRgb p = x.pixel(col, row);
             const QRgb q = y.pixel(col, row);
-            largest = std::max({largest, qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
-                                qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
+            const int here = std::max({qAbs(qRed(p) - qRed(q)), qAbs(qGreen(p) - qGreen(q)),
+                                       qAbs(qBlue(p) - qBlue(q)), qAbs(qAlpha(p) - qAlpha(q))});
+            d.largest = std::max(d.largest, here);
+            strong += here > 64;
         }
-    return largest;
+    d.strongShare = double(strong) / (x.width() * x.height());
+    return d;
 }
+
+QString Describe(const TDifference& d)
+{
+    return QStringLiteral("largest difference %1, %2 % of the pixels over 64")
+        .arg(d.largest)
+        .arg(100 * d.strongShare, 0, 'f', 3);
+}
+
+// As sharp as Qt SVG's own drawing: at most one pixel in a thousand strongly off.
+constexpr double SharpShare = 0.001;
 
 struct TShown
 {
@@ -106,34 +130,44 @@ private slots:
 
         const QImage painted = shown.pixmap.toImage();
         const QImage sharp = Direct(svg, logical * Ratio, shown.ground);
-        QVERIFY2(LargestDifference(painted, sharp) <= 8,
-                 qPrintable(QStringLiteral("differs by %1").arg(LargestDifference(painted, sharp))));
+        const TDifference d = Difference(painted, sharp);
+        QVERIFY2(d.strongShare <= SharpShare, qPrintable(Describe(d)));
         // The check tells the two apart: a 1x picture blown up is far off.
         const QImage blownUp = Direct(svg, logical, shown.ground).scaled(logical * Ratio);
-        QVERIFY(LargestDifference(blownUp, sharp) > 64);
+        const TDifference blown = Difference(blownUp, sharp);
+        QVERIFY2(blown.strongShare > 5 * SharpShare, qPrintable(Describe(blown)));
     }
 
-    // The ratios rendered at build time and others, drawn from the SVG at start, alike match the
-    // SVG drawn straight into the pixels.
+    // A ratio the build rendered shows its rendering pixel for pixel; any other is drawn from the
+    // SVG now, as Qt SVG draws it. Either way the size is the ratio's pixels, rounded up.
     void sharpAtAnyRatio_data()
     {
         QTest::addColumn<QString>("svg");
         QTest::addColumn<QSize>("logical");
         QTest::addColumn<qreal>("ratio");
         QTest::addColumn<QSize>("pixels");
-        QTest::newRow("schematic at 100 %") << SchematicSvg() << QSize(290, 236) << 1.0 << QSize(290, 236);
-        QTest::newRow("schematic at 125 %") << SchematicSvg() << QSize(290, 236) << 1.25 << QSize(363, 295);
-        QTest::newRow("schematic at 150 %") << SchematicSvg() << QSize(290, 236) << 1.5 << QSize(435, 354);
-        QTest::newRow("schematic at 175 %") << SchematicSvg() << QSize(290, 236) << 1.75 << QSize(508, 413);
-        QTest::newRow("schematic at 300 %") << SchematicSvg() << QSize(290, 236) << 3.0 << QSize(870, 708);
-        QTest::newRow("logo at 150 %") << LogoSvg() << QSize(64, 64) << 1.5 << QSize(96, 96);
-        QTest::newRow("logo at 110 %") << LogoSvg() << QSize(64, 64) << 1.1 << QSize(71, 71);
-        QTest::newRow("icon of 16 at 100 %")
-            << QStringLiteral(":/icon.svg") << QSize(16, 16) << 1.0 << QSize(16, 16);
-        QTest::newRow("icon of 128 at 100 %")
-            << QStringLiteral(":/icon.svg") << QSize(128, 128) << 1.0 << QSize(128, 128);
-        QTest::newRow("icon of 48 at 100 %")
-            << QStringLiteral(":/icon.svg") << QSize(48, 48) << 1.0 << QSize(48, 48);
+        QTest::addColumn<int>("rendered"); // the percent of the build's rendering shown, or 0
+        const QString icon = QStringLiteral(":/icon.svg");
+        QTest::newRow("schematic at 100 %")
+            << SchematicSvg() << QSize(290, 236) << 1.0 << QSize(290, 236) << 100;
+        QTest::newRow("schematic at 125 %")
+            << SchematicSvg() << QSize(290, 236) << 1.25 << QSize(363, 295) << 125;
+        QTest::newRow("schematic at 150 %")
+            << SchematicSvg() << QSize(290, 236) << 1.5 << QSize(435, 354) << 150;
+        QTest::newRow("schematic at 175 %")
+            << SchematicSvg() << QSize(290, 236) << 1.75 << QSize(508, 413) << 175;
+        QTest::newRow("schematic at 300 %")
+            << SchematicSvg() << QSize(290, 236) << 3.0 << QSize(870, 708) << 300;
+        QTest::newRow("schematic at 110 %")
+            << SchematicSvg() << QSize(290, 236) << 1.1 << QSize(319, 260) << 0;
+        QTest::newRow("schematic at 400 %")
+            << SchematicSvg() << QSize(290, 236) << 4.0 << QSize(1160, 944) << 0;
+        QTest::newRow("logo at 150 %") << LogoSvg() << QSize(64, 64) << 1.5 << QSize(96, 96) << 150;
+        QTest::newRow("logo at 110 %") << LogoSvg() << QSize(64, 64) << 1.1 << QSize(71, 71) << 0;
+        QTest::newRow("icon of 16 at 100 %") << icon << QSize(16, 16) << 1.0 << QSize(16, 16) << 50;
+        QTest::newRow("icon of 128 at 100 %") << icon << QSize(128, 128) << 1.0 << QSize(128, 128) << 400;
+        QTest::newRow("icon of 48 at 100 %") << icon << QSize(48, 48) << 1.0 << QSize(48, 48) << 150;
+        QTest::newRow("icon of 20 at 100 %") << icon << QSize(20, 20) << 1.0 << QSize(20, 20) << 0;
     }
     void sharpAtAnyRatio()
     {
@@ -141,6 +175,7 @@ private slots:
         QFETCH(QSize, logical);
         QFETCH(qreal, ratio);
         QFETCH(QSize, pixels);
+        QFETCH(int, rendered);
         QCOMPARE(SvgSize(svg), svg == QStringLiteral(":/icon.svg") ? QSize(32, 32) : logical);
         const QPixmap pixmap = RenderSvg(svg, logical, ratio);
         QCOMPARE(pixmap.size(), pixels);
@@ -150,8 +185,15 @@ private slots:
         QImage image = pixmap.toImage();
         image.setDevicePixelRatio(1); // pixel for pixel
         QPainter(&painted).drawImage(0, 0, image);
-        const int difference = LargestDifference(painted, Direct(svg, pixels, Qt::white));
-        QVERIFY2(difference <= 8, qPrintable(QStringLiteral("differs by %1").arg(difference)));
+        const TDifference d = Difference(painted, Direct(svg, pixels, Qt::white));
+        if (rendered) {
+            const QImage own(svg + QStringLiteral(".%1.png").arg(rendered));
+            QCOMPARE(image.convertToFormat(QImage::Format_ARGB32_Premultiplied),
+                     own.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+            QVERIFY2(d.strongShare <= SharpShare, qPrintable(Describe(d)));
+        } else {
+            QVERIFY2(d.largest <= 8, qPrintable(Describe(d)));
+        }
     }
 
 private:

@@ -77,9 +77,9 @@ private slots:
         QVERIFY(SvgSize(QStringLiteral(":/none.svg")).isEmpty());
     }
 
-    // Without Qt SVG the drawings come rendered beforehand for a set of pixel ratios: a ratio of
-    // the set gets its own rendering pixel for pixel, one between gets the next larger one scaled
-    // down, one past the set the largest scaled up; the size is always the pixels of the ratio.
+    // Windows draws no SVG: a ratio the build rendered gets its own rendering pixel for pixel, one
+    // between gets the next larger one scaled down, one past them the largest scaled up; the size
+    // is always the pixels of the ratio.
     void picturesRenderedForTheRatio_data()
     {
         QTest::addColumn<QString>("svg");
@@ -99,9 +99,6 @@ private slots:
     }
     void picturesRenderedForTheRatio()
     {
-#ifdef MARVESTO_QT_SVG
-        QSKIP("drawn by Qt SVG");
-#endif
         QFETCH(QString, svg);
         QFETCH(QSize, logical);
         QFETCH(qreal, ratio);
