@@ -7,10 +7,14 @@
 #   run on a machine also builds Qt for Windows, about 35 minutes, unless MARVESTO_QT_ARCHIVE_DIR
 #   holds a prebuilt one: see docs/HACKING.md); make windows-test [WIN_PICTURES=folder] - its tests
 #   under Wine, saving the pictures it takes into the folder when one is named
+# make web - the static site in dist/web/ and dist/marvesto-<version>-web.zip, built with Debian's
+#   emscripten; make web-test - the core's tests under node, the modules against marvesto-cli, and
+#   the page in Debian's chromium (scripts/install-web-deps installs what these two need)
 
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 WIN_BUILD  ?= build-windows
+WEB_BUILD  ?= build-web
 DIST       ?= dist
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
@@ -19,7 +23,8 @@ PREFIX     ?= /usr/local
 JOBS       ?= $(shell nproc)
 CTEST      := ctest --output-on-failure -j $(JOBS)
 
-.PHONY: deps build build-asan run test install package bench fuzz screenshot translations clean windows windows-test
+.PHONY: deps build build-asan run test install package bench fuzz screenshot translations clean windows windows-test \
+  web-deps web web-test
 
 deps:
 	scripts/install-deps
@@ -61,6 +66,19 @@ windows-test: deps
 	scripts/build-windows $(BUILD) $(WIN_BUILD)
 	scripts/windows-test $(WIN_BUILD) $(WIN_PICTURES)
 
+web-deps:
+	scripts/install-web-deps
+
+web: web-deps
+	JOBS=$(JOBS) scripts/build-web $(WEB_BUILD)
+	scripts/package-web $(WEB_BUILD) $(DIST)
+
+# The comparison with the command line needs the native marvesto-cli.
+web-test: web deps
+	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(BUILD) -j $(JOBS) --target marvesto-cli
+	JOBS=$(JOBS) scripts/web-test $(BUILD) $(WEB_BUILD) $(DIST)/web
+
 # Every libFuzzer target for FUZZ_SECONDS each, then a long random use of the window under
 # ASan+UBSan (RANDOM_ACTIONS actions, a fresh seed unless MARVESTO_SEED is set; the seed is printed
 # first, so that a run that hangs or crashes can be replayed).
@@ -83,5 +101,5 @@ screenshot: build
 	xvfb-run -a -s "-screen 0 1280x1024x24" $(BUILD)/marvesto_screenshot docs 200
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(DIST)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD) $(WIN_BUILD) $(WEB_BUILD) $(DIST)
 	rm -f marvesto_*.deb

@@ -234,6 +234,10 @@ const TTranslation Texts[] = {
     {"Напряжение", "Voltage"},
     {"Кол-во", "Qty"},
     {"Примечание", "Note"},
+    {"В адресе страницы %1=%2: %3", "In the page's address, %1=%2: %3"},
+    {"в значении неверная последовательность %XX", "the value holds a broken %XX sequence"},
+    {"нужно int или hex", "int or hex is needed"},
+    {"В адресе страницы нет значения с именем %1", "The page's address holds no value named %1"},
 };
 
 } // namespace

@@ -1,9 +1,9 @@
 #include "DisplayFormula.h"
 
 #include "Language.h"
+#include "TextScan.h"
 
 #include <algorithm>
-#include <charconv>
 #include <utility>
 
 namespace {
@@ -23,11 +23,8 @@ static_assert(HighestFullScale <= LargestDisplayed);
 // As the display shows it: every decimal, zeros too.
 std::string Fixed(double value, int decimals)
 {
-    char buffer[32];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
-    std::ranges::replace(text, '.', DecimalMark());
+    std::string text = PointFixed(value, decimals);
+    std::replace(text.begin(), text.end(), '.', DecimalMark());
     return text;
 }
 

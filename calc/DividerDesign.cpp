@@ -238,7 +238,7 @@ TDividerResult DesignDivider(double voltage, const TDividerOptions& options)
         double bestCost = std::numeric_limits<double>::infinity();
         TDividerParts parts;
         parts.R1Count = count;
-        for (auto each = std::ranges::lower_bound(values, leastR1 / count);
+        for (auto each = std::lower_bound(values.begin(), values.end(), leastR1 / count);
              each != values.end() && *each * count < mostR1; ++each) {
             parts.R1Ohms = *each;
             const double r1 = TotalR1(parts);
@@ -252,7 +252,7 @@ TDividerResult DesignDivider(double voltage, const TDividerOptions& options)
                     (arm.Most - (1 - DividerTrimmerEndMargin) * trimmer * (1 - TrimmerTolerance)) / (1 - t);
                 const double mostR2 =
                     (arm.Least - DividerTrimmerEndMargin * trimmer * (1 + TrimmerTolerance)) / (1 + t);
-                for (auto r2 = std::ranges::lower_bound(values, leastR2 * (1 - 1e-9));
+                for (auto r2 = std::lower_bound(values.begin(), values.end(), leastR2 * (1 - 1e-9));
                      r2 != values.end() && *r2 <= mostR2 * (1 + 1e-9); ++r2) {
                     parts.R2Ohms = *r2;
                     const double span = Span(parts);

@@ -1,18 +1,15 @@
 #include "Formula.h"
 
 #include "Language.h"
+#include "TextScan.h"
 
-#include <charconv>
 #include <cmath>
 
 std::string FormatDecimal(double value, int decimals)
 {
-    char buffer[64];
-    const auto [end, ec] =
-        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (ec != std::errc())
+    std::string text = PointFixed(value, decimals);
+    if (text.empty())
         return std::to_string(value);
-    std::string text(buffer, end);
     const std::size_t point = text.find('.');
     if (point != std::string::npos) {
         while (text.back() == '0')

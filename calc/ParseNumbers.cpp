@@ -49,14 +49,13 @@ double ParseDecimal(std::string_view text)
     if (!digits)
         ThrowNotFloat(text);
 
-    // std::from_chars never consults the locale; it wants a point and no leading '+'.
+    // Read as std::from_chars does, never consulting the locale; it wants a point and no leading '+'.
     std::string normal(s.front() == '+' ? s.substr(1) : s);
     for (char& c : normal)
         if (c == mark)
             c = '.';
     double value = 0;
-    const auto [end, ec] =
-        std::from_chars(normal.data(), normal.data() + normal.size(), value, std::chars_format::fixed);
+    const auto [end, ec] = ReadPointFixed(normal.data(), normal.data() + normal.size(), value);
     if (ec == std::errc::result_out_of_range && end == normal.data() + normal.size()) {
         // Too small for a double is still a number: it reads as zero. Too large is not.
         const std::string_view whole = std::string_view(normal).substr(0, normal.find('.'));

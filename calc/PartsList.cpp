@@ -30,8 +30,8 @@ std::string Grade(TESeries series)
 // A field of a tab-separated line: its own tabs and line breaks would start another cell or row.
 std::string TabField(std::string text)
 {
-    std::ranges::replace_if(
-        text, [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
     return text.empty() ? "—" : text;
 }
 

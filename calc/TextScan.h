@@ -3,6 +3,7 @@
 // Small pieces of text handling shared by the calculation, the file readers and the command line.
 
 #include <array>
+#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -29,3 +30,11 @@ std::string HexDigits(std::uint32_t value, int digits);
 
 // The text without the blank characters given at either end.
 std::string_view TrimBlanks(std::string_view text, std::string_view blanks = " ");
+
+// value with exactly `decimals` places after a point, never an exponent, whatever the locale;
+// empty should it not fit.
+std::string PointFixed(double value, int decimals);
+
+// std::from_chars of a fixed-format double ("-12.5"), whatever the locale, on every standard
+// library: libc++ 13, which the web build uses, has no floating-point std::from_chars.
+std::from_chars_result ReadPointFixed(const char* first, const char* last, double& value);

@@ -1,6 +1,7 @@
 #include "PdfWriter.h"
 
-#include <charconv>
+#include "TextScan.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -13,9 +14,7 @@ std::string Num(double value)
 {
     if (std::abs(value) < 0.0005)
         return "0";
-    char buffer[64];
-    const auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, 3);
-    std::string text(buffer, ec == std::errc() ? end : buffer);
+    std::string text = PointFixed(value, 3);
     while (text.back() == '0')
         text.pop_back();
     if (text.back() == '.')

@@ -7,6 +7,13 @@
 
 namespace {
 
+// A whole number in low..high from the generator. std::mt19937's numbers are the same in every
+// standard library, std::uniform_int_distribution's are not: this keeps the cases the same everywhere.
+int Draw(std::mt19937& random, int low, int high)
+{
+    return low + int(random() % std::uint32_t(high - low + 1));
+}
+
 std::string Describe(const TFormula& f)
 {
     return std::to_string(f.Multiplier) + "/" + std::to_string(f.Divisor) + "+" + std::to_string(f.Offset);
@@ -98,11 +105,9 @@ TEST(Calibrate, RefusesNamingTheCause)
 TEST(Calibrate, RightReadingsKeepEveryDisplayedValue)
 {
     std::mt19937 random(12);
-    std::uniform_int_distribution<int> multiplier(1, 31), divisor(1, 65535), offset(-2000, 2000),
-        reading(-3000, 3000);
     for (int trial = 0; trial < 300; ++trial) {
-        const TFormula f{multiplier(random), divisor(random), offset(random)};
-        const int s = reading(random), s2 = reading(random);
+        const TFormula f{Draw(random, 1, 31), Draw(random, 1, 65535), Draw(random, -2000, 2000)};
+        const int s = Draw(random, -3000, 3000), s2 = Draw(random, -3000, 3000);
         if (s == f.Offset || s == s2)
             continue;
         for (const auto& second : {std::optional<TReading>{}, std::optional<TReading>{TReading{s2, s2}}}) {
@@ -122,14 +127,13 @@ TEST(Calibrate, RightReadingsKeepEveryDisplayedValue)
 TEST(Calibrate, ReproducesReadingsOfAnotherFormula)
 {
     std::mt19937 random(7);
-    std::uniform_int_distribution<int> multiplier(1, 31), offset(-500, 500), input(0, LargestInput);
     int checked = 0;
     for (int trial = 0; trial < 2000; ++trial) {
-        const int a = multiplier(random);
-        const TFormula meter{a, std::uniform_int_distribution<int>(1, 4 * a)(random), offset(random)};
-        const int ta = multiplier(random);
-        const TFormula truth{ta, std::uniform_int_distribution<int>(1, 8 * ta)(random), offset(random)};
-        const int x1 = input(random), x2 = input(random);
+        const int a = Draw(random, 1, 31);
+        const TFormula meter{a, Draw(random, 1, 4 * a), Draw(random, -500, 500)};
+        const int ta = Draw(random, 1, 31);
+        const TFormula truth{ta, Draw(random, 1, 8 * ta), Draw(random, -500, 500)};
+        const int x1 = Draw(random, 0, LargestInput), x2 = Draw(random, 0, LargestInput);
         if (std::abs(x1 - x2) < 100)
             continue;
         const TReading p{int(FirmwareY(meter, x1)), int(FirmwareY(truth, x1))};

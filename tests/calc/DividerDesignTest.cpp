@@ -13,14 +13,14 @@ const char* const Danger = "Выше 60 В опасно для жизни: из�
 
 bool InSeries(TESeries series, double ohms)
 {
-    const double decade = std::pow(10.0, std::floor(std::log10(ohms)) - 2);
-    const double digits = ohms / decade;
-    return std::ranges::any_of(SeriesDecade(series), [&](int d) { return std::abs(d - digits) < 1e-6; });
+    const double digits = ohms / std::pow(10.0, std::floor(std::log10(ohms)) - 2);
+    const auto decade = SeriesDecade(series);
+    return std::any_of(decade.begin(), decade.end(), [&](int d) { return std::abs(d - digits) < 1e-6; });
 }
 
 bool IsTrimmer(double ohms)
 {
-    return std::ranges::find(TrimmerValues(), ohms) != TrimmerValues().end();
+    return std::find(TrimmerValues().begin(), TrimmerValues().end(), ohms) != TrimmerValues().end();
 }
 
 // Full scale with the trimmer at share of its track, nominal values.

@@ -20,7 +20,7 @@ TEST(ResistorSeries, DecadesAreTheStandardOnes)
     for (std::size_t i = 0; i < 12; ++i)
         EXPECT_EQ(SeriesDecade(esE12)[i], SeriesDecade(esE24)[2 * i]) << i;
     for (const TESeries s : {esE12, esE24, esE96})
-        EXPECT_TRUE(std::ranges::is_sorted(SeriesDecade(s))) << SeriesName(s);
+        EXPECT_TRUE(std::is_sorted(SeriesDecade(s).begin(), SeriesDecade(s).end())) << SeriesName(s);
 }
 
 TEST(ResistorSeries, ValuesBetweenBoundsAreExact)
