@@ -47,7 +47,6 @@ TCommand AddSheetCommand(CLI::App& app)
                 const TDisplayDividerResult design = DesignDisplayDivider(voltage, chosen);
                 if (!design.IsAccepted())
                     throw TRefusal(design.Refusal());
-                ShowTouchDanger(design.Value().Divider);
                 if (!formulaGiven) {
                     const TFormula& display = design.Value().Display.Formula;
                     input.Multiplier = display.Multiplier;
@@ -58,6 +57,7 @@ TCommand AddSheetCommand(CLI::App& app)
                 const TBuildSheetResult sheet = ComposeBuildSheet(input, voltage, chosen, SheetDateToday());
                 if (!sheet.IsAccepted())
                     throw TRefusal(sheet.Refusal());
+                ShowTouchDanger(design.Value().Divider); // once the sheet is to be written
                 WriteOutput(options->OutputPath, BuildSheetPdf(sheet.Value()));
             }};
 }
