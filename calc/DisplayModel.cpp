@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <span>
 
 namespace {
 
@@ -34,13 +35,27 @@ std::string UpdatesAndCycles(int updates, int updateCycles)
     return text;
 }
 
-// "3 (от 398 до 401)", "0 (всё время 400)"
-std::string Spread(const TModelSummary& s)
+// Percent of part in whole, 0 and 100 only when exact, so that one update off still shows.
+int Percent(int part, int whole)
 {
-    if (s.Lowest == s.Highest)
-        return Fill(Tr("0 (всё время %1)"), {std::to_string(s.Lowest)});
-    return Fill(Tr("%1 (от %2 до %3)"),
-                {std::to_string(s.Highest - s.Lowest), std::to_string(s.Lowest), std::to_string(s.Highest)});
+    const int percent = int(DivideRounded(std::int64_t(part) * 100, whole));
+    if (part < whole)
+        return std::clamp(percent, part > 0 ? 1 : 0, 99);
+    return percent;
+}
+
+// "92 % обновлений на 400 (69 из 75), разброс 2 (от 399 до 401)"
+std::string Share(const TModelSummary& s)
+{
+    // No spread needs no range: every update is on Final then.
+    const std::string spread =
+        s.Lowest == s.Highest
+            ? "0"
+            : Fill(Tr("%1 (от %2 до %3)"), {std::to_string(s.Highest - s.Lowest), std::to_string(s.Lowest),
+                                            std::to_string(s.Highest)});
+    return Fill(Tr("%1 % обновлений на %2 (%3 из %4), разброс %5"),
+                {std::to_string(Percent(s.OnFinal, s.Measured)), std::to_string(s.Final),
+                 std::to_string(s.OnFinal), std::to_string(s.Measured), spread});
 }
 
 const char* const PlainHead = "; без скругления — ";
@@ -97,57 +112,74 @@ TModelSettings WithoutRounding(TModelSettings s)
     return s;
 }
 
+namespace {
+
+TModelUpdate NextUpdate(const TModelSettings& s, const TModelUpdate* last, int x)
+{
+    TModelUpdate u;
+    u.X = x;
+    u.New = FirmwareY(s.Formula, x);
+    if (!last || s.Firmware == fw4) {
+        u.AveragedMicro = u.New * ModelUnit;
+        u.Shown = u.New;
+    } else {
+        const std::int64_t d = u.New * ModelUnit - last->AveragedMicro;
+        u.Jump = Abs(d) > std::int64_t(s.JumpThreshold) * ModelUnit;
+        const int k = u.Jump ? s.JumpK : s.SmoothK;
+        u.AveragedMicro = last->AveragedMicro + DivideRounded(d * k, Field(fkSmoothK).Scale());
+        // The step is in tenths: |Averaged - Shown| > StepTenths / 10.
+        const bool moved = Abs(u.AveragedMicro - last->Shown * ModelUnit) >
+                           s.StepTenths * (ModelUnit / Field(fkStep).Scale());
+        u.Shown = moved ? RoundMicro(u.AveragedMicro) : last->Shown;
+    }
+    u.Blinking = u.Shown < s.BlinkLow || u.Shown > s.BlinkHigh;
+    return u;
+}
+
+// K 0,001 from one end of the display to the other comes to rest in some 15000 updates.
+constexpr int MaxRestingUpdates = 1000000;
+
+} // namespace
+
 std::vector<TModelUpdate> RunDisplayModel(const TModelSettings& s, const std::vector<int>& inputs)
 {
     std::vector<TModelUpdate> run;
     run.reserve(inputs.size());
-    for (const int x : inputs) {
-        TModelUpdate u;
-        u.X = x;
-        u.New = FirmwareY(s.Formula, x);
-        if (run.empty() || s.Firmware == fw4) {
-            u.AveragedMicro = u.New * ModelUnit;
-            u.Shown = u.New;
-        } else {
-            const TModelUpdate& last = run.back();
-            const std::int64_t d = u.New * ModelUnit - last.AveragedMicro;
-            u.Jump = Abs(d) > std::int64_t(s.JumpThreshold) * ModelUnit;
-            const int k = u.Jump ? s.JumpK : s.SmoothK;
-            u.AveragedMicro = last.AveragedMicro + DivideRounded(d * k, Field(fkSmoothK).Scale());
-            // The step is in tenths: |Averaged - Shown| > StepTenths / 10.
-            const bool moved =
-                Abs(u.AveragedMicro - last.Shown * ModelUnit) > s.StepTenths * (ModelUnit / Field(fkStep).Scale());
-            u.Shown = moved ? RoundMicro(u.AveragedMicro) : last.Shown;
-        }
-        u.Blinking = u.Shown < s.BlinkLow || u.Shown > s.BlinkHigh;
-        run.push_back(u);
-    }
+    for (const int x : inputs)
+        run.push_back(NextUpdate(s, run.empty() ? nullptr : &run.back(), x));
     return run;
 }
 
-std::optional<int> SettleUpdates(const std::vector<TModelUpdate>& run, std::size_t from, std::int64_t target)
+std::int64_t RestingShown(const TModelSettings& s, const std::vector<TModelUpdate>& run, int x)
 {
-    std::size_t settled = run.size();
-    while (settled > from && Abs(run[settled - 1].Shown - target) <= 1)
-        --settled;
-    if (settled == run.size())
-        return std::nullopt;
-    return int(settled - from) + 1;
+    TModelUpdate last = run.back();
+    for (int i = 0; i < MaxRestingUpdates; ++i) {
+        const TModelUpdate next = NextUpdate(s, &last, x);
+        if (next.AveragedMicro == last.AveragedMicro && next.Shown == last.Shown)
+            break;
+        last = next;
+    }
+    return last.Shown;
 }
 
-TModelSummary SummarizeRuns(const std::vector<TModelUpdate>& settle, const std::vector<TModelUpdate>& spread,
-                            std::size_t from, std::int64_t target)
+TModelSummary SummarizeRuns(const std::vector<TModelUpdate>& clean, const std::vector<TModelUpdate>& noisy,
+                            std::size_t from, std::int64_t target, std::int64_t final)
 {
     TModelSummary summary;
     summary.Target = target;
-    summary.SettleUpdates = SettleUpdates(settle, from, target);
-    if (!summary.SettleUpdates)
+    summary.Final = final;
+    std::size_t settled = clean.size();
+    while (settled > from && clean[settled - 1].Shown == final)
+        --settled;
+    if (settled == clean.size() || settled >= noisy.size())
         return summary;
-    const std::size_t first = from + std::size_t(*summary.SettleUpdates) - 1;
-    if (first >= spread.size())
-        return summary;
+    summary.SettleUpdates = int(settled - from) + 1;
+    const auto measured = std::span(noisy).subspan(settled);
+    summary.Measured = int(measured.size());
+    summary.OnFinal = int(std::count_if(measured.begin(), measured.end(),
+                                        [&](const TModelUpdate& u) { return u.Shown == final; }));
     const auto [lo, hi] =
-        std::minmax_element(spread.begin() + std::ptrdiff_t(first), spread.end(),
+        std::minmax_element(measured.begin(), measured.end(),
                             [](const TModelUpdate& a, const TModelUpdate& b) { return a.Shown < b.Shown; });
     summary.Lowest = lo->Shown;
     summary.Highest = hi->Shown;
@@ -157,14 +189,17 @@ TModelSummary SummarizeRuns(const std::vector<TModelUpdate>& settle, const std::
 std::string SettleText(const TModelSummaries& all, int updateCycles, std::size_t updates)
 {
     const TModelSummary& s = all.Rounded;
-    const std::string level = std::to_string(s.Target) + " ± 1";
+    // Where the step holds the display off the formula's value for good, both are told.
+    const std::string level = s.Final == s.Target ? std::to_string(s.Final)
+                                                  : Fill(Tr("%1 (формула даёт %2)"),
+                                                         {std::to_string(s.Final), std::to_string(s.Target)});
     std::string text;
     if (s.SettleUpdates)
         text = Fill(Tr(all.NoiseLeftOut ? "Установление без шума: %1 до %2" : "Установление: %1 до %2"),
                     {UpdatesAndCycles(*s.SettleUpdates, updateCycles), level});
     else
-        text = Fill(Tr(all.NoiseLeftOut ? "Установление без шума: за %1 показание не установилось у %2"
-                                        : "Установление: за %1 показание не установилось у %2"),
+        text = Fill(Tr(all.NoiseLeftOut ? "Установление без шума: за %1 показание не дошло до %2"
+                                        : "Установление: за %1 показание не дошло до %2"),
                     {Updates(std::int64_t(updates)), level});
     if (all.Plain)
         text += Tr(PlainHead) + (all.Plain->SettleUpdates
@@ -175,9 +210,9 @@ std::string SettleText(const TModelSummaries& all, int updateCycles, std::size_t
 
 std::string SpreadText(const TModelSummaries& all)
 {
-    std::string text = Tr("Разброс после установления: ");
-    text += all.Rounded.SettleUpdates ? Spread(all.Rounded) : Tr("показание не установилось");
+    std::string text = Tr("После установления: ");
+    text += all.Rounded.SettleUpdates ? Share(all.Rounded) : Tr("показание не установилось");
     if (all.Plain)
-        text += Tr(PlainHead) + (all.Plain->SettleUpdates ? Spread(*all.Plain) : Tr(NotSettled));
+        text += Tr(PlainHead) + (all.Plain->SettleUpdates ? Share(*all.Plain) : Tr(NotSettled));
     return text + ".";
 }

@@ -30,7 +30,7 @@ using enum TFirmware;
 
 struct TModelSettings
 {
-    TFormula Formula;        // B is not 0
+    TFormula Formula; // B is not 0
     // Each option at the value its unticked box writes.
     int SmoothK = Field(fkSmoothK).Off;             // thousandths, 1..1000
     int JumpK = Field(fkJumpK).Off;                 // thousandths, 1..1000
@@ -69,23 +69,28 @@ std::vector<TModelUpdate> RunDisplayModel(const TModelSettings& settings, const 
 // Shown of the update after rounding half away from zero, the rule of every rounding here.
 std::int64_t RoundMicro(std::int64_t micro);
 
-// The update, counted from `from` as 1, from which Shown stays within +-1 of target to the end;
-// none when the last update is off.
-std::optional<int> SettleUpdates(const std::vector<TModelUpdate>& run, std::size_t from, std::int64_t target);
+// Shown once the display has come to rest with X held at `x` after the run: the averaged value
+// moves by ever smaller amounts until a move rounds to nothing. The run is not empty.
+std::int64_t RestingShown(const TModelSettings& settings, const std::vector<TModelUpdate>& run, int x);
 
-// The two summaries of a run.
+// What a run shows once it has settled. The settling is measured on the run without noise, the
+// rest on the run with it, from the settling on.
 struct TModelSummary
 {
-    std::int64_t Target = 0;          // the level the display should reach
-    std::optional<int> SettleUpdates; // see SettleUpdates(); none: not within the run
-    std::int64_t Lowest = 0;          // Shown from the settling on, meaningful only once settled
+    std::int64_t Target = 0;          // the formula's value where the signal ends
+    std::int64_t Final = 0;           // where the display comes to rest without noise
+    std::optional<int> SettleUpdates; // counted from the move as 1: Shown is Final from then on;
+                                      // none: not within the run
+    int Measured = 0;                 // updates from the settling to the end
+    int OnFinal = 0;                  // of those, the ones that show Final
+    std::int64_t Lowest = 0;          // Shown over those updates
     std::int64_t Highest = 0;
 };
 
-// settle: the run that gives the settling (the signal without noise); spread: the run whose
-// Shown is measured from the settling on (the same signal with its noise).
-TModelSummary SummarizeRuns(const std::vector<TModelUpdate>& settle, const std::vector<TModelUpdate>& spread,
-                            std::size_t from, std::int64_t target);
+// clean: the run without noise; noisy: the same with its noise (the clean one again when there is
+// none); from: the first update after the signal moved.
+TModelSummary SummarizeRuns(const std::vector<TModelUpdate>& clean, const std::vector<TModelUpdate>& noisy,
+                            std::size_t from, std::int64_t target, std::int64_t final);
 
 // A run's summary beside that of the same inputs without rounding, whose gap is what the
 // options do.
@@ -96,10 +101,11 @@ struct TModelSummaries
     bool NoiseLeftOut = false;          // the settling is that of the signal without its noise
 };
 
-// "Установление без шума: 14 обновлений (2800 циклов) до 400 ± 1; без скругления — 1 обновление
+// "Установление без шума: 17 обновлений (3400 циклов) до 400; без скругления — 1 обновление
 // (200 циклов)."; cycles only when updateCycles > 0. Both summaries are in the current language.
 std::string SettleText(const TModelSummaries& summaries, int updateCycles, std::size_t updates);
-// "Разброс после установления: 1 (от 399 до 400); без скругления — 3 (от 398 до 401)."
+// "После установления: 92 % обновлений на 400 (69 из 75), разброс 2 (от 399 до 401); без
+// скругления — 35 % обновлений на 400 (26 из 75), разброс 3 (от 398 до 401)."
 std::string SpreadText(const TModelSummaries& summaries);
 
 // Of the Russian words for 1, 3 and 5 of a thing, the one that agrees with n: отсчёт, отсчёта,

@@ -66,7 +66,9 @@ TModelSummaries SummarizeSignal(const TModelSettings& settings, const TModelSign
     const std::vector<int> noisy = SignalInputs(signal, true);
     const std::int64_t target = FirmwareY(settings.Formula, signal.X1);
     const auto summary = [&](const TModelSettings& s) {
-        return SummarizeRuns(RunDisplayModel(s, clean), RunDisplayModel(s, noisy), StepAfter, target);
+        const std::vector<TModelUpdate> run = RunDisplayModel(s, clean);
+        return SummarizeRuns(run, RunDisplayModel(s, noisy), StepAfter, target,
+                             RestingShown(s, run, signal.X1));
     };
     TModelSummaries all{summary(settings), std::nullopt, signal.Noise > 0};
     if (settings.Firmware == fw5)
@@ -78,7 +80,9 @@ TModelSummaries SummarizeReadings(const TModelSettings& settings, const std::vec
 {
     const auto summary = [&](const TModelSettings& s) {
         const std::vector<TModelUpdate> run = RunDisplayModel(s, readings);
-        return SummarizeRuns(run, run, 0, run.empty() ? 0 : run.back().New);
+        if (run.empty())
+            return TModelSummary{};
+        return SummarizeRuns(run, run, 0, run.back().New, RestingShown(s, run, run.back().X));
     };
     TModelSummaries all{summary(settings), std::nullopt, false};
     if (settings.Firmware == fw5)

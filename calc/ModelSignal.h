@@ -42,11 +42,13 @@ int SignalStart(const TModelSignal& signal);
 // platform, so a picture can be made again.
 std::vector<int> SignalInputs(const TModelSignal& signal, bool withNoise = true);
 
-// Settling from the moment the signal moves, without its noise, to the New of X1; the spread
-// with its noise, the signal the picture shows. Beside it the same without rounding (firmware 5).
+// Settling from the moment the signal moves, without its noise, to where the display comes to
+// rest at X1; what it shows from then on with its noise, the signal the picture shows. Beside it
+// the same without rounding (firmware 5).
 TModelSummaries SummarizeSignal(const TModelSettings& settings, const TModelSignal& signal);
 
-// Readings as a whole run: settling from the first update to the New of the last reading.
+// Readings as a whole run: settling from the first update to where the display comes to rest
+// were the last reading to stay.
 TModelSummaries SummarizeReadings(const TModelSettings& settings, const std::vector<int>& readings);
 
 struct TReadingsError

@@ -197,7 +197,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Прошивка 4 показывает значение формулы (точки) на каждом обновлении, без усреднения и шага. Затенены обновления, когда индикатор мигает: показание ниже нижней границы мигания или выше верхней.</source>
-        <translation>Firmware 4 shows the formula&apos;s value (the dots) on every update, without averaging or step. The updates on which the display blinks are shaded: the reading is below the lower blink bound or above the upper one.</translation>
+        <translation>Firmware 4 shows the formula&apos;s value (the dots) on every update, without smoothing: no K, no step. The updates on which the display blinks are shaded: the reading is below the lower blink bound or above the upper one.</translation>
     </message>
     <message>
         <source>Как будет показывать</source>
@@ -504,9 +504,9 @@ at X = 1023: %4</translation>
 значение 200<byte value="xd"/>
 Для 4 версии на PIC16F676 (без усреднения) - рекомендованное <byte value="xd"/>
 значение 1000 (более редкое обновление)</source>
-        <translation>For firmware 5 on the PIC16F688 (with averaging) the recommended <byte value="xd"/>
+        <translation>For firmware 5 on the PIC16F688 (with smoothing) the recommended <byte value="xd"/>
 value is 200<byte value="xd"/>
-For firmware 4 on the PIC16F676 (no averaging) the recommended <byte value="xd"/>
+For firmware 4 on the PIC16F676 (no smoothing) the recommended <byte value="xd"/>
 value is 1000 (less frequent updates)</translation>
     </message>
     <message>
@@ -540,7 +540,7 @@ Display = Display * (1-K) + New * K                   (от 0,001 до 1,000)<by
 Чем больше коэффициент, тем быстрее установиться значение, <byte value="xd"/>
 чем меньше, тем сильнее фильтрация от помех.</source>
         <translation>How much a new measurement weighs in the displayed <byte value="xd"/>
-result. Averaging of the readings.<byte value="xd"/>
+result. Smoothing of the readings.<byte value="xd"/>
 Display = Display * (1-K) + New * K               (from 0.001 to 1.000)<byte value="xd"/>
 The larger the coefficient, the faster the value settles, <byte value="xd"/>
 the smaller, the stronger the filtering of noise.</translation>
@@ -560,7 +560,7 @@ the smaller, the stronger the filtering of noise.</translation>
 Вольтметр быстрее отобразит значение при <byte value="xd"/>
 резком скачке показаний, но при сильных <byte value="xd"/>
 помехах бесполезен.</source>
-        <translation>The same as proportional averaging, <byte value="xd"/>
+        <translation>The same as proportional smoothing, <byte value="xd"/>
 but used when the value changes <byte value="xd"/>
 by more than [Step].<byte value="xd"/>
 The voltmeter shows the value sooner <byte value="xd"/>

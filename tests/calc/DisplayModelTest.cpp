@@ -240,13 +240,14 @@ TEST(DisplayModel, ComparesWithTheSameSignalWithoutRounding)
         bool noiseLeftOut;
     };
     const CompareCase cases[] = {
-        {"large step: the jump K brings it most of the way", worked, skLargeStep, 3, 14, 1, true},
-        // 390 to 400: one jump to 397,5 (398 shown), then K: 397,75 ... 398,52 leaves the step's band.
-        {"small step: K alone after one jump", worked, skSmallStep, 0, 6, 1, false},
-        {"small step with K 0,500: 398, then 398,75", With(worked, 500, 750, 5, 5), skSmallStep, 3, 2, 1,
-         true},
+        {"large step: the jump K brings it most of the way", worked, skLargeStep, 3, 25, 1, true},
+        // 390 to 400: one jump to 397,5 (398 shown), then K: 397,75 ... 398,52 shows 399, and only
+        // eleven updates later does Averaged pass 399,5: 400 from the 17th on.
+        {"small step: K alone after one jump", worked, skSmallStep, 0, 17, 1, false},
+        {"small step with K 0,500: 398, 399 (398,75), 399 (399,375), 400 (399,6875)",
+         With(worked, 500, 750, 5, 5), skSmallStep, 3, 4, 1, true},
         // 7,5 a update: the large-jump K lags 2,5 behind, which K then closes as after the small step.
-        {"ramp: settles after the ramp's end", worked, skRamp, 0, 46, 40, false},
+        {"ramp: settles after the ramp's end", worked, skRamp, 0, 56, 40, false},
         {"noise alone: at its level from the start", worked, skNoise, 5, 1, 1, true},
         {"firmware 4: no rounding, nothing beside it", Firmware4(worked), skSmallStep, 3, 1, std::nullopt,
          true},
@@ -317,7 +318,8 @@ TEST(DisplayModel, SettlingCountsFromTheStep)
     };
     const SettleCase cases[] = {
         {"neutral: the first update after the step", Neutral(), {0, 64, 0, 1, 20}, 1},
-        {"K 0,500: within 1 of 64 at 63", With(Neutral(), 500, 1000, 999, 0), {0, 64, 0, 1, 20}, 6},
+        // 32, 48, 56, 60, 62, 63, then 63,5 rounds to 64.
+        {"K 0,500: 64 at the seventh", With(Neutral(), 500, 1000, 999, 0), {0, 64, 0, 1, 20}, 7},
         {"no step: still the first update", With(Neutral(), 500, 1000, 999, 0), {64, 64, 0, 1, 20}, 1},
         {"K 0,001 does not settle in 20 updates", With(Neutral(), 1, 1000, 999, 0), {0, 500, 0, 1, 20}, {}},
         // Noise must not count: the settling is that of the step alone.
@@ -327,6 +329,89 @@ TEST(DisplayModel, SettlingCountsFromTheStep)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(SummarizeSignal(c.settings, c.signal).Rounded.SettleUpdates, c.settle);
     }
+}
+
+// The window's signal, the small step to X1 800 (New 400) with a noise of 3, and the same without
+// noise: each of K, the large-jump K, its threshold and the step moves a number of the summary.
+TEST(DisplayModel, EachOptionMovesANumber)
+{
+    const TModelSettings worked = CheckModelInput(WorkedExample(nbHex)).Settings();
+    struct OptionCase
+    {
+        const char* name;
+        TModelSettings settings;
+        int noise;
+        int settle;
+        std::int64_t final;
+        int onFinal;
+        int measured;
+        std::int64_t lowest;
+        std::int64_t highest;
+    };
+    const OptionCase cases[] = {
+        // Without noise the display sits on 399 for eleven updates with K 0,100, for two with 0,500.
+        {"K 0,100 without noise", worked, 0, 17, 400, 59, 59, 400, 400},
+        {"K 0,500 without noise", With(worked, 500, 750, 5, 5), 0, 4, 400, 72, 72, 400, 400},
+        {"the worked example", worked, 3, 17, 400, 45, 59, 399, 400},
+        {"K 0,500: sooner, and more of the noise", With(worked, 500, 750, 5, 5), 3, 4, 400, 41, 72, 398, 401},
+        {"K 1,000: the noise itself", With(worked, 1000, 750, 5, 5), 3, 2, 400, 21, 74, 398, 401},
+        {"large-jump K 0,500: a shorter jump", With(worked, 100, 500, 5, 5), 3, 23, 400, 39, 53, 399, 400},
+        {"threshold 15: the jump of 10 is K's", With(worked, 100, 750, 15, 5), 3, 29, 400, 30, 47, 399, 400},
+        // A step of 01,0 holds 399: Averaged comes to rest below 400, never a whole count from it.
+        {"step 01,0: one below, whatever the noise", With(worked, 100, 750, 5, 10), 3, 10, 399, 66, 66, 399,
+         399},
+    };
+    for (const OptionCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TModelSummary s =
+            SummarizeSignal(c.settings, {200, 800, c.noise, 1, DefaultModelUpdates, skSmallStep}).Rounded;
+        EXPECT_EQ(s.Target, 400);
+        EXPECT_EQ(s.SettleUpdates, c.settle);
+        EXPECT_EQ(s.Final, c.final);
+        EXPECT_EQ(s.OnFinal, c.onFinal);
+        EXPECT_EQ(s.Measured, c.measured);
+        EXPECT_EQ(s.Lowest, c.lowest);
+        EXPECT_EQ(s.Highest, c.highest);
+        // The measured part runs from the settling to the end of the run.
+        EXPECT_EQ(c.settle + c.measured - 1, DefaultModelUpdates - StepAfter);
+    }
+    // The same noise: the texts tell K 0,500 from 1,000, where the spread alone read 3 for both.
+    const auto text = [](const TModelSettings& settings) {
+        return SpreadText(SummarizeSignal(settings, {200, 800, 3, 1, DefaultModelUpdates, skSmallStep}));
+    };
+    EXPECT_NE(text(With(worked, 500, 750, 5, 5)), text(With(worked, 1000, 750, 5, 5)));
+}
+
+// Where the display comes to rest when X stays: the averaged value stops once a move rounds to
+// nothing, and the step may hold the display off the formula's value for good.
+TEST(DisplayModel, ComesToRestWhereTheLastMoveRoundsToNothing)
+{
+    struct RestCase
+    {
+        const char* name;
+        TModelSettings settings;
+        std::vector<int> inputs;
+        int x;
+        std::int64_t rest;
+    };
+    const RestCase cases[] = {
+        {"neutral: New at once", Neutral(), {0}, 64, 64},
+        {"K 0,500 reaches 64", With(Neutral(), 500, 1000, 999, 0), {0}, 64, 64},
+        {"K 0,001 from 0 to 1000, some 15000 updates", With(Neutral(), 1, 1000, 999, 0), {0}, 1000, 1000},
+        {"step 01,0 stays one below", With(Neutral(), 100, 1000, 999, 10), {0, 10}, 10, 9},
+        {"step 01,0 stays one above, coming down", With(Neutral(), 100, 1000, 999, 10), {20, 10}, 10, 11},
+        {"step 99,9 keeps the start", With(Neutral(), 100, 1000, 999, 999), {0}, 64, 0},
+        {"firmware 4: New", Firmware4(With(Neutral(), 1, 1000, 999, 999)), {0}, 64, 64},
+    };
+    for (const RestCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(RestingShown(c.settings, RunDisplayModel(c.settings, c.inputs), c.x), c.rest);
+    }
+
+    // A run that has not come to rest within its updates has not settled, though it stands still.
+    const TModelSummaries slow = SummarizeSignal(With(Neutral(), 1, 1000, 999, 5), {0, 500, 0, 1, 20});
+    EXPECT_EQ(slow.Rounded.Final, 500);
+    EXPECT_EQ(slow.Rounded.SettleUpdates, std::nullopt);
 }
 
 TEST(DisplayModel, SpreadIsThatOfTheNoisySignalOnceSettled)
@@ -372,9 +457,12 @@ TEST(DisplayModel, NoiseIsSeededAndBounded)
 
 TEST(DisplayModel, SummaryTexts)
 {
-    const auto summary = [](std::optional<int> settle, std::int64_t lo, std::int64_t hi) {
-        return TModelSummary{400, settle, lo, hi};
+    // Target 400; where the display rests; settling; the updates measured, those on Final; the range.
+    const auto summary = [](std::int64_t final, std::optional<int> settle, int measured, int onFinal,
+                            std::int64_t lo, std::int64_t hi) {
+        return TModelSummary{400, final, settle, measured, onFinal, lo, hi};
     };
+    const TModelSummary notSettled = summary(400, {}, 0, 0, 0, 0);
     struct TextCase
     {
         TModelSummaries summaries;
@@ -383,41 +471,49 @@ TEST(DisplayModel, SummaryTexts)
         const char* spread;
     };
     const TextCase cases[] = {
-        {{summary(1, 400, 400), {}, false},
+        {{summary(400, 1, 75, 75, 400, 400), {}, false},
          200,
-         "Установление: 1 обновление (200 циклов) до 400 ± 1.",
-         "Разброс после установления: 0 (всё время 400)."},
-        {{summary(3, 398, 401), {}, false},
+         "Установление: 1 обновление (200 циклов) до 400.",
+         "После установления: 100 % обновлений на 400 (75 из 75), разброс 0."},
+        {{summary(400, 3, 72, 41, 398, 401), {}, false},
          1,
-         "Установление: 3 обновления (3 цикла) до 400 ± 1.",
-         "Разброс после установления: 3 (от 398 до 401)."},
-        {{summary(11, 399, 400), {}, false},
+         "Установление: 3 обновления (3 цикла) до 400.",
+         "После установления: 57 % обновлений на 400 (41 из 72), разброс 3 (от 398 до 401)."},
+        {{summary(399, 11, 66, 66, 399, 399), {}, false},
          0,
-         "Установление: 11 обновлений до 400 ± 1.",
-         "Разброс после установления: 1 (от 399 до 400)."},
-        {{summary(21, 400, 400), {}, false},
+         "Установление: 11 обновлений до 399 (формула даёт 400).",
+         "После установления: 100 % обновлений на 399 (66 из 66), разброс 0."},
+        // A share is 0 or 100 % only when it is exactly that.
+        {{summary(400, 21, 200, 199, 399, 400), {}, false},
          7,
-         "Установление: 21 обновление (147 циклов) до 400 ± 1.",
-         "Разброс после установления: 0 (всё время 400)."},
-        {{summary({}, 0, 0), {}, false},
+         "Установление: 21 обновление (147 циклов) до 400.",
+         "После установления: 99 % обновлений на 400 (199 из 200), разброс 1 (от 399 до 400)."},
+        {{summary(400, 2, 300, 1, 398, 401), {}, false},
+         1,
+         "Установление: 2 обновления (2 цикла) до 400.",
+         "После установления: 1 % обновлений на 400 (1 из 300), разброс 3 (от 398 до 401)."},
+        {{notSettled, {}, false},
          200,
-         "Установление: за 80 обновлений показание не установилось у 400 ± 1.",
-         "Разброс после установления: показание не установилось."},
+         "Установление: за 80 обновлений показание не дошло до 400.",
+         "После установления: показание не установилось."},
         // Beside the run without rounding; the settling says when the noise was left out of it.
-        {{summary(14, 399, 400), summary(1, 398, 402), true},
+        {{summary(400, 17, 59, 45, 399, 400), summary(400, 1, 75, 21, 398, 401), true},
          200,
-         "Установление без шума: 14 обновлений (2800 циклов) до 400 ± 1; без скругления — 1 обновление (200 "
+         "Установление без шума: 17 обновлений (3400 циклов) до 400; без скругления — 1 обновление (200 "
          "циклов).",
-         "Разброс после установления: 1 (от 399 до 400); без скругления — 4 (от 398 до 402)."},
-        {{summary({}, 0, 0), summary(2, 400, 400), true},
+         "После установления: 76 % обновлений на 400 (45 из 59), разброс 1 (от 399 до 400); без скругления — "
+         "28 % обновлений на 400 (21 из 75), разброс 3 (от 398 до 401)."},
+        {{notSettled, summary(400, 2, 74, 74, 400, 400), true},
          0,
-         "Установление без шума: за 80 обновлений показание не установилось у 400 ± 1; без скругления — 2 "
-         "обновления.",
-         "Разброс после установления: показание не установилось; без скругления — 0 (всё время 400)."},
-        {{summary(5, 400, 400), summary({}, 0, 0), false},
+         "Установление без шума: за 80 обновлений показание не дошло до 400; без скругления — 2 обновления.",
+         "После установления: показание не установилось; без скругления — 100 % обновлений на 400 (74 из "
+         "74), "
+         "разброс 0."},
+        {{summary(400, 5, 71, 71, 400, 400), notSettled, false},
          1000,
-         "Установление: 5 обновлений (5000 циклов) до 400 ± 1; без скругления — не установилось.",
-         "Разброс после установления: 0 (всё время 400); без скругления — не установилось."},
+         "Установление: 5 обновлений (5000 циклов) до 400; без скругления — не установилось.",
+         "После установления: 100 % обновлений на 400 (71 из 71), разброс 0; без скругления — не "
+         "установилось."},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(SettleText(c.summaries, c.cycles, 80), c.settle);
@@ -489,9 +585,11 @@ using DisplayModelInEnglish = InEnglish;
 // English counts one and many: 21 is "updates", not the Russian one-form.
 TEST_F(DisplayModelInEnglish, SummaryTexts)
 {
-    const auto summary = [](std::optional<int> settle, std::int64_t lo, std::int64_t hi) {
-        return TModelSummary{400, settle, lo, hi};
+    const auto summary = [](std::int64_t final, std::optional<int> settle, int measured, int onFinal,
+                            std::int64_t lo, std::int64_t hi) {
+        return TModelSummary{400, final, settle, measured, onFinal, lo, hi};
     };
+    const TModelSummary notSettled = summary(400, {}, 0, 0, 0, 0);
     struct TextCase
     {
         TModelSummaries summaries;
@@ -500,36 +598,34 @@ TEST_F(DisplayModelInEnglish, SummaryTexts)
         const char* spread;
     };
     const TextCase cases[] = {
-        {{summary(1, 400, 400), {}, false},
+        {{summary(400, 1, 75, 75, 400, 400), {}, false},
          1,
-         "Settling: 1 update (1 cycle) to 400 ± 1.",
-         "Spread after settling: 0 (400 all the time)."},
-        {{summary(3, 398, 401), {}, false},
-         1,
-         "Settling: 3 updates (3 cycles) to 400 ± 1.",
-         "Spread after settling: 3 (from 398 to 401)."},
-        {{summary(21, 399, 400), {}, false},
+         "Settling: 1 update (1 cycle) to 400.",
+         "Once settled: 100% of the updates on 400 (75 of 75), spread 0."},
+        {{summary(399, 21, 66, 60, 399, 400), {}, false},
          0,
-         "Settling: 21 updates to 400 ± 1.",
-         "Spread after settling: 1 (from 399 to 400)."},
-        {{summary({}, 0, 0), {}, false},
+         "Settling: 21 updates to 399 (the formula gives 400).",
+         "Once settled: 91% of the updates on 399 (60 of 66), spread 1 (from 399 to 400)."},
+        {{notSettled, {}, false},
          200,
-         "Settling: the reading did not settle at 400 ± 1 within 80 updates.",
-         "Spread after settling: the reading did not settle."},
-        {{summary(14, 399, 400), summary(1, 398, 402), true},
+         "Settling: the reading did not reach 400 within 80 updates.",
+         "Once settled: the reading did not settle."},
+        {{summary(400, 17, 59, 45, 399, 400), summary(400, 1, 75, 21, 398, 401), true},
          200,
-         "Settling without noise: 14 updates (2800 cycles) to 400 ± 1; without smoothing: 1 update (200 "
-         "cycles).",
-         "Spread after settling: 1 (from 399 to 400); without smoothing: 4 (from 398 to 402)."},
-        {{summary({}, 0, 0), summary(2, 400, 400), true},
+         "Settling without noise: 17 updates (3400 cycles) to 400; without smoothing: 1 update (200 cycles).",
+         "Once settled: 76% of the updates on 400 (45 of 59), spread 1 (from 399 to 400); without smoothing: "
+         "28% of the updates on 400 (21 of 75), spread 3 (from 398 to 401)."},
+        {{notSettled, summary(400, 2, 74, 74, 400, 400), true},
          0,
-         "Settling without noise: the reading did not settle at 400 ± 1 within 80 updates; without "
-         "smoothing: 2 updates.",
-         "Spread after settling: the reading did not settle; without smoothing: 0 (400 all the time)."},
-        {{summary(5, 400, 400), summary({}, 0, 0), false},
+         "Settling without noise: the reading did not reach 400 within 80 updates; without smoothing: 2 "
+         "updates.",
+         "Once settled: the reading did not settle; without smoothing: 100% of the updates on 400 (74 of "
+         "74), "
+         "spread 0."},
+        {{summary(400, 5, 71, 71, 400, 400), notSettled, false},
          1000,
-         "Settling: 5 updates (5000 cycles) to 400 ± 1; without smoothing: did not settle.",
-         "Spread after settling: 0 (400 all the time); without smoothing: did not settle."},
+         "Settling: 5 updates (5000 cycles) to 400; without smoothing: did not settle.",
+         "Once settled: 100% of the updates on 400 (71 of 71), spread 0; without smoothing: did not settle."},
     };
     for (const TextCase& c : cases) {
         EXPECT_EQ(SettleText(c.summaries, c.cycles, 80), c.settle);

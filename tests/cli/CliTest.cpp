@@ -417,8 +417,11 @@ std::vector<TCase> Cases()
          "update,x,new,averaged,shown,blinking\n1,100,100,100.000,100,0\n2,200,200,150.000,150,0\n"
          "3,200,200,175.000,175,0\n4,200,200,187.500,188,1\n5,200,200,193.750,194,1\n"
          "6,200,200,196.875,197,1\n7,200,200,198.438,198,1\n8,200,200,199.219,199,1\n",
-         "Установление: 8 обновлений (80 циклов) до 200 ± 1; без скругления — 2 обновления (20 циклов).\n"
-         "Разброс после установления: 0 (всё время 199); без скругления — 0 (всё время 200).\n",
+         // 199 at the end: K has not brought it to 200 yet.
+         "Установление: за 8 обновлений показание не дошло до 200; без скругления — 2 обновления (20 "
+         "циклов).\n"
+         "После установления: показание не установилось; без скругления — 100 % обновлений на 200 (7 из 7), "
+         "разброс 0.\n",
          "100\n200\n\n200\r\n 200\n200\n200\n200\n200\n"},
         // With every option neutral the display is X, so the CSV shows the signal itself.
         {"model: the small step comes 20 counts up to X1",
@@ -428,17 +431,18 @@ std::vector<TCase> Cases()
          "update,x,new,averaged,shown,blinking\n1,10,10,10.000,10,0\n2,10,10,10.000,10,0\n3,10,10,10.000,10,"
          "0\n"
          "4,10,10,10.000,10,0\n5,10,10,10.000,10,0\n6,30,30,30.000,30,0\n7,30,30,30.000,30,0\n",
-         "Установление: 1 обновление (200 циклов) до 30 ± 1; без скругления — 1 обновление (200 циклов).\n"
-         "Разброс после установления: 0 (всё время 30); без скругления — 0 (всё время 30).\n"},
+         "Установление: 1 обновление (200 циклов) до 30; без скругления — 1 обновление (200 циклов).\n"
+         "После установления: 100 % обновлений на 30 (2 из 2), разброс 0; без скругления — 100 % обновлений "
+         "на "
+         "30 (2 из 2), разброс 0.\n"},
         {"model: the slow change has not reached X1 within the updates",
          {"model", "-a", "1", "-b", "1", "--k", "1,000", "--jump-k", "1,000", "--step", "00,0", "--x-step",
           "0:40", "--signal", "ramp", "--updates", "8"},
          0,
          "update,x,new,averaged,shown,blinking\n1,0,0,0.000,0,0\n2,0,0,0.000,0,0\n3,0,0,0.000,0,0\n"
          "4,0,0,0.000,0,0\n5,0,0,0.000,0,0\n6,1,1,1.000,1,0\n7,2,2,2.000,2,0\n8,3,3,3.000,3,0\n",
-         "Установление: за 8 обновлений показание не установилось у 40 ± 1; без скругления — не "
-         "установилось.\n"
-         "Разброс после установления: показание не установилось; без скругления — не установилось.\n"},
+         "Установление: за 8 обновлений показание не дошло до 40; без скругления — не установилось.\n"
+         "После установления: показание не установилось; без скругления — не установилось.\n"},
         // Firmware 4 has no rounding: averaged and shown are New, the blink range still counts.
         {"model: firmware 4, the same readings",
          {"model", "-a", "1", "-b", "1", "--k", "0,5", "--jump-threshold", "999", "--blink", "100:180",
@@ -447,8 +451,9 @@ std::vector<TCase> Cases()
          "update,x,new,averaged,shown,blinking\n1,100,100,100.000,100,0\n2,200,200,200.000,200,1\n"
          "3,200,200,200.000,200,1\n4,200,200,200.000,200,1\n5,200,200,200.000,200,1\n"
          "6,200,200,200.000,200,1\n7,200,200,200.000,200,1\n8,200,200,200.000,200,1\n",
-         "Установление: 2 обновления (20 циклов) до 200 ± 1.\nРазброс после установления: 0 (всё время "
-         "200).\n",
+         "Установление: 2 обновления (20 циклов) до 200.\nПосле установления: 100 % обновлений на 200 (7 из "
+         "7), "
+         "разброс 0.\n",
          "100\n200\n\n200\r\n 200\n200\n200\n200\n200\n"},
         {"model: firmware 4 below zero, the step's and the K's values aside",
          {"model", "-a", "1", "-b", "1", "-c", "-100", "--k", "0,001", "--step", "99,9", "--readings", "-",
@@ -456,8 +461,10 @@ std::vector<TCase> Cases()
          0,
          "update,x,new,averaged,shown,blinking\n1,0,-100,-100.000,-100,1\n2,1,-99,-99.000,-99,1\n"
          "3,0,-100,-100.000,-100,1\n",
-         "Установление: 1 обновление (200 циклов) до -100 ± 1.\nРазброс после установления: 1 (от -100 до "
-         "-99).\n",
+         // The last reading is where the display rests, -100 from the third on.
+         "Установление: 3 обновления (600 циклов) до -100.\nПосле установления: 100 % обновлений на -100 (1 "
+         "из "
+         "1), разброс 0.\n",
          "0\n1\n0\n"},
         // K 0,001 moves Averaged by a millionth at a time; below the lower bound 0 the display blinks.
         {"model: --updates takes the first readings, averaged below zero",
@@ -466,8 +473,10 @@ std::vector<TCase> Cases()
          "update,x,new,averaged,shown,blinking\n1,0,-100,-100.000,-100,1\n2,1,-99,-99.999,-100,1\n"
          "3,0,-100,-99.999,-100,1\n4,0,-100,-99.999,-100,1\n5,0,-100,-99.999,-100,1\n"
          "6,0,-100,-99.999,-100,1\n",
-         "Установление: 1 обновление (200 циклов) до -100 ± 1; без скругления — 1 обновление (200 циклов).\n"
-         "Разброс после установления: 0 (всё время -100); без скругления — 1 (от -100 до -99).\n",
+         "Установление: 1 обновление (200 циклов) до -100; без скругления — 3 обновления (600 циклов).\n"
+         "После установления: 100 % обновлений на -100 (6 из 6), разброс 0; без скругления — 100 % "
+         "обновлений "
+         "на -100 (4 из 4), разброс 0.\n",
          "0\n1\n0\n0\n0\n0\n0\n0\n"},
         {"model: a reading out of range",
          {"model", "--voltage", "50", "--readings", "-"},
@@ -491,16 +500,20 @@ std::vector<TCase> Cases()
          {"model", "-a", "1", "-b", "1", "--k", "1", "--jump-k", "1", "--readings", "-"},
          0,
          "update,x,new,averaged,shown,blinking\n1,5,5,5.000,5,0\n2,7,7,7.000,7,0\n",
-         "Установление: 2 обновления (400 циклов) до 7 ± 1; без скругления — 2 обновления (400 циклов).\n"
-         "Разброс после установления: 0 (всё время 7); без скругления — 0 (всё время 7).\n",
+         "Установление: 2 обновления (400 циклов) до 7; без скругления — 2 обновления (400 циклов).\n"
+         "После установления: 100 % обновлений на 7 (1 из 1), разброс 0; без скругления — 100 % обновлений "
+         "на 7 "
+         "(1 из 1), разброс 0.\n",
          "\xEF\xBB\xBF"
          "5\r7\r\x1A"},
         {"model: --updates caps the readings at any number",
          {"model", "-a", "1", "-b", "1", "--k", "1", "--jump-k", "1", "--readings", "-", "--updates", "1"},
          0,
          "update,x,new,averaged,shown,blinking\n1,5,5,5.000,5,0\n",
-         "Установление: 1 обновление (200 циклов) до 5 ± 1; без скругления — 1 обновление (200 циклов).\n"
-         "Разброс после установления: 0 (всё время 5); без скругления — 0 (всё время 5).\n",
+         "Установление: 1 обновление (200 циклов) до 5; без скругления — 1 обновление (200 циклов).\n"
+         "После установления: 100 % обновлений на 5 (1 из 1), разброс 0; без скругления — 100 % обновлений "
+         "на 5 "
+         "(1 из 1), разброс 0.\n",
          "5\n7\n"},
         {"model: a readings file with no name",
          {"model", "--readings", ""},
@@ -828,7 +841,7 @@ std::vector<std::vector<std::string>> CsvRows(const std::string& csv)
 // K 0,100, each as worked out by hand from the rules without the noise.
 TEST(Cli, ModelOfTheWorkedExample)
 {
-    const std::vector<std::pair<std::string, int>> cases = {{"0,100", 14}, {"0,500", 5}};
+    const std::vector<std::pair<std::string, int>> cases = {{"0,100", 25}, {"0,500", 7}};
     for (const auto& [k, settle] : cases) {
         SCOPED_TRACE(k);
         const TProgramRun run =
@@ -854,18 +867,21 @@ TEST(Cli, ModelOfTheWorkedExample)
             news.push_back(std::stoi(rows[i][2]));
             readings += rows[i][1] + "\n";
         }
-        // The spread is that of the shown column from the settling on; without rounding the
-        // display is the new column, settled on the first update after the step.
-        const auto spread = [](const std::vector<int>& column, std::size_t from) {
+        // From the settling on, the share of the shown column on 400 and its spread; without
+        // rounding the display is the new column, settled on the first update after the step.
+        const auto settled = [](const std::vector<int>& column, std::size_t from) {
             const auto [lo, hi] = std::minmax_element(column.begin() + std::ptrdiff_t(from), column.end());
-            return std::to_string(*hi - *lo) + " (от " + std::to_string(*lo) + " до " + std::to_string(*hi) +
-                   ")";
+            const auto n = int(column.size() - from);
+            const auto on = int(std::count(column.begin() + std::ptrdiff_t(from), column.end(), 400));
+            return std::to_string((on * 100 + n / 2) / n) + " % обновлений на 400 (" + std::to_string(on) +
+                   " из " + std::to_string(n) + "), разброс " + std::to_string(*hi - *lo) + " (от " +
+                   std::to_string(*lo) + " до " + std::to_string(*hi) + ")";
         };
         EXPECT_TRUE(run.Err.ends_with("Установление без шума: " + std::to_string(settle) + " обновлений (" +
                                       std::to_string(settle * 200) +
-                                      " циклов) до 400 ± 1; без скругления — 1 обновление (200 циклов).\n" +
-                                      "Разброс после установления: " + spread(shown, 5 + settle - 1) +
-                                      "; без скругления — " + spread(news, 5) + ".\n"))
+                                      " циклов) до 400; без скругления — 1 обновление (200 циклов).\n" +
+                                      "После установления: " + settled(shown, 5 + settle - 1) +
+                                      "; без скругления — " + settled(news, 5) + ".\n"))
             << run.Err;
 
         // Firmware 4 takes the same inputs and shows New on each of them, without rounding.
@@ -882,9 +898,9 @@ TEST(Cli, ModelOfTheWorkedExample)
             EXPECT_EQ(fourRows[i][3], rows[i][2] + ".000");
             EXPECT_EQ(fourRows[i][4], rows[i][2]);
         }
-        EXPECT_TRUE(four.Err.ends_with("Установление без шума: 1 обновление (200 циклов) до 400 ± 1.\n"
-                                       "Разброс после установления: " +
-                                       spread(news, 5) + ".\n"))
+        EXPECT_TRUE(four.Err.ends_with("Установление без шума: 1 обновление (200 циклов) до 400.\n"
+                                       "После установления: " +
+                                       settled(news, 5) + ".\n"))
             << four.Err;
 
         // The same inputs as readings give the same rows.

@@ -160,3 +160,38 @@ TEST_F(LanguageTest, EveryTextGivenToTrHasItsEnglish)
         }
     EXPECT_GT(found, 100u); // the scan found the texts at all
 }
+
+// The English names the options of the rounding tab one way, as the window's tab does: smoothing,
+// in the window, the tool, the sheet, the core's messages and the documents that describe them.
+TEST_F(LanguageTest, OneWordForSmoothing)
+{
+    const auto lower = [](std::string text) {
+        for (char& c : text)
+            c = char(std::tolower(static_cast<unsigned char>(c)));
+        return text;
+    };
+    const auto withOtherWord = [&](const std::string& text) {
+        const std::string l = lower(text);
+        return l.find("rounding") != std::string::npos || l.find("averaging") != std::string::npos;
+    };
+    AddFirmwareEnglish();
+    AddFilesEnglish();
+    AddCliEnglish();
+    AddSheetEnglish();
+    for (auto table : {CalcEnglishTexts(), FirmwareEnglishTexts(), FilesEnglishTexts(), CliEnglishTexts(),
+                       SheetEnglishTexts()})
+        for (const TTranslation& entry : table)
+            EXPECT_FALSE(withOtherWord(entry.English)) << entry.English;
+    bool smoothing = false;
+    for (const char* name :
+         {"i18n/marvesto_en.ts", "cli/marvesto-cli.1", "data/marvesto.1", "docs/guide.md", "README.md"}) {
+        std::ifstream file(std::filesystem::path(MARVESTO_SOURCE_DIR) / name, std::ios::binary);
+        EXPECT_TRUE(file) << name;
+        std::string line;
+        for (int n = 1; std::getline(file, line); ++n) {
+            EXPECT_FALSE(withOtherWord(line)) << name << ":" << n << ": " << line;
+            smoothing = smoothing || lower(line).find("smoothing") != std::string::npos;
+        }
+    }
+    EXPECT_TRUE(smoothing);
+}

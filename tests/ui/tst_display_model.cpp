@@ -26,7 +26,7 @@
 namespace {
 
 // The default signal is the small step, 780 to 800 with a noise of 3: K shows there.
-const QString WorkedSettle = QStringLiteral("Установление без шума: 6 обновлений (1200 циклов) до 400 ± 1; "
+const QString WorkedSettle = QStringLiteral("Установление без шума: 17 обновлений (3400 циклов) до 400; "
                                             "без скругления — 1 обновление (200 циклов).");
 
 // Pixels of the plot in the blink shade.
@@ -129,10 +129,10 @@ private slots:
         auto* settle = findNamed<QLabel>(window, "Settle");
         QCOMPARE(settle->text(), WorkedSettle);
         ChooseSignal(window, skLargeStep);
-        QCOMPARE(settle->text(),
-                 QStringLiteral(
-                     "Установление без шума: 14 обновлений (2800 циклов) до 400 ± 1; без скругления — 1 "
-                     "обновление (200 циклов)."));
+        QCOMPARE(
+            settle->text(),
+            QStringLiteral("Установление без шума: 25 обновлений (5000 циклов) до 400; без скругления — 1 "
+                           "обновление (200 циклов)."));
 
         form->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form));
@@ -141,7 +141,7 @@ private slots:
         QTest::keyClick(k, Qt::Key_Home);
         QTest::keyClicks(k, QStringLiteral("05"));
         QCOMPARE(settle->text(),
-                 QStringLiteral("Установление без шума: 5 обновлений (1000 циклов) до 400 ± 1; без "
+                 QStringLiteral("Установление без шума: 7 обновлений (1400 циклов) до 400; без "
                                 "скругления — 1 обновление (200 циклов)."));
 
         // The update period counts the cycles; switching the large jumps off slows the settling.
@@ -149,12 +149,64 @@ private slots:
         QTest::keyClick(findNamed<QWidget>(form, "SpinEdit4"), Qt::Key_A, Qt::ControlModifier);
         QTest::keyClicks(findNamed<QWidget>(form, "SpinEdit4"), QStringLiteral("20"));
         QCOMPARE(settle->text(),
-                 QStringLiteral("Установление без шума: 5 обновлений (100 циклов) до 400 ± 1; без "
+                 QStringLiteral("Установление без шума: 7 обновлений (140 циклов) до 400; без "
                                 "скругления — 1 обновление (20 циклов)."));
         ClickOnPage(form, "CheckBox3");
         QCOMPARE(settle->text(),
-                 QStringLiteral("Установление без шума: 8 обновлений (160 циклов) до 400 ± 1; без "
+                 QStringLiteral("Установление без шума: 10 обновлений (200 циклов) до 400; без "
                                 "скругления — 1 обновление (20 циклов)."));
+    }
+
+    // The summaries say what the plot shows: without noise K 0,100 sits on 399 for eleven updates
+    // and K 0,500 for two; with the noise, K is told by the share of updates on 400.
+    void summariesTellKApart_data()
+    {
+        QTest::addColumn<int>("noise");
+        QTest::addColumn<QString>("k");
+        QTest::addColumn<QString>("settle");
+        QTest::addColumn<QString>("spread");
+        const QString plain = QStringLiteral("; без скругления — 1 обновление (200 циклов).");
+        QTest::newRow("K 0,100 without noise")
+            << 0 << "0100" << QStringLiteral("Установление: 17 обновлений (3400 циклов) до 400") + plain
+            << QStringLiteral(
+                   "После установления: 100 % обновлений на 400 (59 из 59), разброс 0; без скругления — "
+                   "100 % обновлений на 400 (75 из 75), разброс 0.");
+        QTest::newRow("K 0,500 without noise")
+            << 0 << "0500" << QStringLiteral("Установление: 4 обновления (800 циклов) до 400") + plain
+            << QStringLiteral(
+                   "После установления: 100 % обновлений на 400 (72 из 72), разброс 0; без скругления — "
+                   "100 % обновлений на 400 (75 из 75), разброс 0.");
+        const QString noisyPlain = QStringLiteral(
+            "; без скругления — 28 % обновлений на 400 (21 из 75), разброс 3 (от 398 до 401).");
+        QTest::newRow("K 0,100 with noise")
+            << 3 << "0100" << WorkedSettle
+            << QStringLiteral(
+                   "После установления: 76 % обновлений на 400 (45 из 59), разброс 1 (от 399 до 400)") +
+                   noisyPlain;
+        QTest::newRow("K 0,500 with noise")
+            << 3 << "0500"
+            << QStringLiteral("Установление без шума: 4 обновления (800 циклов) до 400") + plain
+            << QStringLiteral(
+                   "После установления: 57 % обновлений на 400 (41 из 72), разброс 3 (от 398 до 401)") +
+                   noisyPlain;
+        QTest::newRow("K 1,000 with noise")
+            << 3 << "1000"
+            << QStringLiteral("Установление без шума: 2 обновления (400 циклов) до 400") + plain
+            << QStringLiteral(
+                   "После установления: 28 % обновлений на 400 (21 из 74), разброс 3 (от 398 до 401)") +
+                   noisyPlain;
+    }
+    void summariesTellKApart()
+    {
+        QFETCH(int, noise);
+        QFETCH(QString, k);
+        ClickOnPage(form, "Button2");
+        type("MaskEdit1", k);
+        ClickOnPage(form, "DisplayModelButton");
+        auto* window = form->DisplayModelWindow();
+        findNamed<QSpinBox>(window, "Noise")->setValue(noise);
+        QTEST(findNamed<QLabel>(window, "Settle")->text(), "settle");
+        QTEST(findNamed<QLabel>(window, "Spread")->text(), "spread");
     }
 
     void ownFieldsSetTheSignal()
@@ -167,13 +219,14 @@ private slots:
         findNamed<QSpinBox>(window, "Noise")->setValue(0);
         findNamed<QSpinBox>(window, "StartX")->setValue(100);
         findNamed<QSpinBox>(window, "EndX")->setValue(600);
-        QCOMPARE(findNamed<QLabel>(window, "Settle")->text(),
-                 QStringLiteral(
-                     "Установление: 13 обновлений (2600 циклов) до 300 ± 1; без скругления — 1 обновление "
-                     "(200 циклов)."));
+        QCOMPARE(
+            findNamed<QLabel>(window, "Settle")->text(),
+            QStringLiteral("Установление: 23 обновления (4600 циклов) до 300; без скругления — 1 обновление "
+                           "(200 циклов)."));
         QCOMPARE(findNamed<QLabel>(window, "Spread")->text(),
                  QStringLiteral(
-                     "Разброс после установления: 1 (от 299 до 300); без скругления — 0 (всё время 300)."));
+                     "После установления: 100 % обновлений на 300 (53 из 53), разброс 0; без скругления "
+                     "— 100 % обновлений на 300 (75 из 75), разброс 0."));
         QCOMPARE(plot->run().size(), std::size_t(DefaultModelUpdates));
         QCOMPARE(plot->run().front().X, 100);
         QCOMPARE(plot->run().back().X, 600);
@@ -273,7 +326,7 @@ private slots:
         if (!four)
             QVERIFY(equalsNew(plot->plain()));
         QCOMPARE(findNamed<QLabel>(window, "Settle")->text(),
-                 four ? QStringLiteral("Установление без шума: 1 обновление (200 циклов) до 400 ± 1.")
+                 four ? QStringLiteral("Установление без шума: 1 обновление (200 циклов) до 400.")
                       : WorkedSettle);
         QCOMPARE(findNamed<QLabel>(window, "Spread")->text().contains(QStringLiteral("без скругления")),
                  !four);
