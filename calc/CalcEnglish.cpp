@@ -219,6 +219,8 @@ const TTranslation Texts[] = {
     {"подстроечный резистор, однооборотный", "trimmer, single-turn"},
     {"движок около %1 хода", "wiper at about %1 of its track"},
     {"малосигнальный или Шоттки", "small-signal or Schottky"},
+    {"вместо делителя: вход к АЦП через него, без R2 и R3",
+     "instead of a divider: the input goes to the ADC through it, without R2 and R3"},
     {"диод", "diode"},
     {"от узла к +5 В; при двойном напряжении на входе ток до %1",
      "from the node to +5 V; with twice the voltage at the input it carries up to %1"},

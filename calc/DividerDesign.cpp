@@ -141,6 +141,17 @@ double BoardSpacingMm(double volts)
     return volts * 0.005;
 }
 
+double CreepageMm(double volts)
+{
+    static const std::pair<double, double> rows[] = {
+        {50, 1.2},  {63, 1.25}, {100, 1.4}, {125, 1.5}, {160, 1.6}, {200, 2.0},  {250, 2.5},
+        {320, 3.2}, {400, 4.0}, {500, 5.0}, {630, 6.3}, {800, 8.0}, {1000, 10.0}};
+    for (const auto& [rowVolts, mm] : rows)
+        if (volts <= rowVolts)
+            return mm;
+    return volts / 100; // the table goes on in proportion above 1000 V
+}
+
 bool TrimmerReaches(double voltage, const TDividerOptions& options, const TDividerParts& parts)
 {
     const double t = SeriesTolerance(options.Series);

@@ -84,8 +84,13 @@ constexpr double DividerLargestMistakeMilliamps = 5; // through R1 with twice V 
 
 // The widest full-scale range the trimmer may cover: what the tolerances need and a little more.
 double DividerLargestSpan(TESeries series);
-// The clearance an uncoated board needs between conductors this many volts apart, in mm.
+// The clearance an uncoated board needs between conductors this many volts apart, in mm: IPC-2221's
+// table 6-1 for external uncoated conductors (B2), no less than 1,25 mm.
 double BoardSpacingMm(double volts);
+// The creepage distance along a board's surface basic insulation needs for this working voltage,
+// in mm: IEC 60664-1's creepage table for pollution degree 2 and material group III, which holds
+// for any board material, at the first row at or above the volts.
+double CreepageMm(double volts);
 
 // Why no divider is designed for the voltage, in the current language: up to 5 V none is needed
 // (and it says what to use instead), above 1000 V it is not done here. Empty for the rest.

@@ -50,6 +50,54 @@ std::string CsvField(const std::string& text)
 
 } // namespace
 
+namespace {
+
+TPart Capacitor()
+{
+    return {"C1",
+            Tr("конденсатор керамический"),
+            Fill(Tr("%1 нФ"), {FormatDecimal(PartsCapacitorNanofarads, 0)}),
+            {},
+            {},
+            AtLeast(Volts(PartsCapacitorVolts)),
+            1,
+            Tr("от узла к общему проводу, у входа МК")};
+}
+
+TPart Diode(const char* position, const std::string& note)
+{
+    return {
+        position, Tr("диод"), {}, Tr("малосигнальный или Шоттки"), {}, AtLeast(Volts(PartsDiodeReverseVolts)),
+        1,        note};
+}
+
+} // namespace
+
+std::vector<TPart> ProtectionParts(double voltage)
+{
+    // Twice the voltage by mistake, either way round, through the resistor at its least into a
+    // diode; the resistor itself then takes all but the clamped node.
+    const double t = SeriesTolerance(esE24);
+    const double clamped = DividerSupply * (1 - DividerSupplyTolerance) + DividerClampDrop;
+    const double forward = std::max(0.0, (2 * voltage - clamped) / (ProtectionOhms * (1 - t))) * 1e3;
+    const double reversed =
+        std::max(0.0, (2 * voltage - DividerClampDrop) / (ProtectionOhms * (1 - t))) * 1e3;
+    return {{"R1",
+             Tr("резистор"),
+             FormatOhms(ProtectionOhms),
+             Grade(esE24),
+             {},
+             {},
+             1,
+             Tr("вместо делителя: вход к АЦП через него, без R2 и R3")},
+            Diode("VD1", Fill(Tr("от узла к +5 В; при двойном напряжении на входе ток до %1"),
+                              {Milliamps(forward)})),
+            Diode("VD2",
+                  Fill(Tr("от общего провода к узлу; при двойном напряжении обратной полярности ток до %1"),
+                       {Milliamps(reversed)})),
+            Capacitor()};
+}
+
 std::vector<TPart> PartsList(const TDivider& d)
 {
     const TDividerParts& p = d.Parts;
@@ -91,35 +139,12 @@ std::vector<TPart> PartsList(const TDivider& d)
     const double mostArm = p.R2Ohms * (1 + t) + p.R3Ohms * (1 + TrimmerTolerance);
     const double reversed =
         std::max(0.0, (2 * d.Voltage - DividerClampDrop) / leastR1 - DividerClampDrop / mostArm) * 1e3;
-    const std::string diode = Tr("малосигнальный или Шоттки");
-    const std::string reverse = AtLeast(Volts(PartsDiodeReverseVolts));
-    parts.push_back({"VD1",
-                     Tr("диод"),
-                     {},
-                     diode,
-                     {},
-                     reverse,
-                     1,
-                     Fill(Tr("от узла к +5 В; при двойном напряжении на входе ток до %1"),
-                          {Milliamps(d.ClampMilliamps)})});
-    parts.push_back(
-        {"VD2",
-         Tr("диод"),
-         {},
-         diode,
-         {},
-         reverse,
-         1,
-         Fill(Tr("от общего провода к узлу; при двойном напряжении обратной полярности ток до %1"),
-              {Milliamps(reversed)})});
-    parts.push_back({"C1",
-                     Tr("конденсатор керамический"),
-                     Fill(Tr("%1 нФ"), {FormatDecimal(PartsCapacitorNanofarads, 0)}),
-                     {},
-                     {},
-                     AtLeast(Volts(PartsCapacitorVolts)),
-                     1,
-                     Tr("от узла к общему проводу, у входа МК")});
+    parts.push_back(Diode("VD1", Fill(Tr("от узла к +5 В; при двойном напряжении на входе ток до %1"),
+                                      {Milliamps(d.ClampMilliamps)})));
+    parts.push_back(Diode(
+        "VD2", Fill(Tr("от общего провода к узлу; при двойном напряжении обратной полярности ток до %1"),
+                    {Milliamps(reversed)})));
+    parts.push_back(Capacitor());
     return parts;
 }
 

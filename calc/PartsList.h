@@ -30,6 +30,11 @@ struct TPart
 // In the current language, in the schematic's order: R1, R2, R3, VD1, VD2, C1.
 std::vector<TPart> PartsList(const TDivider& divider);
 
+// Up to 5 V no divider is needed: the input goes to the ADC through a resistor in R1's place, with
+// the diodes and the capacitor that keep the node within the supply; for a voltage above 0.
+constexpr double ProtectionOhms = 1e3;
+std::vector<TPart> ProtectionParts(double voltage);
+
 // The column titles, in the order of TPart's fields.
 std::vector<std::string> PartsListHeader();
 // A part's fields as text, in the header's order.

@@ -63,6 +63,14 @@ const TTranslation Texts[] = {
     {"Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: округление дано нейтральными значениями.",
      "Cells 16..23 are erased (FF), as in firmware 4: smoothing is given as neutral values."},
     {"Строка %1: %2: %3", "Line %1: %2: %3"},
+    {"Файл: %1", "File: %1"},
+    {"--firmware4: в файле %1, а не прошивка 4", "--firmware4: the file is for %1, not firmware 4"},
+    {"Блок не записан. Значения прошивки 4 (обновление %1, ячейки 16–23 как в файле): --firmware4; блок как "
+     "есть: --force",
+     "The block is not written. Firmware 4's values (update %1, cells 16–23 as in the file): --firmware4; "
+     "the "
+     "block as it is: --force"},
+    {"Ничего не записано (--dry-run).", "Nothing written (--dry-run)."},
 
     // The commands and their options.
     {"записать в FILE вместо стандартного вывода", "write to FILE instead of standard output"},
@@ -74,6 +82,10 @@ const TTranslation Texts[] = {
     {"прошивка FIRMWARE с блоком в её EEPROM", "the firmware FIRMWARE with the block in its EEPROM"},
     {"прошивка PIC16F676/688 в Intel HEX, '-' - стандартный ввод",
      "PIC16F676/688 firmware in Intel HEX, '-' for standard input"},
+    {"для прошивки 4 (PIC16F676): обновление 1000, ячейки 16–23 как в файле",
+     "for firmware 4 (PIC16F676): update 1000, cells 16–23 as in the file"},
+    {"ничего не записывать, а показать ячейки блока в файле и новые рядом",
+     "write nothing, show the block's cells in the file beside the new ones"},
     {"значения, из которых получен блок в FILE, одной строкой параметров",
      "the values the block in FILE was made from, as one line of options"},
     {"Intel HEX (EEPROM или вся прошивка) или сохранённый текст, '-' - стандартный ввод",

@@ -93,6 +93,22 @@ std::string Json(const TDisplayDivider& design)
            field("warnings", "[" + warnings + "]", true) + "}\n";
 }
 
+// From 1 V to 5 V: no divider, the input's protection, and the display's formula all the same.
+std::string NoDividerJson(int voltage)
+{
+    const TDisplayFormula display = DisplayFormula(voltage);
+    const auto field = [](const char* key, const std::string& value, bool last = false) {
+        return std::string("  \"") + key + "\": " + value + (last ? "\n" : ",\n");
+    };
+    return "{\n" + field("divider_needed", "false") + field("r1_ohms", JsonNumber(ProtectionOhms, 2)) +
+           field("display_multiplier", std::to_string(display.Formula.Multiplier)) +
+           field("display_divisor", std::to_string(display.Formula.Divisor)) +
+           field("display_decimals", std::to_string(display.Decimals)) +
+           field("display_full_scale", std::to_string(display.FullScale)) +
+           field("design_full_scale_volts", JsonNumber(display.FullScaleVolts(), 2)) +
+           field("note", JsonString(DividerVoltageRefusal(voltage)), true) + "}\n";
+}
+
 } // namespace
 
 TCommand AddDividerCommand(CLI::App& app)
@@ -112,8 +128,18 @@ TCommand AddDividerCommand(CLI::App& app)
 
     return {sub, [options] {
                 const TDividerOptions chosen = ChosenDividerOptions(options->Divider);
-                const TDisplayDividerResult result =
-                    DesignDisplayDivider(CheckedWholeNumber(options->Voltage), chosen);
+                const int voltage = CheckedWholeNumber(options->Voltage);
+                if (voltage >= 1 && voltage <= DividerSupply) {
+                    if (options->Json)
+                        WriteOutput("-", NoDividerJson(voltage));
+                    else if (options->Csv)
+                        WriteOutput("-", PartsListCsv(ProtectionParts(voltage)));
+                    else
+                        WriteOutput("-", DividerVoltageRefusal(voltage) + "\n" +
+                                             DisplayFormulaLine(DisplayFormula(voltage)) + "\n");
+                    return;
+                }
+                const TDisplayDividerResult result = DesignDisplayDivider(voltage, chosen);
                 if (!result.IsAccepted())
                     throw TRefusal(result.Refusal());
                 const TDivider& d = result.Value().Divider;

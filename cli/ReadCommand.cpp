@@ -11,6 +11,7 @@
 
 #include <iostream>
 #include <memory>
+#include <optional>
 
 TCommand AddReadCommand(CLI::App& app)
 {
@@ -25,11 +26,16 @@ TCommand AddReadCommand(CLI::App& app)
     return {sub, [path] {
                 const std::string content = ReadInputFile(*path);
                 TBlockFields fields;
+                std::optional<TChipFinding> chip;
                 try {
-                    fields = FieldsFromBlock(ReadBlockText(content));
+                    TBlockFile file = ReadBlockFile(content);
+                    fields = FieldsFromBlock(file.Block);
+                    chip = std::move(file.Chip);
                 } catch (const TReadError& e) {
                     throw InInput(e, *path);
                 }
+                if (chip)
+                    std::cerr << Fill(Tr("Файл: %1"), {ChipFindingText(*chip)}) << '\n';
                 if (fields.RoundingErased)
                     std::cerr << Tr("Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: "
                                     "округление дано нейтральными значениями.")

@@ -102,7 +102,7 @@ TParamBlock BlockFromText(std::string_view text)
 
 // The first line that is not blank tells a hex file (a colon and printable characters), a saved
 // text (mostly words of one to three digits) and anything else apart.
-TParamBlock ReadBlockText(std::string_view content)
+TBlockFile ReadBlockFile(std::string_view content)
 {
     const std::vector<std::string_view> lines = SplitLines(content);
     const auto firstFilled = std::find_if_not(lines.begin(), lines.end(), IsBlankLine);
@@ -111,8 +111,11 @@ TParamBlock ReadBlockText(std::string_view content)
     const std::string_view text = TrimBlanks(*firstFilled, " \t");
     const bool printable =
         std::all_of(text.begin(), text.end(), [](char c) { return (c >= ' ' && c <= '~') || c == '\t'; });
-    if (printable && text.front() == ':')
-        return BlockFromHex(ReadIntelHexLines(lines));
+    if (printable && text.front() == ':') {
+        const THexImage image = ReadIntelHexLines(lines);
+        const TParamBlock block = BlockFromHex(image);
+        return {block, ChipOfFirmware(image)};
+    }
     const std::vector<std::string_view> words = SplitCells(text);
     const auto cellLike = std::count_if(words.begin(), words.end(), [](std::string_view word) {
         return word.size() <= 3 &&
@@ -120,5 +123,10 @@ TParamBlock ReadBlockText(std::string_view content)
     });
     if (!printable || 2 * std::size_t(cellLike) < words.size())
         throw TReadError(Tr("Это не файл Intel HEX и не сохранённый блок"));
-    return BlockFromLines(lines);
+    return {BlockFromLines(lines), std::nullopt};
+}
+
+TParamBlock ReadBlockText(std::string_view content)
+{
+    return ReadBlockFile(content).Block;
 }

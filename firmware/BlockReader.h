@@ -4,6 +4,9 @@
 // turns it into what the window's fields hold.
 
 #include "IntelHex.h"
+#include "PicImage.h"
+
+#include <optional>
 
 #include <string>
 #include <string_view>
@@ -16,3 +19,11 @@ TParamBlock BlockFromText(std::string_view text);
 // holds; content that is plainly neither is refused in one sentence. Throws TReadError naming the
 // line where one is at fault.
 TParamBlock ReadBlockText(std::string_view content);
+
+// A block read from a file, with the chip a hex file is for; a saved text tells no chip.
+struct TBlockFile
+{
+    TParamBlock Block;
+    std::optional<TChipFinding> Chip;
+};
+TBlockFile ReadBlockFile(std::string_view content);

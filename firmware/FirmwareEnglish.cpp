@@ -56,9 +56,41 @@ const TTranslation Texts[] = {
     {"В файле нет памяти программ: это не прошивка", "The file has no program memory: this is not firmware"},
     {"В области EEPROM по адресу %1 старший байт %2 не равен 00: это не прошивка PIC16",
      "In the EEPROM area the high byte at address %1 is %2, not 00: this is not PIC16 firmware"},
+    {"В файле есть слова программы до адреса %1, за памятью PIC16F688 (4K слов, до 0x0FFF): это прошивка "
+     "для другого, большего PIC",
+     "The file has program words up to address %1, beyond the PIC16F688's memory (4K words, up to 0x0FFF): "
+     "this is firmware for another, larger PIC"},
+    {"Все ячейки 0–23 равны FF — в файле нет блока: EEPROM не записана",
+     "Cells 0–23 are all FF — the file holds no block: the EEPROM is not written"},
     {"В файле нет ячейки %1 (адрес %2)", "The file has no cell %1 (address %2)"},
     {"Ячейка %1: старший байт по адресу %2 равен %3, а не 00: это не EEPROM PIC16",
      "Cell %1: the high byte at address %2 is %3, not 00: this is not a PIC16 EEPROM"},
+
+    // Which chip a firmware is for
+    {"слова программы до %1, за 4K слов PIC16F688", "program words up to %1, beyond the PIC16F688's 4K"},
+    {"слова программы до %1, за 1K слов PIC16F676", "program words up to %1, beyond the PIC16F676's 1K"},
+    {"слово %1 — retlw калибровки OSCCAL", "word %1 is the OSCCAL calibration's retlw"},
+    {"ячейки 16–23 стёрты, как их оставляет прошивка 4", "cells 16–23 erased, as firmware 4 leaves them"},
+    {"в ячейках 16–23 округление прошивки 5", "cells 16–23 hold firmware 5's smoothing"},
+    {"PIC16F676, прошивка 4 (%1)", "PIC16F676, firmware 4 (%1)"},
+    {"PIC16F688, прошивка 5 (%1)", "PIC16F688, firmware 5 (%1)"},
+    {"не PIC16F676 и не PIC16F688 (%1)", "neither PIC16F676 nor PIC16F688 (%1)"},
+    {"PIC16F676 или PIC16F688: по файлу не понять", "PIC16F676 or PIC16F688: the file does not tell"},
+    {"В файле %1. В блоке то, чем пользуется только прошивка 5:",
+     "The file is for %1. The block holds what only firmware 5 uses:"},
+    {"обновление %1 циклов, рекомендованное для прошивки 5 (для прошивки 4 — %2)",
+     "an update of %1 cycles, recommended for firmware 5 (for firmware 4: %2)"},
+    {"округление в ячейках 16–23, которого прошивка 4 не делает (в файле там %1)",
+     "smoothing in cells 16–23, which firmware 4 does not do (the file holds %1 there)"},
+
+    // A patch's cells side by side
+    {"не используется", "not used"},
+    {"Ни одна ячейка не изменится", "No cell changes"},
+    {"Изменятся ячеек: %1 из %2", "Cells to change: %1 of %2"},
+    {"Ячейка", "Cell"},
+    {"В файле", "In file"},
+    {"Будет", "New"},
+    {"Поле", "Field"},
 };
 
 } // namespace

@@ -369,6 +369,10 @@ at X = 1023: %4</translation>
         <source>Выше полной шкалы индикатор показывает те же %1. С верхней границей мигания %2 он на них мигает: знак, что вход выше шкалы</source>
         <translation>Above full scale the display shows the same %1. With the blink range&apos;s high bound at %2 it blinks there: a sign that the input is above the scale</translation>
     </message>
+    <message>
+        <source>нет</source>
+        <translation>none</translation>
+    </message>
 </context>
 <context>
     <name>TFirmwareFileGroup</name>
@@ -435,6 +439,10 @@ at X = 1023: %4</translation>
     <message>
         <source>Прошивка не сможет правильно работать с таким блоком. Всё равно записать?</source>
         <translation>The firmware cannot work properly with this block. Write it anyway?</translation>
+    </message>
+    <message>
+        <source>Записать блок как есть? «Нет» — значения прошивки 4: обновление %1, ячейки 16–23 как в файле.</source>
+        <translation>Write the block as it is? “No”: firmware 4’s values, update %1, cells 16–23 as in the file.</translation>
     </message>
 </context>
 <context>
@@ -624,6 +632,47 @@ Replace it?</translation>
     <message>
         <source>A, B и C в полях даны калибровкой по показаниям. Заменить их формулой индикатора? Калибровка будет потеряна.</source>
         <translation>A, B and C in the fields come from a calibration by readings. Replace them with the display&apos;s formula? The calibration will be lost.</translation>
+    </message>
+</context>
+<context>
+    <name>TPatchPreviewDialog</name>
+    <message>
+        <source>Вставить в прошивку</source>
+        <translation>Insert into firmware</translation>
+    </message>
+    <message>
+        <source>%1
+Будет записано в %2</source>
+        <translation>%1
+To be written to %2</translation>
+    </message>
+    <message>
+        <source>Ячейка</source>
+        <translation>Cell</translation>
+    </message>
+    <message>
+        <source>Сейчас в файле</source>
+        <translation>Now in the file</translation>
+    </message>
+    <message>
+        <source>Будет</source>
+        <translation>New</translation>
+    </message>
+    <message>
+        <source>Поле</source>
+        <translation>Field</translation>
+    </message>
+    <message>
+        <source> (отмечены жирным и «*»)</source>
+        <translation> (marked in bold and “*”)</translation>
+    </message>
+    <message>
+        <source>Записать</source>
+        <translation>Write</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

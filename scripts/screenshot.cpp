@@ -12,12 +12,15 @@
 #include "About.h"
 #include "AppDialogs.h"
 #include "AppSetup.h"
+#include "BlockReader.h"
 #include "CalibrationCheck.h"
 #include "DarkPalette.h"
 #include "DisplayModelWindow.h"
 #include "DividerDialog.h"
 #include "FileDialog.h"
 #include "ModelSignal.h"
+#include "PatchPreviewDialog.h"
+#include "PicImage.h"
 #include "Unit1.h"
 
 #include <QApplication>
@@ -75,6 +78,7 @@ public:
     bool AskYesNo(QWidget*, const QString&) override { return false; }
     void OpenUrl(const QString&) override {}
     void ShowDialog(QDialog& dialog) override { dialog.show(); }
+    bool AskDialog(QDialog&) override { return false; }
 
 private:
     QString m_saveAs;
@@ -274,6 +278,21 @@ int main(int argc, char* argv[])
         QTest::mouseClick(form.findChild<QPushButton*>(QStringLiteral("SaveEepromButton")), Qt::LeftButton);
     }
     ok = SaveShot(&form, in("tab4-saved.png")) && ok;
+    {
+        // "Вставить в прошивку" before it writes: a firmware holding the worked example's block
+        // given A 20, B 40.
+        THexImage firmware;
+        firmware.Put(0, std::vector<std::uint8_t>{0x85, 0x01, 0x01, 0x28});
+        TParamBlock block = BlockFromText("00 0A 00 14 00 00 00 C8 00 00 03 E7 00 00 00 00\n"
+                                          "00 64 02 EE 00 05 00 05");
+        firmware = PatchFirmware(firmware, block);
+        block.Cells[1] = 20;
+        block.Cells[3] = 40;
+        TPatchPreviewDialog preview(ComparePatch(firmware, PatchFirmware(firmware, block)),
+                                    QString::fromStdString(ChipFindingText(ChipOfFirmware(firmware))),
+                                    samples.filePath(QStringLiteral("voltmeter-params.hex")), &form);
+        ok = SaveDialogShot(&preview, in("patch-preview.png")) && ok;
+    }
     pages->setCurrentIndex(0);
     TFileRequest request;
     request.proposedPath = samples.filePath(QStringLiteral("результат.txt"));

@@ -247,7 +247,8 @@ std::string TPdfWriter::Finish() const
                         ref(descriptor) + " /DW " + scaled(font.Advance(0)) + " /W [" + widths +
                         "] /CIDToGIDMap /Identity >>");
         const auto& box = font.Box();
-        object(descriptor, "<< /Type /FontDescriptor /FontName " + name + " /Flags 32 /FontBBox [" +
+        object(descriptor, "<< /Type /FontDescriptor /FontName " + name + " /Flags " +
+                               std::string(font.FixedPitch() ? "33" : "32") + " /FontBBox [" +
                                scaled(box[0]) + " " + scaled(box[1]) + " " + scaled(box[2]) + " " +
                                scaled(box[3]) + "] /ItalicAngle 0 /Ascent " + scaled(font.Ascent()) +
                                " /Descent " + scaled(font.Descent()) + " /CapHeight " +

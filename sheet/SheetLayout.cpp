@@ -34,7 +34,8 @@ class TSheetLayout
 public:
     TSheetLayout()
         : m_regular(m_pdf.AddFont(SansRegularFont(), "LiberationSans")),
-          m_bold(m_pdf.AddFont(SansBoldFont(), "LiberationSans-Bold"))
+          m_bold(m_pdf.AddFont(SansBoldFont(), "LiberationSans-Bold")),
+          m_mono(m_pdf.AddFont(MonoRegularFont(), "LiberationMono"))
     {
         m_pdf.NewPage();
     }
@@ -49,11 +50,12 @@ private:
     void DrawSection(const TSheetSection& section, double x, double widthMm, double& y, bool flows = false);
     void DrawSchematic(const TSheetSchematic& s, double x, double y, double scale);
     void DrawTable(const std::vector<std::string>& header, const std::vector<std::vector<std::string>>& rows);
-    double BlockPt(const std::string& line, double widthMm) const;
+    double BlockPt(const TSheetSection& section, double widthMm) const;
 
     TPdfWriter m_pdf;
     int m_regular;
     int m_bold;
+    int m_mono; // the block's cells
     double m_y = MarginMm;
 };
 
@@ -94,10 +96,14 @@ std::vector<std::string> TSheetLayout::Wrap(int font, double pt, const std::stri
     }
 }
 
-double TSheetLayout::BlockPt(const std::string& line, double widthMm) const
+double TSheetLayout::BlockPt(const TSheetSection& section, double widthMm) const
 {
-    // The cells stay on one line, as the saved text has them: smaller type where they would not fit.
-    const double width = m_pdf.TextWidth(m_regular, BodyPt + 0.5, line);
+    // The cells stay on one line each, as the saved text has them, in one size so that the columns
+    // of both lines meet: smaller type where the longest would not fit.
+    double width = 0;
+    for (const TSheetLine& line : section.Lines)
+        if (line.Kind == slBlock)
+            width = std::max(width, m_pdf.TextWidth(m_mono, BodyPt + 0.5, line.Text));
     return width <= widthMm ? BodyPt + 0.5 : (BodyPt + 0.5) * widthMm / width;
 }
 
@@ -108,7 +114,7 @@ double TSheetLayout::SectionHeight(const TSheetSection& section, double widthMm)
     for (const TSheetLine& line : section.Lines)
         height +=
             line.Kind == slBlock
-                ? LineHeight(BlockPt(line.Text, widthMm))
+                ? LineHeight(BlockPt(section, widthMm))
                 : double(
                       Wrap(line.Kind == slWarning ? m_bold : m_regular, BodyPt, line.Text, widthMm).size()) *
                           LineHeight(BodyPt) +
@@ -129,10 +135,10 @@ void TSheetLayout::DrawSection(const TSheetSection& section, double x, double wi
     y += 1;
     for (const TSheetLine& line : section.Lines) {
         if (line.Kind == slBlock) {
-            const double pt = BlockPt(line.Text, widthMm);
+            const double pt = BlockPt(section, widthMm);
             room(LineHeight(pt));
             y += LineHeight(pt);
-            m_pdf.Text(m_regular, pt, {x, y - 1}, line.Text);
+            m_pdf.Text(m_mono, pt, {x, y - 1}, line.Text);
             continue;
         }
         const int font = line.Kind == slWarning ? m_bold : m_regular;

@@ -116,6 +116,9 @@ TTrueTypeFont::TTrueTypeFont(std::span<const std::uint8_t> bytes) : m_bytes(byte
         if (U16(os2, 0) >= 2 && os2.size() >= 90)
             m_capHeight = S16(os2, 88);
     }
+    // post's isFixedPitch, which a reader's descriptor flags repeat.
+    if (HasTable("post") && Table("post").size() >= 16)
+        m_fixedPitch = U32(Table("post"), 12) != 0;
     // A font embedded in a PDF needs no character map: the document names its glyphs.
     if (HasTable("cmap"))
         ReadCharacterMap();

@@ -25,6 +25,8 @@ public:
     // xMin, yMin, xMax, yMax of every glyph together.
     const std::array<int, 4>& Box() const { return m_box; }
     int GlyphCount() const { return m_glyphCount; }
+    // Every glyph as wide as the others.
+    bool FixedPitch() const { return m_fixedPitch; }
 
     // 0, the font's "missing" glyph, for a character it has none for (and for every character in
     // a font without a character map, such as a subset).
@@ -59,6 +61,7 @@ private:
     int m_capHeight = 0;
     std::array<int, 4> m_box{};
     int m_glyphCount = 0;
+    bool m_fixedPitch = false;
     std::vector<std::uint16_t> m_advances;
     std::vector<std::uint32_t> m_glyphOffsets; // into glyf, GlyphCount() + 1 of them
     std::map<char32_t, std::uint16_t> m_glyphs;

@@ -42,7 +42,7 @@ gtest_discover_tests(lang_tests DISCOVERY_TIMEOUT 60)
 # The firmware fixtures are assembled by gpasm, the reference for PIC16 hex files, at build time.
 find_program(GPASM gpasm REQUIRED)
 set(fixture_hex)
-foreach(fixture voltmeter688 voltmeter676 eeprom_worked)
+foreach(fixture voltmeter688 voltmeter676 larger877 eeprom_worked)
   set(hex ${CMAKE_CURRENT_BINARY_DIR}/fixtures/${fixture}.hex)
   add_custom_command(OUTPUT ${hex}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/fixtures

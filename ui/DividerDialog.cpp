@@ -9,6 +9,7 @@
 #include "Files.h"
 #include "FormulaScale.h"
 #include "GroupBox.h"
+#include "Language.h"
 #include "PartsList.h"
 #include "ReadableColor.h"
 #include "ScreenRoom.h"
@@ -27,9 +28,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QTextLayout>
-#include <QToolTip>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -91,6 +92,45 @@ public:
 
 private:
     QList<QStringList> m_reports;
+};
+
+// The parts list whole, with no column out of view: the short columns as wide as their texts, the
+// kind, the grade and the note sharing the rest, wrapped, which asks for a few words a line.
+class TPartsView : public QTreeWidget
+{
+public:
+    static bool Wraps(int column) { return column == 1 || column == 3 || column == 7; }
+
+    QSize sizeHint() const override
+    {
+        int width = 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        for (int column = 0; column < columnCount(); ++column)
+            width += Wraps(column) ? fontMetrics().averageCharWidth() * WrappedChars
+                                   : std::max(header()->sectionSizeHint(column), sizeHintForColumn(column));
+        return {width, QTreeWidget::sizeHint().height()};
+    }
+
+private:
+    static constexpr int WrappedChars = 22;
+};
+
+// A wrapped text's lines depend on its column's width, which the tree does not hand its delegate.
+class TWrappingDelegate : public QStyledItemDelegate
+{
+public:
+    explicit TWrappingDelegate(QTreeView* view) : QStyledItemDelegate(view), m_view(view) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
+    {
+        QStyleOptionViewItem within = option;
+        if (TPartsView::Wraps(index.column()))
+            within.rect = QRect(0, 0, m_view->columnWidth(index.column()), 1);
+        else
+            within.features &= ~QStyleOptionViewItem::WrapText; // as wide as its text
+        return QStyledItemDelegate::sizeHint(within, index);
+    }
+
+private:
+    QTreeView* m_view;
 };
 
 // One radio button a line in a group box; the first is chosen unless `chosen` says otherwise.
@@ -188,11 +228,15 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     m_report->setReadOnly(true);
     // On a small screen the report scrolls rather than push the buttons off it.
     m_report->setMinimumHeight(4 * fontMetrics().lineSpacing());
-    m_parts = new QTreeWidget;
+    m_parts = new TPartsView;
     m_parts->setObjectName(QStringLiteral("PartsList"));
     m_parts->setRootIsDecorated(false);
-    m_parts->setUniformRowHeights(true);
     m_parts->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    m_parts->setWordWrap(true);
+    m_parts->setTextElideMode(Qt::ElideNone);
+    m_parts->setItemDelegate(new TWrappingDelegate(m_parts));
+    // The rows take the lines their wrapped texts need at the columns' new widths.
+    connect(m_parts->header(), &QHeaderView::sectionResized, m_parts, [this] { m_parts->doItemsLayout(); });
     m_parts->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
     m_parts->header()->setStretchLastSection(false);
     m_pages = new QTabWidget;
@@ -209,6 +253,13 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     m_warnings->setWordWrap(true);
     ShowAsWarning(m_warnings);
     column->addWidget(m_warnings);
+    // What the last build sheet written was, until the dialog is opened again.
+    m_sheetWritten = new QLabel;
+    m_sheetWritten->setObjectName(QStringLiteral("SheetWrittenLabel"));
+    m_sheetWritten->setTextFormat(Qt::PlainText);
+    m_sheetWritten->setWordWrap(true);
+    m_sheetWritten->hide();
+    column->addWidget(m_sheetWritten);
 
     // The copy button keeps its place at the left whatever order the style gives a button box.
     auto* buttonRow = new QHBoxLayout;
@@ -241,11 +292,10 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     connect(m_copyParts, &QPushButton::clicked, this, &TDividerDialog::CopyPartsButtonClick);
     connect(m_sheet, &QPushButton::clicked, this, &TDividerDialog::SheetButtonClick);
     connect(m_takeFormula, &QPushButton::clicked, this, [this] {
-        if (m_design)
-            emit FormulaTaken(m_design->Display.Formula,
-                              m_overRangeBlink->isChecked()
-                                  ? std::optional<int>(m_design->Display.FullScale - 1)
-                                  : std::nullopt);
+        if (m_display)
+            emit FormulaTaken(m_display->Formula, m_overRangeBlink->isChecked()
+                                                      ? std::optional<int>(m_display->FullScale - 1)
+                                                      : std::nullopt);
     });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     LetEnterPressButtons(this);
@@ -253,6 +303,7 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
 
 void TDividerDialog::SetVoltage(int volts)
 {
+    m_sheetWritten->hide();
     m_volts = volts;
     m_source.clear();
     Recompute();
@@ -260,6 +311,7 @@ void TDividerDialog::SetVoltage(int volts)
 
 void TDividerDialog::SetLoadedFullScale(const TFormula& formula)
 {
+    m_sheetWritten->hide();
     const TFormulaScale scale = DescribeScale(formula);
     if (scale.Defined) {
         m_volts = int(std::lround(double(scale.AtFull) / 10));
@@ -284,6 +336,18 @@ void TDividerDialog::Recompute()
         m_design = result.Value();
     else
         m_design.reset();
+    // From 1 V to 5 V the display's formula holds without a divider: the input needs only its
+    // protection.
+    const bool noDivider = !m_design && m_volts && *m_volts >= 1 && *m_volts <= DividerSupply;
+    m_display.reset();
+    m_partsShown.clear();
+    if (m_design) {
+        m_display = m_design->Display;
+        m_partsShown = PartsList(m_design->Divider);
+    } else if (noDivider) {
+        m_display = DisplayFormula(*m_volts);
+        m_partsShown = ProtectionParts(*m_volts);
+    }
     QStringList report;
     if (!m_source.isEmpty())
         report << m_source;
@@ -297,6 +361,10 @@ void TDividerDialog::Recompute()
             warnings << FromStd(limit);
         for (const std::string& warning : DividerWarningTexts(d))
             warnings << FromStd(warning);
+    } else if (noDivider) {
+        m_schematic->SetValues(FromStd(FormatOhms(ProtectionOhms)), tr("нет"), tr("нет"));
+        report << FromStd(DisplayFormulaLine(*m_display));
+        warnings << FromStd(result.Refusal());
     } else {
         m_schematic->SetValues({}, {}, {});
         warnings << FromStd(result.Refusal());
@@ -310,25 +378,27 @@ void TDividerDialog::Recompute()
 void TDividerDialog::ShowDesign()
 {
     m_parts->clear();
-    m_takeFormula->setEnabled(m_design.has_value());
-    m_overRangeBlink->setEnabled(m_design.has_value());
-    m_copyParts->setEnabled(m_design.has_value());
+    m_takeFormula->setEnabled(m_display.has_value());
+    m_overRangeBlink->setEnabled(m_display.has_value());
+    m_copyParts->setEnabled(!m_partsShown.empty());
     m_sheet->setEnabled(m_design.has_value() && m_readFields != nullptr);
-    if (!m_design) {
+    if (!m_display) {
         m_formula->setText(tr("Нет напряжения, для которого её найти"));
         return;
     }
-    const TDisplayFormula& display = m_design->Display;
+    const TDisplayFormula& display = *m_display;
     const TFormula& f = display.Formula;
     // The full scale as the display shows it, its point included; the report says it in words.
     const QString text = tr("A = %1, B = %2, C = %3\nпри X = 1023: %4")
                              .arg(f.Multiplier)
                              .arg(f.Divisor)
                              .arg(f.Offset)
-                             .arg(QString::number(display.FullScaleVolts(), 'f', display.Decimals));
+                             .arg(QString::number(display.FullScaleVolts(), 'f', display.Decimals)
+                                      .replace(QLatin1Char('.'), QLatin1Char(DecimalMark())));
     m_formula->setToolTip(FromStd(DisplayFormulaLine(display)));
     m_formula->setText(text);
-    const QString top = QString::number(display.FullScaleVolts(), 'f', display.Decimals);
+    const QString top = QString::number(display.FullScaleVolts(), 'f', display.Decimals)
+                            .replace(QLatin1Char('.'), QLatin1Char(DecimalMark()));
     m_overRangeBlink->setText(tr("и мигание на %1: выше шкалы").arg(top));
     m_overRangeBlink->setToolTip(tr("Выше полной шкалы индикатор показывает те же %1. С верхней границей "
                                     "мигания %2 он на них мигает: знак, что вход выше шкалы")
@@ -339,7 +409,10 @@ void TDividerDialog::ShowDesign()
     for (const std::string& title : PartsListHeader())
         header << FromStd(title);
     m_parts->setHeaderLabels(header);
-    for (const TPart& part : PartsList(m_design->Divider)) {
+    for (int column = 0; column < int(header.size()); ++column)
+        if (TPartsView::Wraps(column))
+            m_parts->header()->setSectionResizeMode(column, QHeaderView::Stretch);
+    for (const TPart& part : m_partsShown) {
         QStringList fields;
         for (const std::string& field : PartFields(part))
             fields << (field.empty() ? QStringLiteral("—") : FromStd(field));
@@ -375,7 +448,7 @@ void TDividerDialog::CopyButtonClick()
 
 QString TDividerDialog::PartsText() const
 {
-    return m_design ? FromStd(PartsListText(PartsList(m_design->Divider))) : QString();
+    return m_partsShown.empty() ? QString() : FromStd(PartsListText(m_partsShown));
 }
 
 void TDividerDialog::CopyPartsButtonClick()
@@ -402,9 +475,8 @@ void TDividerDialog::SheetButtonClick()
         if (fileName.isEmpty())
             return;
         WriteFileSafely(ToPath(fileName), BuildSheetPdf(sheet.Value()));
-        // Written quietly otherwise, as a saved text is.
-        QToolTip::showText(m_sheet->mapToGlobal(QPoint(0, m_sheet->height())),
-                           tr("Записано: %1").arg(QDir::toNativeSeparators(fileName)), m_sheet);
+        m_sheetWritten->setText(tr("Записано: %1").arg(QDir::toNativeSeparators(fileName)));
+        m_sheetWritten->show();
     } catch (const TCalcError& e) {
         ReportError(FromStd(e.Message()));
     } catch (const std::exception& e) {

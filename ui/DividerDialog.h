@@ -4,9 +4,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "CalcTypes.h"
 #include "DisplayFormula.h"
+#include "PartsList.h"
 
 #include <functional>
 
@@ -41,6 +43,8 @@ public:
     QString PartsText() const;
     // The display's formula and the divider designed for it; none when the voltage is refused.
     const std::optional<TDisplayDivider>& Design() const { return m_design; }
+    // The display's formula, also from 1 V to 5 V, where no divider is needed.
+    const std::optional<TDisplayFormula>& Display() const { return m_display; }
 
     // Where the build sheet takes the block's values from: the main window's fields.
     void SetFieldsSource(std::function<TCalcInput()> readFields) { m_readFields = std::move(readFields); }
@@ -65,8 +69,10 @@ private:
 
     std::optional<int> m_volts; // none: no voltage to design for (B = 0)
     std::optional<TDisplayDivider> m_design;
-    QString m_source;        // where the voltage came from when not from the field
-    std::string m_noVoltage; // why there is none
+    std::optional<TDisplayFormula> m_display;
+    std::vector<TPart> m_partsShown; // the divider's, or the input's protection where none is needed
+    QString m_source;                // where the voltage came from when not from the field
+    std::string m_noVoltage;         // why there is none
     TDividerSchematic* m_schematic = nullptr;
     QButtonGroup* m_series = nullptr;
     QButtonGroup* m_sizes = nullptr;
@@ -80,6 +86,7 @@ private:
     QPushButton* m_sheet = nullptr;
     std::function<TCalcInput()> m_readFields;
     QLabel* m_warnings = nullptr;
+    QLabel* m_sheetWritten = nullptr;
     QPushButton* m_copy = nullptr;
     QPushButton* m_close = nullptr;
     bool m_sized = false;

@@ -6,6 +6,7 @@
 #include "Files.h"
 #include "FormulaScale.h"
 #include "ParamBlock.h"
+#include "PatchPreviewDialog.h"
 #include "PicImage.h"
 #include "StdText.h"
 
@@ -143,22 +144,47 @@ void TFirmwareFileGroup::PatchFirmwareButtonClick()
             window(), {tr("Прошивка, в которую вставить блок"), HexFilter, {}, {}});
         if (firmwareName.isEmpty())
             return;
-        THexImage patched;
+        THexImage firmware;
         const std::string content = ReadFileLimited(ToPath(firmwareName), MaxHexFileSize);
         try {
-            patched = PatchFirmware(ReadIntelHex(content), *block);
+            firmware = ReadIntelHex(content);
+            // What is no firmware for these chips is refused before any question of its version.
+            PatchFirmware(firmware, *block);
         } catch (const TReadError& e) {
             throw TReadError(InFile(e.Message(), firmwareName), e.Line());
         }
+        const TChipFinding chip = ChipOfFirmware(firmware);
+        const THexImage patched = PatchFirmware(firmware, BlockForFirmware(chip, firmware, *block));
         // The firmware itself is replaced only when the user picks it here.
         const QString outputName =
             AppDialogs().AskSaveFileName(window(), {tr("Сохранить прошивку с блоком"), HexFilter,
                                                     QStringLiteral("hex"), ProposedOutput(firmwareName)});
         if (outputName.isEmpty())
             return;
+        TPatchPreviewDialog preview(ComparePatch(firmware, patched), FromStd(ChipFindingText(chip)),
+                                    outputName, window());
+        if (!AppDialogs().AskDialog(preview))
+            return;
         WriteFileSafely(ToPath(outputName), WriteIntelHex(patched));
         ShowFileDone(tr("Записано"), outputName);
     });
+}
+
+// A firmware-4 file given what only firmware 5 uses gets firmware 4's values unless the user
+// says to write the block as it is; "Нет", a hasty Enter's answer, is the safe one.
+TParamBlock TFirmwareFileGroup::BlockForFirmware(const TChipFinding& chip, const THexImage& firmware,
+                                                 const TParamBlock& block)
+{
+    if (chip.Chip != TPicChip::Pic16F676)
+        return block;
+    const std::vector<std::string> settings = Firmware5OnlySettings(block, firmware);
+    if (settings.empty())
+        return block;
+    const QString question =
+        FromStd(Firmware5OnlyNote(chip, settings)) + QLatin1Char('\n') +
+        tr("Записать блок как есть? «Нет» — значения прошивки 4: обновление %1, ячейки 16–23 как в файле.")
+            .arg(Firmware4Update);
+    return AppDialogs().AskYesNo(window(), question) ? block : Firmware4Block(block, firmware);
 }
 
 void TFirmwareFileGroup::LoadBlockButtonClick()
@@ -177,25 +203,33 @@ void TFirmwareFileGroup::LoadBlockButtonClick()
 void TFirmwareFileGroup::Load(const QString& fileName)
 {
     std::optional<TBlockFields> fields;
+    std::optional<TChipFinding> chip;
     Reported([&] {
         const std::string content = ReadFileLimited(ToPath(fileName), MaxHexFileSize);
         try {
-            fields = FieldsFromBlock(ReadBlockText(content));
+            TBlockFile file = ReadBlockFile(content);
+            fields = FieldsFromBlock(file.Block);
+            chip = std::move(file.Chip);
         } catch (const TReadError& e) {
             throw TReadError(InFile(e.Message(), fileName));
         }
     });
     if (!fields)
         return;
-    ShowFileDone(tr("Загружено"), fileName);
+    ShowFileDone(tr("Загружено"), fileName, chip ? FromStd(ChipFindingText(*chip)) : QString());
     emit Loaded(*fields);
 }
 
-void TFirmwareFileGroup::ShowFileDone(const QString& what, const QString& fileName)
+void TFirmwareFileGroup::ShowFileDone(const QString& what, const QString& fileName, const QString& chip)
 {
     const QString text = what + QStringLiteral(": ") + QFileInfo(fileName).fileName();
-    FileHintLabel->setText(
-        FileHintLabel->fontMetrics().elidedText(text, Qt::ElideMiddle, FileHintLabel->width()));
+    // The label has room for two lines: the file's name, then the chip it is for, each cut to fit.
+    const QFontMetrics metrics = FileHintLabel->fontMetrics();
+    const int width = FileHintLabel->width();
+    QString shown = metrics.elidedText(text, Qt::ElideMiddle, width);
+    if (!chip.isEmpty())
+        shown += QLatin1Char('\n') + metrics.elidedText(chip, Qt::ElideRight, width);
+    FileHintLabel->setText(shown);
     FileHintLabel->setToolTip(QDir::toNativeSeparators(fileName));
 }
 

@@ -14,6 +14,7 @@
 #include <optional>
 
 #include "ParamBlock.h"
+#include "PicImage.h"
 
 class QLabel;
 class QPushButton;
@@ -45,8 +46,11 @@ private:
     void SaveEepromButtonClick();
     void PatchFirmwareButtonClick();
     void LoadBlockButtonClick();
-    // A cancelled dialog did nothing, so the line keeps what it said.
-    void ShowFileDone(const QString& what, const QString& fileName);
+    TParamBlock BlockForFirmware(const TChipFinding& chip, const THexImage& firmware,
+                                 const TParamBlock& block);
+    // A cancelled dialog did nothing, so the line keeps what it said. chip: what a hex file read
+    // is for, on a line of its own.
+    void ShowFileDone(const QString& what, const QString& fileName, const QString& chip = {});
     void ShowFileHint();
 
     TCalculation m_calculate;

@@ -50,6 +50,7 @@ public:
 
     void OpenUrl(const QString& address) override { QDesktopServices::openUrl(QUrl(address)); }
     void ShowDialog(QDialog& dialog) override { dialog.exec(); }
+    bool AskDialog(QDialog& dialog) override { return dialog.exec() == QDialog::Accepted; }
 
 private:
     static QString Ask(const std::unique_ptr<QFileDialog>& dialog)

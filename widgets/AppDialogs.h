@@ -38,6 +38,8 @@ public:
     virtual void OpenUrl(const QString& address) = 0;
     // One of the program's own windows, modal until the user closes it.
     virtual void ShowDialog(QDialog& dialog) = 0;
+    // One of the program's own windows that asks, modal; true when the user accepts it.
+    virtual bool AskDialog(QDialog& dialog) = 0;
     // The refusal of a key or a paste.
     virtual void Beep();
     // Brings up a window that does not block the others, or to the front when it is up already.

@@ -312,6 +312,15 @@ TEST(DividerDesign, BoardSpacing)
         EXPECT_DOUBLE_EQ(BoardSpacingMm(volts), mm) << volts;
 }
 
+// IEC 60664-1's row at or above the working voltage, never a smaller one.
+TEST(DividerDesign, Creepage)
+{
+    const std::pair<double, double> cases[] = {{61, 1.25}, {63, 1.25}, {64, 1.4},  {150, 1.6}, {230, 2.5},
+                                               {300, 3.2}, {320, 3.2}, {321, 4.0}, {500, 5.0}, {1000, 10.0}};
+    for (const auto& [volts, mm] : cases)
+        EXPECT_DOUBLE_EQ(CreepageMm(volts), mm) << volts;
+}
+
 // Parts that break a rule are told so, one warning per rule.
 TEST(DividerDesign, WarnsAboutPartsThatBreakARule)
 {

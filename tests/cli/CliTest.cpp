@@ -80,6 +80,8 @@ struct TCase
 std::vector<TCase> Cases()
 {
     const std::string eepromOnly = Fixtures + "/eeprom_worked.hex";
+    const std::string pic676 = Fixtures + "/voltmeter676.hex";
+    const std::string larger = Fixtures + "/larger877.hex";
     return {
         // Success: data on standard output, only notes on standard error.
         {"defaults are the window's initial values, B = 0 warned of as the window does",
@@ -153,6 +155,7 @@ std::vector<TCase> Cases()
          0,
          "--multiplier 31 --divisor 10 --offset -100 --update 1000 --blink 10:100 --k 1,000 --jump-k 1,000 "
          "--jump-threshold 999 --step 00,0\n",
+         "Файл: PIC16F676, прошивка 4 (слово 0x03FF — retlw калибровки OSCCAL)\n"
          "Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: округление дано нейтральными значениями.\n"},
         {"read: a saved text from standard input",
          {"read", "-"},
@@ -658,6 +661,72 @@ std::vector<TCase> Cases()
          "",
          "/"},
 #endif
+        {"read an erased EEPROM",
+         {"read", "-"},
+         1,
+         "",
+         "Все ячейки 0–23 равны FF — в файле нет блока: EEPROM не записана: стандартный ввод\n",
+         ":020000040000FA\n:10420000FF00FF00FF00FF00FF00FF00FF00FF00B6\n"
+         ":10421000FF00FF00FF00FF00FF00FF00FF00FF00A6\n:10422000FF00FF00FF00FF00FF00FF00FF00FF0096\n"
+         ":00000001FF\n"},
+        {"patch a larger PIC's firmware",
+         {"patch", larger, "--voltage", "30", "-o", "/dev/null"},
+         1,
+         "",
+         "В файле есть слова программы до адреса 0x1800, за памятью PIC16F688 (4K слов, до 0x0FFF): это "
+         "прошивка для другого, большего PIC: " +
+             Shown(larger) + "\n"},
+        {"patch a larger PIC's firmware, forced as well",
+         {"patch", larger, "--voltage", "30", "--force", "-o", "/dev/null"},
+         1,
+         "",
+         "В файле есть слова программы до адреса 0x1800, за памятью PIC16F688 (4K слов, до 0x0FFF): это "
+         "прошивка для другого, большего PIC: " +
+             Shown(larger) + "\n"},
+        {"patch firmware 4 with firmware 5's update and smoothing",
+         {"patch", pic676, "--voltage", "30", "-o", "/dev/null"},
+         1,
+         "",
+         "В файле PIC16F676, прошивка 4 (слово 0x03FF — retlw калибровки OSCCAL). В блоке то, чем пользуется "
+         "только прошивка 5:\n"
+         "– обновление 200 циклов, рекомендованное для прошивки 5 (для прошивки 4 — 1000)\n"
+         "– округление в ячейках 16–23, которого прошивка 4 не делает (в файле там FF FF FF FF FF FF FF FF)\n"
+         "Блок не записан. Значения прошивки 4 (обновление 1000, ячейки 16–23 как в файле): --firmware4; "
+         "блок "
+         "как есть: --force\n"},
+        {"patch firmware 4 with only the update of firmware 5",
+         {"patch", pic676, "--voltage", "30", "--k", "1", "--jump-k", "1", "--jump-threshold", "999",
+          "--step", "0", "-o", "/dev/null"},
+         1,
+         "",
+         "В файле PIC16F676, прошивка 4 (слово 0x03FF — retlw калибровки OSCCAL). В блоке то, чем пользуется "
+         "только прошивка 5:\n"
+         "– обновление 200 циклов, рекомендованное для прошивки 5 (для прошивки 4 — 1000)\n"
+         "– округление в ячейках 16–23, которого прошивка 4 не делает (в файле там FF FF FF FF FF FF FF FF)\n"
+         "Блок не записан. Значения прошивки 4 (обновление 1000, ячейки 16–23 как в файле): --firmware4; "
+         "блок "
+         "как есть: --force\n"},
+        {"patch firmware 4 forced",
+         {"patch", pic676, "--voltage", "30", "--force", "-o", "/dev/null"},
+         0,
+         "",
+         ""},
+        {"patch firmware 4 at update 1000 with its own cells 16-23",
+         {"patch", pic676, "--voltage", "30", "--firmware4", "-o", "/dev/null"},
+         0,
+         "",
+         ""},
+        {"--firmware4 for firmware 5",
+         {"patch", Fixtures + "/voltmeter688.hex", "--voltage", "30", "--firmware4", "-o", "/dev/null"},
+         1,
+         "",
+         "--firmware4: в файле PIC16F688, прошивка 5 (слова программы до 0x0FFF, за 1K слов PIC16F676), а не "
+         "прошивка 4\n"},
+        {"--firmware4 sets the update itself",
+         {"patch", pic676, "--firmware4", "--update", "500"},
+         2,
+         "",
+         "--update нельзя указывать вместе с --firmware4\n" + Help("patch")},
         {"patch a broken hex from standard input",
          {"patch", "-", "-a", "10", "-b", "20"},
          1,
@@ -771,13 +840,23 @@ TEST(Cli, ReadBackRebuildsTheBlock)
         if (eeprom.Code != 0)
             continue;
 
-        const std::vector<std::pair<std::string, std::vector<std::string>>> files = {
-            {"eeprom.hex", {"eeprom", "--force"}},
-            {"hex.txt", {"text"}},
-            {"int.txt", {"text", "--int"}},
-            {"firmware.hex", {"patch", Fixtures + "/voltmeter688.hex", "--force"}},
+        // A hex file's chip is told on standard error; a saved text tells none.
+        const struct
+        {
+            std::string file;
+            std::vector<std::string> command;
+            std::string chip;
+        } files[] = {
+            {"eeprom.hex",
+             {"eeprom", "--force"},
+             "Файл: PIC16F688, прошивка 5 (в ячейках 16–23 округление прошивки 5)\n"},
+            {"hex.txt", {"text"}, ""},
+            {"int.txt", {"text", "--int"}, ""},
+            {"firmware.hex",
+             {"patch", Fixtures + "/voltmeter688.hex", "--force"},
+             "Файл: PIC16F688, прошивка 5 (слова программы до 0x0FFF, за 1K слов PIC16F676)\n"},
         };
-        for (const auto& [file, command] : files) {
+        for (const auto& [file, command, chip] : files) {
             SCOPED_TRACE(file);
             const std::string path = PathUtf8(dir / file);
             const TProgramRun written = Cli_(Joined(command, Joined(values, {"-o", path})));
@@ -787,7 +866,7 @@ TEST(Cli, ReadBackRebuildsTheBlock)
 
             const TProgramRun read = Cli_({"read", path});
             EXPECT_EQ(read.Code, 0) << read.Err;
-            EXPECT_EQ(read.Err, "");
+            EXPECT_EQ(read.Err, chip);
             EXPECT_TRUE(read.Out.ends_with('\n'));
             if (read.Code != 0 || !read.Out.ends_with('\n'))
                 continue;
@@ -821,6 +900,55 @@ TEST(Cli, PatchKeepsTheRestOfTheFirmware)
         return kept;
     };
     EXPECT_EQ(lines(other.Out), lines(firmware));
+}
+
+std::vector<std::string> Lines(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// Firmware 4's values keep what the chip's firmware keeps in cells 16..23, and read back as such.
+TEST(Cli, PatchGivesFirmware4ItsOwnValues)
+{
+    TScratchDir dir;
+    const std::string path = PathUtf8(dir / "fw4.hex");
+    const TProgramRun patched =
+        Cli_({"patch", Fixtures + "/voltmeter676.hex", "--voltage", "30", "--firmware4", "-o", path});
+    ASSERT_EQ(patched.Code, 0) << patched.Err;
+    const TProgramRun read = Cli_({"read", path});
+    EXPECT_EQ(read.Out, "--multiplier 10 --divisor 34 --offset 0 --update 1000 --blink 0:999 --k 1,000 "
+                        "--jump-k 1,000 --jump-threshold 999 --step 00,0\n");
+    EXPECT_EQ(read.Err, "Файл: PIC16F676, прошивка 4 (слово 0x03FF — retlw калибровки OSCCAL)\n"
+                        "Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: округление дано нейтральными "
+                        "значениями.\n");
+}
+
+// --dry-run prints the cells side by side and writes nothing, not even to -o.
+TEST(Cli, PatchDryRunComparesAndWritesNothing)
+{
+    TScratchDir dir;
+    const std::string path = PathUtf8(dir / "out.hex");
+    const TProgramRun run =
+        Cli_({"patch", Fixtures + "/voltmeter688.hex", "-a", "20", "-b", "40", "--dry-run", "-o", path});
+    EXPECT_EQ(run.Code, 0) << run.Err;
+    EXPECT_EQ(run.Err, "Ничего не записано (--dry-run).\n");
+    EXPECT_FALSE(fs::exists(Utf8Path(path)));
+    const std::vector<std::string> lines = Lines(run.Out);
+    ASSERT_EQ(lines.size(), 27u) << run.Out;
+    EXPECT_EQ(lines[0], "Файл: PIC16F688, прошивка 5 (слова программы до 0x0FFF, за 1K слов PIC16F676)");
+    EXPECT_EQ(lines[1], "Ячейка  В файле  Будет  Поле");
+    EXPECT_EQ(lines[2], "0       00       00     A");
+    EXPECT_EQ(lines[3], "1       0A       14 *   A");
+    EXPECT_EQ(lines[5], "3       14       28 *   B");
+    EXPECT_EQ(lines[17], "15      00       00     не используется");
+    EXPECT_EQ(lines[26], "Изменятся ячеек: 2 из 24");
+    // The same firmware with the block it holds changes nothing.
+    const TProgramRun same = Cli_({"patch", Fixtures + "/voltmeter688.hex", "--voltage", "50", "--dry-run"});
+    EXPECT_TRUE(same.Out.ends_with("\nНи одна ячейка не изменится\n")) << same.Out;
 }
 
 std::vector<std::vector<std::string>> CsvRows(const std::string& csv)

@@ -89,6 +89,36 @@ TEST(CliDivider, PartsListAsCsv)
         << run.Out;
 }
 
+// From 1 V to 5 V no divider is needed: the display's formula all the same, and what protects the input.
+TEST(CliDivider, BelowSixVoltsTheDisplaysFormulaWithoutADivider)
+{
+    const std::string noDivider =
+        "До 5 В делитель не нужен: подайте вход на АЦП через резистор 1 кОм (вместо R1), без R2 и R3";
+    for (const int volts : {1, 3, 5}) {
+        SCOPED_TRACE(volts);
+        const std::string v = std::to_string(volts);
+        const TDisplayFormula display = DisplayFormula(volts);
+        const TProgramRun text = RunProgram(Cli, {"divider", "--voltage", v});
+        EXPECT_EQ(text.Code, 0);
+        EXPECT_EQ(text.Out, noDivider + "\n" + DisplayFormulaLine(display) + "\n");
+        EXPECT_EQ(text.Err, "");
+
+        const TProgramRun json = RunProgram(Cli, {"divider", "--voltage", v, "--json"});
+        EXPECT_EQ(json.Code, 0);
+        EXPECT_EQ(json.Out,
+                  "{\n  \"divider_needed\": false,\n  \"r1_ohms\": 1000,\n  \"display_multiplier\": " +
+                      std::to_string(display.Formula.Multiplier) + ",\n  \"display_divisor\": " +
+                      std::to_string(display.Formula.Divisor) + ",\n  \"display_decimals\": 2,\n" +
+                      "  \"display_full_scale\": " + std::to_string(display.FullScale) +
+                      ",\n  \"design_full_scale_volts\": " + v + ",\n  \"note\": \"" + noDivider + "\"\n}\n");
+
+        const TProgramRun csv = RunProgram(Cli, {"divider", "--voltage", v, "--csv"});
+        EXPECT_EQ(csv.Code, 0);
+        EXPECT_EQ(csv.Out, PartsListCsv(ProtectionParts(volts)));
+    }
+    EXPECT_EQ(DisplayFormula(3).FullScale, 300);
+}
+
 TEST(CliDivider, RefusalsAndUsageErrors)
 {
     struct Case
@@ -100,7 +130,6 @@ TEST(CliDivider, RefusalsAndUsageErrors)
     };
     const auto reason = [](int volts) { return DesignDivider(volts).Refusal() + "\n"; };
     const Case cases[] = {
-        {"5 V needs no divider", {"--voltage", "5"}, 1, reason(5)},
         {"0 V, as JSON", {"--voltage", "0", "--json"}, 1, reason(0)},
         {"above 1000 V", {"--voltage", "1001"}, 1, reason(1001)},
         {"no voltage", {}, 2, "Не указан аргумент --voltage\n" + Help},

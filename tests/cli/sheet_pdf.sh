@@ -57,6 +57,18 @@ for lang in ru en; do
     case $text in *"A = $a, B = $b, C = 0"*) ;; *) fail "$lang: the formula A = $a, B = $b is not on the sheet" ;; esac
     warning=$("$cli" --lang "$lang" divider --voltage 300 --json | jq -r '.warnings[0]' | flat)
     case $text in *"$warning"*) ;; *) fail "$lang: the warning '$warning' is not on the sheet" ;; esac
+
+    # Above 60 V: the safety section with the sources of its distances, and the chip.
+    if [ "$lang" = ru ]; then
+        facts='Только постоянное напряжение|развязанное от сети|изолированной отвёрткой|Предохранитель перед R1|не ниже 300 В|IPC-2221, табл. 6-1, B2|IEC 60664-1|не меньше 3,2 мм|PIC16F688, прошивка 5'
+    else
+        facts='DC only|isolated from the mains|insulated screwdriver|A fuse before R1|rated at least 300 V|IPC-2221, table 6-1, B2|IEC 60664-1|at least 3.2 mm|PIC16F688, firmware 5'
+    fi
+    printf '%s\n' "$facts" | tr '|' '\n' | while IFS= read -r fact; do
+        case $text in *"$fact"*) ;; *) echo "$lang: '$fact' is not on the sheet" ;; esac
+    done | grep . && failed=1
+    # The block in the monospaced face, embedded.
+    printf '%s\n' "$fonts" | grep -q '+LiberationMono ' || fail "$lang: the block's monospaced font is not embedded"
 done
 
 # The same bytes through standard output, but for nothing: a PDF it is.

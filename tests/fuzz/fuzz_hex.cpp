@@ -21,11 +21,19 @@ NO_COVERAGE void CheckPatch(const THexImage& image)
     } catch (const TReadError&) {
         return;
     }
-    FUZZ_CHECK(BlockFromHex(patched).Cells == block.Cells);
+    // The fill cells carry no value: they keep the firmware's bytes, 00 where it has none.
+    TParamBlock expected = block;
+    const auto fill = [](std::uint32_t address) {
+        const std::uint32_t first = EepromHexAddress + 2 * FirstFillCell;
+        return address >= first && address < first + 2 * FillCellCount;
+    };
+    for (std::size_t i = FirstFillCell; i < FirstFillCell + FillCellCount; ++i)
+        expected.Cells[i] = image.At(EepromHexAddress + 2 * static_cast<std::uint32_t>(i)).value_or(0);
+    FUZZ_CHECK(BlockFromHex(patched).Cells == expected.Cells);
     for (const auto& [start, bytes] : image.Runs())
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             const std::uint32_t address = start + static_cast<std::uint32_t>(i);
-            if (address < EepromHexAddress || address >= EepromHexAddress + 2 * CellCount)
+            if (address < EepromHexAddress || address >= EepromHexAddress + 2 * CellCount || fill(address))
                 FUZZ_CHECK(patched.At(address) == bytes[i]);
         }
     FUZZ_CHECK(patched.Size() >= image.Size());

@@ -96,6 +96,117 @@ TEST_F(BuildSheetTest, ABlockWithAnotherFormulaIsNoted)
         EXPECT_EQ(warning.find("A = 10"), std::string::npos);
 }
 
+std::string AllText(const TBuildSheet& sheet)
+{
+    std::string text;
+    for (const auto* sections : {&sheet.BesideSchematic, &sheet.Sections})
+        for (const TSheetSection& section : *sections) {
+            text += section.Heading + "\n";
+            for (const TSheetLine& line : section.Lines)
+                text += line.Text + "\n";
+        }
+    return text;
+}
+
+// Above 60 V the sheet tells what keeps the builder safe, the clearances with where they come from.
+TEST_F(BuildSheetTest, ASafetySectionAbove60V)
+{
+    const struct
+    {
+        int voltage;
+        bool safety;
+        int fuseVolts;          // the input's, or the full scale's where that is more
+        const char* clearances; // from the input, then between R1's parts, creepage
+    } cases[] = {
+        {30, false, 0, ""},
+        {60, false, 0, ""},
+        {61, true, 62,
+         "не меньше 1,25 мм (IPC-2221, табл. 6-1, B2: плата без покрытия); путь утечки по "
+         "поверхности не меньше 1,25 мм"},
+        {300, true, 300,
+         "не меньше 1,25 мм, между частями R1 (в линию вдоль входа) не меньше 1,25 мм (IPC-2221, "
+         "табл. 6-1, B2: плата без покрытия); путь утечки по поверхности не меньше 3,2 мм"},
+        {1000, true, 1000,
+         "не меньше 5 мм, между частями R1 (в линию вдоль входа) не меньше 1,25 мм (IPC-2221, "
+         "табл. 6-1, B2: плата без покрытия); путь утечки по поверхности не меньше 10 мм"},
+    };
+    for (const auto& c : cases) {
+        const TBuildSheetResult sheet = ComposeBuildSheet(Values(c.voltage), c.voltage, {}, "");
+        ASSERT_TRUE(sheet.IsAccepted()) << c.voltage;
+        const std::string text = AllText(sheet.Value());
+        for (const char* fact :
+             {"Только постоянное напряжение", "развязанное от сети", "изолированной отвёрткой",
+              "Предохранитель перед R1", "IEC 60664-1: основная изоляция"})
+            EXPECT_EQ(text.find(fact) != std::string::npos, c.safety) << c.voltage << " V: " << fact;
+        if (c.safety) {
+            EXPECT_NE(text.find(Fill("не ниже %1 В", {std::to_string(c.fuseVolts)})), std::string::npos);
+            EXPECT_NE(text.find(c.clearances), std::string::npos) << c.voltage << " V:\n" << text;
+            // R3 is set at a voltage safe to touch, not at full scale.
+            EXPECT_NE(text.find("не выше 60 В (например, 50 В), а не полную шкалу"), std::string::npos);
+        } else {
+            EXPECT_NE(text.find("близкое к полной шкале"), std::string::npos) << c.voltage;
+        }
+    }
+}
+
+// The chip the block is for: firmware 5 alone rounds.
+TEST_F(BuildSheetTest, NamesTheChipAndFirmware)
+{
+    TCalcInput off = Values(30);
+    const std::string mark(1, DecimalMark());
+    off.SmoothText = "1" + mark + "000";
+    off.JumpSmoothText = "1" + mark + "000";
+    off.JumpThreshold = 999;
+    off.StepText = "00" + mark + "0";
+    const std::pair<TCalcInput, const char*> cases[] = {
+        {Values(30), "PIC16F688, прошивка 5: округление есть только у неё"},
+        {off, "PIC16F688 (прошивка 5) или PIC16F676 (прошивка 4)"},
+    };
+    for (const auto& [input, line] : cases) {
+        const TBuildSheetResult sheet = ComposeBuildSheet(input, 30, {}, "");
+        ASSERT_TRUE(sheet.IsAccepted());
+        EXPECT_EQ(sheet.Value().BesideSchematic[1].Lines.front().Text, line);
+    }
+}
+
+// A formula calibrated from readings stays within R3's reach of the display's, and is said to be
+// one; a formula beyond it is still the trap.
+TEST_F(BuildSheetTest, ACalibratedFormulaIsRecognised)
+{
+    TCalcInput calibrated = Values(30);
+    calibrated.Multiplier = 8;
+    calibrated.Divisor = 27;
+    TCalcInput beyond = Values(30);
+    beyond.Multiplier = 4; // the comma dropped in a reading: a tenth of the scale
+    beyond.Divisor = 135;
+    const TBuildSheetResult own = ComposeBuildSheet(Values(30), 30, {}, "");
+    const TBuildSheetResult near = ComposeBuildSheet(calibrated, 30, {}, "");
+    const TBuildSheetResult far = ComposeBuildSheet(beyond, 30, {}, "");
+    ASSERT_TRUE(own.IsAccepted() && near.IsAccepted() && far.IsAccepted());
+    EXPECT_EQ(Warnings(near.Value()), Warnings(own.Value()));
+    const std::string text = AllText(near.Value());
+    EXPECT_NE(
+        text.find("В блоке формула индикатора, откалиброванная по показаниям (A = 8, B = 27, C = 0): её "
+                  "полная шкала 30,3 В лежит в ходе R3"),
+        std::string::npos)
+        << text;
+    ASSERT_EQ(Warnings(far.Value()).size(), Warnings(own.Value()).size() + 1);
+    EXPECT_NE(Warnings(far.Value()).front().find("A = 4, B = 135, C = 0"), std::string::npos);
+}
+
+// The block's cells in the monospaced face, embedded as the others are.
+TEST_F(BuildSheetTest, TheBlockIsSetInTheMonospacedFont)
+{
+    const TBuildSheetResult sheet = ComposeBuildSheet(Values(300), 300, {}, "");
+    ASSERT_TRUE(sheet.IsAccepted());
+    const std::string pdf = BuildSheetPdf(sheet.Value());
+    EXPECT_NE(pdf.find("/BaseFont /"), std::string::npos);
+    EXPECT_NE(pdf.find("+LiberationMono /"), std::string::npos);
+    // Its descriptor says it is fixed-pitch (flag 1) as well as non-symbolic (32); the others not.
+    EXPECT_NE(pdf.find("+LiberationMono /Flags 33 "), std::string::npos);
+    EXPECT_NE(pdf.find("+LiberationSans /Flags 32 "), std::string::npos);
+}
+
 TEST_F(BuildSheetTest, RefusedAsTheDividerAndTheCheckRefuse)
 {
     const TBuildSheetResult low = ComposeBuildSheet(Values(300), 5, {}, "");

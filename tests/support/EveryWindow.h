@@ -4,13 +4,15 @@
 // state that makes it largest, handed in turn to a check: the main window, the About box, the
 // divider dialog at 1000 V (its longest report and warnings) and for a loaded block that gives no
 // voltage, the model window on either firmware and refusing, a message box, an error report and
-// the save and open dialogs.
+// the save and open dialogs, and the cells a patch changes.
 
 #include "About.h"
 #include "AppDialogs.h"
 #include "DisplayModelWindow.h"
 #include "DividerDialog.h"
 #include "FileDialog.h"
+#include "PatchPreviewDialog.h"
+#include "PicImage.h"
 #include "RecordingDialogs.h"
 #include "Unit1.h"
 
@@ -78,6 +80,17 @@ inline void ForEveryWindow(TForm1* form, TRecordingDialogs& dialogs, const TWind
         ShowAndCheck(kind == bkError ? QStringLiteral("error report") : QStringLiteral("message box"),
                      box.get(), check);
     }
+
+    // "Вставить в прошивку" before it writes, every cell changing.
+    THexImage firmware;
+    firmware.Put(0, std::vector<std::uint8_t>{0x85, 0x01});
+    TParamBlock block;
+    block.Cells.fill(0x5A);
+    TPatchPreviewDialog preview(ComparePatch(firmware, PatchFirmware(firmware, block)),
+                                QString::fromStdString(ChipFindingText(ChipOfFirmware(firmware))),
+                                QStringLiteral("/очень/длинный/путь/к/папке/прошивка 50 В-params.hex"), form);
+    ShowAndCheck(QStringLiteral("patch preview"), &preview, check);
+    preview.close();
 
     for (const TFileDialogMode mode : {fdSave, fdOpen}) {
         const std::unique_ptr<QFileDialog> files = BuildFileDialog(

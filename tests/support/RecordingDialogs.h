@@ -5,10 +5,13 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPushButton>
 #include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <functional>
 
 // Stands in for every modal box: records what it was asked and answers with preset values.
 class TRecordingDialogs final : public TAppDialogs
@@ -53,6 +56,20 @@ public:
         shownDialogs << &dialog;
         dialog.show();
     }
+    // Answered by the test's answerDialog, which may look into it first; without one, as Enter
+    // answers it: by its default button.
+    bool AskDialog(QDialog& dialog) override
+    {
+        askedDialogs << dialog.windowTitle();
+        if (answerDialog)
+            return answerDialog(dialog);
+        for (QPushButton* button : dialog.findChildren<QPushButton*>())
+            if (button->isDefault()) {
+                button->click();
+                return dialog.result() == QDialog::Accepted;
+            }
+        return false;
+    }
     void Beep() override { ++beeps; }
     // A window that blocks nothing is shown for real, so a test can drive it.
     void ShowWindow(QWidget* window) override
@@ -75,6 +92,8 @@ public:
         nextAnswer = false;
         openedUrls.clear();
         shownDialogs.clear();
+        askedDialogs.clear();
+        answerDialog = nullptr;
         saveRequests = 0;
         nextSaveFileName.clear();
         saveAnswers.clear();
@@ -92,6 +111,8 @@ public:
     bool nextAnswer = false; // "Нет", the question's default
     QStringList openedUrls;
     QList<QDialog*> shownDialogs;
+    QStringList askedDialogs; // their titles
+    std::function<bool(QDialog&)> answerDialog;
     int saveRequests = 0;
     QString nextSaveFileName; // empty: the user cancels
     QStringList saveAnswers;  // answered before nextSaveFileName, one per request

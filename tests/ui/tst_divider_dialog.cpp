@@ -13,6 +13,8 @@
 #include "Unit1.h"
 
 #include <QClipboard>
+#include <QDir>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -20,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTreeWidget>
 #include <QtTest>
@@ -277,12 +280,20 @@ private slots:
             QVERIFY2(shown.contains(line.trimmed()), qPrintable(line));
         QVERIFY(!shown.contains(QStringLiteral("Внимание")));
 
+        // The dialog says what it wrote and where, until it is opened again.
+        auto* written = findNamed<QLabel>(dialog, "SheetWrittenLabel");
+        QVERIFY(written->isVisible());
+        QCOMPARE(written->text(), QStringLiteral("Записано: ") + QDir::toNativeSeparators(path));
+
         // Cancelled: nothing written, nothing said.
         QFile::remove(path);
         dialogs.nextSaveFileName.clear();
         QTest::mouseClick(findNamed<QPushButton>(dialog, "SheetButton"), Qt::LeftButton);
         QVERIFY(!QFile::exists(path));
         QVERIFY(dialogs.errors.isEmpty());
+        dialog->close();
+        click("DesignDividerButton");
+        QVERIFY(!written->isVisible());
         dialog->close();
     }
 
@@ -305,11 +316,85 @@ private slots:
 
         // Nothing to list or take for a voltage the designer refuses.
         dialog->close();
-        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("5"));
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("1001"));
         click("DesignDividerButton");
         QCOMPARE(list->topLevelItemCount(), 0);
         QVERIFY(!findNamed<QPushButton>(dialog, "CopyPartsButton")->isEnabled());
         QVERIFY(!findNamed<QPushButton>(dialog, "TakeFormulaButton")->isEnabled());
+        dialog->close();
+    }
+
+    // Every column of the parts list in view at the dialog's first size, the notes wrapped.
+    void partsListWholeAtTheDefaultSize_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("300 V") << "300";
+        QTest::newRow("1000 V") << "1000";
+        QTest::newRow("3 V") << "3";
+    }
+    void partsListWholeAtTheDefaultSize()
+    {
+        QFETCH(QString, typed);
+        findNamed<QLineEdit>(form, "Edit1")->setText(typed);
+        click("DesignDividerButton");
+        TDividerDialog* dialog = form->DividerDialog();
+        auto* list = findNamed<QTreeWidget>(dialog, "PartsList");
+        findNamed<QTabWidget>(dialog, "ReportPages")->setCurrentWidget(list);
+        QApplication::processEvents();
+        QVERIFY(list->topLevelItemCount() > 0);
+        // A column that wraps is as wide as its longest word at least; the others as their texts.
+        const auto needed = [&](const QString& text, bool wraps) {
+            int width = 0;
+            for (const QString& word : wraps ? text.split(QLatin1Char(' ')) : QStringList{text})
+                width = std::max(width, list->fontMetrics().horizontalAdvance(word));
+            return width;
+        };
+        for (int column = 0; column < list->columnCount(); ++column) {
+            const bool wraps = column == 1 || column == 3 || column == 7;
+            QVERIFY(list->columnWidth(column) >= needed(list->headerItem()->text(column), wraps));
+            for (int i = 0; i < list->topLevelItemCount(); ++i) {
+                const QString text = list->topLevelItem(i)->text(column);
+                QVERIFY2(needed(text, wraps) < list->columnWidth(column), qPrintable(text));
+            }
+        }
+        QVERIFY(list->header()->length() <= list->viewport()->width());
+        QVERIFY(!list->horizontalScrollBar()->isVisible());
+        dialog->close();
+    }
+
+    // From 1 V to 5 V no divider is needed, but the display's formula is offered all the same,
+    // with the parts that protect the input.
+    void belowSixVoltsTheFormulaAndTheProtection()
+    {
+        findNamed<QLineEdit>(form, "Edit1")->setText(QStringLiteral("3"));
+        click("DesignDividerButton");
+        TDividerDialog* dialog = form->DividerDialog();
+        const TDisplayFormula display = DisplayFormula(3);
+        QCOMPARE(findNamed<QLabel>(dialog, "DisplayFormulaLabel")->text(),
+                 QStringLiteral("A = %1, B = %2, C = 0\nпри X = 1023: 3,00")
+                     .arg(display.Formula.Multiplier)
+                     .arg(display.Formula.Divisor));
+        QCOMPARE(findNamed<QLabel>(dialog, "WarningLabel")->text(), FromStd(DesignDivider(3).Refusal()));
+        QVERIFY(findNamed<QLabel>(dialog, "WarningLabel")
+                    ->text()
+                    .startsWith(QStringLiteral("До 5 В делитель не нужен")));
+        QCOMPARE(findNamed<QPlainTextEdit>(dialog, "ReportText")->toPlainText(),
+                 FromStd(DisplayFormulaLine(display)));
+        auto* list = findNamed<QTreeWidget>(dialog, "PartsList");
+        QStringList positions;
+        for (int i = 0; i < list->topLevelItemCount(); ++i)
+            positions << list->topLevelItem(i)->text(0);
+        QCOMPARE(positions, (QStringList{"R1", "VD1", "VD2", "C1"}));
+        QCOMPARE(list->topLevelItem(0)->text(2), QStringLiteral("1 кОм"));
+        QCOMPARE(dialog->PartsText(), FromStd(PartsListText(ProtectionParts(3))));
+        QCOMPARE(findNamed<TDividerSchematic>(dialog, "Schematic")->Values(),
+                 (QStringList{"1 кОм", "нет", "нет"}));
+        QVERIFY(findNamed<QPushButton>(dialog, "CopyPartsButton")->isEnabled());
+        QVERIFY(!findNamed<QPushButton>(dialog, "SheetButton")->isEnabled()); // a sheet is of a divider
+
+        QTest::mouseClick(findNamed<QPushButton>(dialog, "TakeFormulaButton"), Qt::LeftButton);
+        QCOMPARE(spin("SpinEdit1")->value(), display.Formula.Multiplier);
+        QCOMPARE(spin("SpinEdit2")->value(), display.Formula.Divisor);
         dialog->close();
     }
 
@@ -332,7 +417,6 @@ private slots:
     void voltagesWithoutADivider_data()
     {
         QTest::addColumn<QString>("typed");
-        QTest::newRow("5 V") << "5";
         QTest::newRow("0 V") << "0";
         QTest::newRow("1001 V") << "1001";
     }

@@ -117,8 +117,7 @@ private slots:
     {
         QVERIFY(configHome().isValid());
         PrepareApplication();
-        QVERIFY2(TSettings::FileName().startsWith(configHome().path()),
-                 qPrintable(TSettings::FileName()));
+        QVERIFY2(TSettings::FileName().startsWith(configHome().path()), qPrintable(TSettings::FileName()));
     }
     void init()
     {
@@ -287,7 +286,8 @@ private slots:
         QTEST(int(dialogs.errors.size()), "errors");
         if (argument == firmware)
             QCOMPARE(findNamed<QLabel>(form, "FileHintLabel")->text(),
-                     QStringLiteral("Загружено: прошивка 50 В.hex"));
+                     QStringLiteral("Загружено: прошивка 50 В.hex\nPIC16F688, прошивка 5 (слова программы до "
+                                    "0x0FFF, за 1K слов PIC16F676)"));
     }
 
 private:

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -195,6 +196,101 @@ private slots:
         QVERIFY(dialogs.errors.isEmpty());
     }
 
+    // Before anything is written the cells of the file and the new ones stand side by side, the
+    // changed ones marked; "Отмена" writes nothing, "Записать" writes.
+    void insertShowsTheCellsBeforeWriting()
+    {
+        QTemporaryDir dir;
+        const QString output = dir.filePath(QStringLiteral("out.hex"));
+        click("Button2"); // the worked example, which the fixture holds
+        spin("SpinEdit1")->setValue(20);
+        spin("SpinEdit2")->setValue(40);
+        dialogs.nextOpenFileName = Fixture("voltmeter688.hex");
+        dialogs.nextSaveFileName = output;
+        QStringList rows;
+        QString about, count;
+        bool boldOnlyWhereChanged = true;
+        dialogs.answerDialog = [&](QDialog& dialog) {
+            auto* table = findNamed<QTableWidget>(&dialog, "PatchCellsTable");
+            for (int n = 0; n < table->rowCount(); ++n) {
+                QStringList row;
+                for (int column = 0; column < table->columnCount(); ++column)
+                    row << table->item(n, column)->text();
+                rows << row.join(QLatin1Char('|'));
+                boldOnlyWhereChanged = boldOnlyWhereChanged &&
+                                       table->item(n, 2)->font().bold() == row[2].endsWith(QLatin1Char('*'));
+            }
+            about = findNamed<QLabel>(&dialog, "PatchFileLabel")->text();
+            count = findNamed<QLabel>(&dialog, "PatchCountLabel")->text();
+            return false;
+        };
+        click("PatchFirmwareButton");
+        QCOMPARE(dialogs.askedDialogs, QStringList{"Вставить в прошивку"});
+        QVERIFY(!QFile::exists(output));
+        QCOMPARE(rows.size(), 24);
+        QCOMPARE(rows[0], QStringLiteral("0|00|00|A"));
+        QCOMPARE(rows[1], QStringLiteral("1|0A|14 *|A"));
+        QCOMPARE(rows[3], QStringLiteral("3|14|28 *|B"));
+        QCOMPARE(rows[12], QStringLiteral("12|00|00|не используется"));
+        QCOMPARE(rows[23], QStringLiteral("23|05|05|Ступенчатое, шаг"));
+        QVERIFY(boldOnlyWhereChanged);
+        QCOMPARE(about, QStringLiteral("PIC16F688, прошивка 5 (слова программы до 0x0FFF, за 1K слов "
+                                       "PIC16F676)\nБудет записано в out.hex"));
+        QCOMPARE(count, QStringLiteral("Изменятся ячеек: 2 из 24 (отмечены жирным и «*»)"));
+        QCOMPARE(hint(), FileHint);
+
+        // Enter: the default button writes.
+        dialogs.answerDialog = nullptr;
+        click("PatchFirmwareButton");
+        QCOMPARE(BlockFromHex(ImageOf(output)).Cells, BlockFromText(memo().toStdString()).Cells);
+        QCOMPARE(hint(), QStringLiteral("Записано: out.hex"));
+    }
+
+    // A firmware-4 file is asked about what only firmware 5 uses; "Нет" gives it firmware 4's
+    // values, "Да" the block as it is.
+    void insertIntoFirmware4Asks_data()
+    {
+        QTest::addColumn<bool>("asIs");
+        QTest::newRow("Нет: firmware 4's values") << false;
+        QTest::newRow("Да: as it is") << true;
+    }
+    void insertIntoFirmware4Asks()
+    {
+        QFETCH(bool, asIs);
+        QTemporaryDir dir;
+        const QString output = dir.filePath(QStringLiteral("out.hex"));
+        click("Button2");
+        dialogs.nextOpenFileName = Fixture("voltmeter676.hex");
+        dialogs.nextSaveFileName = output;
+        dialogs.nextAnswer = asIs;
+        click("PatchFirmwareButton");
+        QCOMPARE(dialogs.questions,
+                 QStringList{
+                     "В файле PIC16F676, прошивка 4 (слово 0x03FF — retlw калибровки OSCCAL). В блоке то, "
+                     "чем пользуется только прошивка 5:\n"
+                     "– обновление 200 циклов, рекомендованное для прошивки 5 (для прошивки 4 — 1000)\n"
+                     "– округление в ячейках 16–23, которого прошивка 4 не делает (в файле там FF FF FF FF "
+                     "FF FF FF FF)\n"
+                     "Записать блок как есть? «Нет» — значения прошивки 4: обновление 1000, ячейки 16–23 "
+                     "как в файле."});
+        const TImageCells written = CellsOfImage(ImageOf(output));
+        const TParamBlock fields = BlockFromText(memo().toStdString());
+        for (std::size_t n = 0; n < CellCount; ++n) {
+            const bool firmware4 = !asIs && (n == 6 || n == 7 || n >= 16);
+            const int expected = !firmware4 ? fields.Cells[n] : n == 6 ? 0x03 : n == 7 ? 0xE8 : 0xFF;
+            if (n < FirstFillCell || n >= FirstFillCell + FillCellCount)
+                QCOMPARE(int(written[n].value_or(-1)), expected);
+            else
+                QCOMPARE(int(written[n].value_or(-1)), 0xFF); // the firmware's own fill bytes
+        }
+        // Read back, it is the firmware 4 file it was.
+        dialogs.nextOpenFileName = output;
+        click("LoadBlockButton");
+        QVERIFY2(
+            hint().endsWith(QStringLiteral("PIC16F676, прошивка 4 (слово 0x03FF — retlw калибровки OSCCAL)")),
+            qPrintable(hint()));
+    }
+
     void insertRefusesWhatIsNoFirmware_data()
     {
         QTest::addColumn<QByteArray>("content");
@@ -205,6 +301,10 @@ private slots:
         QTest::newRow("bad checksum") << QByteArray(":0100000042BC\r\n:00000001FF\r\n")
                                       << "Строка 1: неверная контрольная сумма BC, должна быть BD";
         QTest::newRow("missing") << QByteArray() << "Не удалось прочитать файл (нет такого файла или папки)";
+        QTest::newRow("a larger PIC's")
+            << ReadAll(Fixture("larger877.hex"))
+            << "В файле есть слова программы до адреса 0x1800, за памятью PIC16F688 "
+               "(4K слов, до 0x0FFF): это прошивка для другого, большего PIC";
     }
     void insertRefusesWhatIsNoFirmware()
     {
@@ -406,6 +506,11 @@ private slots:
         QTest::newRow("hex holding cells 0..7 only")
             << QByteArray(":020000040000FA\n:1042000000000000000000000000000000000000AE\n:00000001FF\n")
             << "В файле нет ячейки 8 (адрес 0x4210)";
+        QTest::newRow("erased EEPROM")
+            << QByteArray(":020000040000FA\n:10420000FF00FF00FF00FF00FF00FF00FF00FF00B6\n"
+                          ":10421000FF00FF00FF00FF00FF00FF00FF00FF00A6\n"
+                          ":10422000FF00FF00FF00FF00FF00FF00FF00FF0096\n:00000001FF\n")
+            << "Все ячейки 0–23 равны FF — в файле нет блока: EEPROM не записана";
         QTest::newRow("a picture") << QByteArray("\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16)
                                    << "Это не файл Intel HEX и не сохранённый блок";
     }
@@ -525,7 +630,9 @@ private slots:
 
         dialogs.nextOpenFileName = dir.filePath(QStringLiteral("voltmeter-params.hex"));
         click("LoadBlockButton");
-        QCOMPARE(hint(), QStringLiteral("Загружено: voltmeter-params.hex"));
+        QCOMPARE(hint(),
+                 QStringLiteral("Загружено: voltmeter-params.hex\nPIC16F688, прошивка 5 (слова программы до "
+                                "0x0FFF, за 1K слов PIC16F676)"));
         dialogs.nextOpenFileName = dir.filePath(QStringLiteral("missing.hex"));
         click("LoadBlockButton");
         QCOMPARE(dialogs.errors.size(), 1);
@@ -542,10 +649,12 @@ private slots:
         QVERIFY(QFile::copy(firmware, longName));
         drop(longName);
         auto* label = findNamed<QLabel>(form, "FileHintLabel");
-        QVERIFY2(hint().startsWith(QStringLiteral("Загружено: вольтметр-x")) &&
-                     hint().endsWith(QStringLiteral("x-конец.hex")) && hint().contains(QChar(0x2026)),
+        const QString named = hint().section(QLatin1Char('\n'), 0, 0);
+        QVERIFY2(named.startsWith(QStringLiteral("Загружено: вольтметр-x")) &&
+                     named.endsWith(QStringLiteral("x-конец.hex")) && named.contains(QChar(0x2026)),
                  qPrintable(hint()));
-        QVERIFY(label->fontMetrics().horizontalAdvance(hint()) <= label->width());
+        for (const QString& line : hint().split(QLatin1Char('\n')))
+            QVERIFY(label->fontMetrics().horizontalAdvance(line) <= label->width());
         QCOMPARE(label->toolTip(), QDir::toNativeSeparators(longName));
         QCOMPARE(dialogs.errors.size(), 2);
     }
