@@ -201,7 +201,7 @@ private slots:
         QTest::newRow("300 V") << "300"
                                << "300";
         QTest::newRow("50 V") << "50"
-                              << "50.0";
+                              << "50,0";
     }
     void theDividerDialogOffersTheOverRangeBlink()
     {
