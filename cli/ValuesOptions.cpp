@@ -216,7 +216,7 @@ void RefuseValues(std::string refusal, const TCalcInput& input)
 
 TParamBlock CalculateBlock(const TCalcInput& input, TBlockUse use)
 {
-    const TCheckResult checked = CheckInput(input);
+    const TRefusalOr<TCheckedValues> checked = CheckInput(input);
     if (!checked.IsAccepted())
         RefuseValues(checked.Refusal(), input);
     const TFormula formula{input.Multiplier, input.Divisor, input.Offset};
@@ -238,7 +238,7 @@ TParamBlock CalculateBlock(const TCalcInput& input, TBlockUse use)
         std::cerr << warning << '\n';
     if (!blink.empty())
         std::cerr << blink << '\n';
-    return BuildParamBlock(input, checked.Values());
+    return BuildParamBlock(input, checked.Value());
 }
 
 std::string FormatValuesOptions(const TCalcInput& input)

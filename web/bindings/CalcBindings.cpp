@@ -53,7 +53,7 @@ val Calculate(val fields)
 {
     return Guarded([&] {
         const TCalcInput in = InputFromJs(fields);
-        const TCheckResult checked = CheckInput(in);
+        const TRefusalOr<TCheckedValues> checked = CheckInput(in);
         if (!checked.IsAccepted())
             return Refused(checked.Refusal());
         const TParamBlock block = BuildParamBlock(in, checked.Value());
@@ -186,7 +186,8 @@ val CalibrateFields(val formula, std::string shown, std::string wanted, std::str
                     std::string wanted2)
 {
     return Guarded([&] {
-        const TCalibrationResult r = CalibrateTexts(FormulaFromJs(formula), shown, wanted, shown2, wanted2);
+        const TRefusalOr<TCalibration> r =
+            CalibrateTexts(FormulaFromJs(formula), shown, wanted, shown2, wanted2);
         if (!r.IsAccepted())
             return Refused(r.Refusal());
         val result = Accepted();
@@ -215,7 +216,7 @@ val DisplayToJs(const TDisplayFormula& display)
 val DesignDividerFor(std::string voltageText, val options)
 {
     return Guarded([&] {
-        const TDisplayDividerResult r =
+        const TRefusalOr<TDisplayDivider> r =
             DesignDisplayDivider(ParseInteger(voltageText), OptionsFromJs(options));
         if (!r.IsAccepted())
             return Refused(r.Refusal());
@@ -291,7 +292,7 @@ TSignalKind SignalKindOf(const std::string& kind)
 val CheckModel(val fields, int firmware)
 {
     return Guarded([&] {
-        const TModelCheck check = CheckModelInput(InputFromJs(fields));
+        const TRefusalOr<TModelSettings> check = CheckModelInput(InputFromJs(fields));
         if (!check.IsAccepted())
             return Refused(check.Refusal());
         TModelSettings s = check.Value();
@@ -315,7 +316,7 @@ val RunModel(val fields, int firmware, val signalObject)
 {
     return Guarded([&] {
         const TCalcInput in = InputFromJs(fields);
-        const TModelCheck check = CheckModelInput(in);
+        const TRefusalOr<TModelSettings> check = CheckModelInput(in);
         if (!check.IsAccepted())
             return Refused(check.Refusal());
         TModelSettings settings = check.Value();
@@ -393,7 +394,7 @@ val FieldFacts()
         row.set("mask", field.IsMasked() ? val(FieldMask(field)) : val::null());
         row.set("whole", field.Mask.Whole);
         row.set("fraction", field.Mask.Fraction);
-        row.set("caption", Tr(field.Caption));
+        row.set("caption", Tr(field.Caption.Russian));
         rows.call<void>("push", row);
     }
     return rows;
