@@ -74,7 +74,7 @@ TEST(CalibrationCheck, ASlipIsAFactorBeyondTheTrimmer)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const TCalibrationResult result = Calibrate(c.current, c.first, c.second);
+        const auto result = Calibrate(c.current, c.first, c.second);
         ASSERT_TRUE(result.IsAccepted()) << result.Refusal();
         EXPECT_NEAR(CorrectionFactor(c.current, result.Value()), c.factor, 1e-9);
         EXPECT_EQ(CalibrationSlip(c.current, result.Value()), c.slip);
@@ -83,7 +83,7 @@ TEST(CalibrationCheck, ASlipIsAFactorBeyondTheTrimmer)
 
 TEST_F(InEnglish, ASlipInEnglish)
 {
-    const TCalibrationResult result = Calibrate({10, 34, 0}, {297, 30});
+    const auto result = Calibrate({10, 34, 0}, {297, 30});
     EXPECT_EQ(CalibrationSlip({10, 34, 0}, result.Value()),
               "The readings differ by a factor of 9.9: check the decimal point\n"
               "Trimming R3 accounts for a difference of 22 % at most.");
