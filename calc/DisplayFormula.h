@@ -54,6 +54,5 @@ std::string DisplayLimitText(const TDisplayFormula& display);
 // The design as one JSON object, as the command line and a web page give it: the same keys and
 // numbers in every language, the warnings, for a reader, in the current one.
 std::string DisplayDividerJson(const TDisplayDivider& design);
-// From 1 V to the supply's 5 V no divider is needed: the input's protection resistor and the
-// display's formula, with the same display keys and a note why there is no divider.
+// From 1 V to 5 V, where no divider is needed: the input's protection and the display's formula.
 std::string NoDividerJson(int voltage);

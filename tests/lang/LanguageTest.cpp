@@ -168,10 +168,7 @@ TEST_F(LanguageTest, OneWordForSmoothing)
         const std::string l = lower(text);
         return l.find("rounding") != std::string::npos || l.find("averaging") != std::string::npos;
     };
-    AddFirmwareEnglish();
-    AddFilesEnglish();
-    AddCliEnglish();
-    AddSheetEnglish();
+    AddCliEnglish(); // with every library's
     for (auto table : {CalcEnglishTexts(), FirmwareEnglishTexts(), FilesEnglishTexts(), CliEnglishTexts(),
                        SheetEnglishTexts()})
         for (const TTranslation& entry : table)

@@ -213,13 +213,37 @@ val DisplayToJs(const TDisplayFormula& display)
     return result;
 }
 
+val PartsToJs(const std::vector<TPart>& list)
+{
+    val rows = val::array();
+    for (const TPart& part : list)
+        rows.call<void>("push", StringArray(PartFields(part)));
+    val parts = val::object();
+    parts.set("header", StringArray(PartsListHeader()));
+    parts.set("rows", rows);
+    parts.set("text", PartsListText(list));
+    parts.set("csv", PartsListCsv(list));
+    return parts;
+}
+
 val DesignDividerFor(std::string voltageText, val options)
 {
     return Guarded([&] {
-        const TRefusalOr<TDisplayDivider> r =
-            DesignDisplayDivider(ParseInteger(voltageText), OptionsFromJs(options));
-        if (!r.IsAccepted())
-            return Refused(r.Refusal());
+        const int voltage = ParseInteger(voltageText);
+        const TRefusalOr<TDisplayDivider> r = DesignDisplayDivider(voltage, OptionsFromJs(options));
+        if (!r.IsAccepted()) {
+            val refused = Refused(r.Refusal());
+            // From 1 V to 5 V the display's formula holds without a divider: only the input's
+            // protection is bought.
+            if (voltage >= 1 && voltage <= DividerSupply) {
+                val none = val::object();
+                none.set("display", DisplayToJs(DisplayFormula(voltage)));
+                none.set("r1", FormatOhms(ProtectionOhms));
+                none.set("parts", PartsToJs(ProtectionParts(voltage)));
+                refused.set("noDivider", none);
+            }
+            return refused;
+        }
         const TDivider& d = r.Value().Divider;
         val divider = val::object();
         divider.set("r1", R1Value(d.Parts));
@@ -228,19 +252,10 @@ val DesignDividerFor(std::string voltageText, val options)
         divider.set("report", DividerReport(d));
         divider.set("warnings", StringArray(DividerWarningTexts(d)));
         divider.set("multiTurn", MultiTurnAdvised(d));
-        const std::vector<TPart> list = PartsList(d);
-        val rows = val::array();
-        for (const TPart& part : list)
-            rows.call<void>("push", StringArray(PartFields(part)));
-        val parts = val::object();
-        parts.set("header", StringArray(PartsListHeader()));
-        parts.set("rows", rows);
-        parts.set("text", PartsListText(list));
-        parts.set("csv", PartsListCsv(list));
         val result = Accepted();
         result.set("display", DisplayToJs(r.Value().Display));
         result.set("divider", divider);
-        result.set("parts", parts);
+        result.set("parts", PartsToJs(PartsList(d)));
         return result;
     });
 }
