@@ -46,6 +46,19 @@ const TTranslation Texts[] = {
     {"нужно целое число вольт", "must be a whole number of volts"},
     {"Деление на ноль: максимальное напряжение не может быть 0.",
      "Division by zero: the maximum voltage cannot be 0."},
+    {"Отрицательное напряжение вход не примет: номиналы R1, R2, R3 ничего не значат",
+     "The input cannot take a negative voltage: the values of R1, R2, R3 mean nothing"},
+    {"R1 разделите на части: «Подобрать резисторы…»", "Split R1 into parts: \"Choose resistors…\""},
+    {"Один R1 перегружен: разделите его на части, см. marvesto-cli divider --voltage %1",
+     "One R1 is overloaded: split it into parts, see marvesto-cli divider --voltage %1"},
+
+    // A calibration that looks like a slip.
+    {"Показания различаются в %1 раза: проверьте запятую",
+     "The readings differ by a factor of %1: check the decimal point"},
+    {"Показания различаются в %1 раз: проверьте запятую",
+     "The readings differ by a factor of %1: check the decimal point"},
+    {"Подстройка R3 объясняет расхождение не больше чем на %1 %.",
+     "Trimming R3 accounts for a difference of %1 % at most."},
 
     // Calibration from readings.
     {"Калибровка невозможна: ", "Calibration is impossible: "},
@@ -84,6 +97,8 @@ const TTranslation Texts[] = {
     {"A больше 31: произведение X·A переполнится!", "A above 31: the product X·A will overflow!"},
     {"Полная шкала больше 999: на индикаторе только три цифры!",
      "Full scale above 999: the display has only three digits!"},
+    {"Нижняя граница мигания %1 выше верхней %2: индикатор будет мигать всегда!",
+     "The blink range's low bound %1 lies above its high bound %2: the display will always blink!"},
     {"При X=0 будет %1, при X=1023 — %2, шаг %3.", "X=0 gives %1, X=1023 gives %2, step %3."},
 
     // The display model's summaries and words counted.

@@ -1,5 +1,6 @@
 #include "DividerPreset.h"
 
+#include "DividerDesign.h"
 #include "Fields.h"
 #include "Language.h"
 #include "ParseNumbers.h"
@@ -46,4 +47,36 @@ TFormula HeldFormula(const TDividerPreset& preset)
     };
     return {held(preset.Multiplier, fkMultiplier), held(preset.Divisor, fkDivisor),
             held(preset.Offset, fkOffset)};
+}
+
+TPresetNotes PresetNotes(int maxVoltage, TPresetReader reader)
+{
+    TPresetNotes notes;
+    if (maxVoltage == 0)
+        return notes;
+    if (maxVoltage < 0) {
+        notes.Meaningless =
+            Tr("Отрицательное напряжение вход не примет: номиналы R1, R2, R3 ничего не значат");
+        return notes;
+    }
+    if (maxVoltage <= DividerSupply) {
+        notes.Meaningless = DividerVoltageRefusal(maxVoltage); // and no R1 below zero either
+        return notes;
+    }
+    // The caption's parts, one R1 of 0,25 W, as the divider designer would judge them.
+    const TDividerParts parts{1, (double(maxVoltage) - 5) * 1e3, 3.3e3, 4.7e3};
+    const TDivider d = EvaluateDivider(maxVoltage, {}, parts);
+    const auto breaks = [&](TDividerWarning warning) {
+        return std::find(d.Warnings.begin(), d.Warnings.end(), warning) != d.Warnings.end();
+    };
+    if (breaks(dwTouchDanger))
+        notes.TouchDanger = DividerWarningText(d, dwTouchDanger);
+    // Above 1000 V too: the designer then says why it serves none.
+    if (breaks(dwR1Volts) || breaks(dwR1Watts))
+        notes.SplitR1 = reader == prWindow
+                            ? Tr("R1 разделите на части: «Подобрать резисторы…»")
+                            : Fill(Tr("Один R1 перегружен: разделите его на части, см. marvesto-cli divider "
+                                      "--voltage %1"),
+                                   {std::to_string(maxVoltage)});
+    return notes;
 }

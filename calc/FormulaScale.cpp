@@ -1,9 +1,11 @@
 #include "FormulaScale.h"
 
 #include "Language.h"
+#include "ParamBlock.h"
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -53,6 +55,23 @@ std::vector<std::string> FirmwareFaults(const TFormula& f)
     if (FirmwareY(f, LargestInput) > LargestDisplayed)
         return {OverflowsDisplay()};
     return {};
+}
+
+std::string BlinkRangeFault(int low, int high)
+{
+    if (low <= high)
+        return {};
+    return Fill(Tr("Нижняя граница мигания %1 выше верхней %2: индикатор будет мигать всегда!"),
+                {std::to_string(low), std::to_string(high)});
+}
+
+std::vector<std::string> BlockFaults(const TParamBlock& block)
+{
+    std::vector<std::string> faults = FirmwareFaults(FormulaOfBlock(block));
+    const auto word = [&](std::size_t at) { return block.Cells[at] << 8 | block.Cells[at + 1]; };
+    if (std::string blink = BlinkRangeFault(word(8), word(10)); !blink.empty())
+        faults.push_back(std::move(blink));
+    return faults;
 }
 
 std::string ScaleText(const TFormulaScale& scale)

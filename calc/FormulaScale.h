@@ -2,6 +2,7 @@
 
 // What a formula does over the whole input range, for a line that follows the A, B, C fields.
 
+#include "CalcTypes.h"
 #include "Formula.h"
 
 #include <cstdint>
@@ -24,6 +25,14 @@ TFormulaScale DescribeScale(const TFormula& formula);
 // and a full scale above 999, which its three digits cannot show. Empty when there is nothing;
 // worded as the warnings are.
 std::vector<std::string> FirmwareFaults(const TFormula& formula);
+
+// A blink range whose low bound lies above its high bound: every value is below the one or above
+// the other, so the display blinks at all of them. Empty for a sound range; worded as the warnings.
+std::string BlinkRangeFault(int low, int high);
+
+// What keeps the firmware from running the block as meant: its formula's faults, then the blink
+// range's.
+std::vector<std::string> BlockFaults(const TParamBlock& block);
 
 // The values and then the warnings, in one line, in the current language.
 std::string ScaleText(const TFormulaScale& scale);

@@ -27,11 +27,12 @@ std::string Grade(TESeries series)
     return SeriesName(series) + ", " + Fill(Tr("%1 %"), {FormatDecimal(SeriesTolerance(series) * 100, 0)});
 }
 
-// Code points, as a monospaced view lines them up.
-std::size_t Width(const std::string& text)
+// A field of a tab-separated line: its own tabs and line breaks would start another cell or row.
+std::string TabField(std::string text)
 {
-    return std::size_t(std::count_if(text.begin(), text.end(),
-                                     [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    std::replace_if(
+        text.begin(), text.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; }, ' ');
+    return text.empty() ? "—" : text;
 }
 
 std::string CsvField(const std::string& text)
@@ -170,22 +171,11 @@ std::string PartsListText(const std::vector<TPart>& parts)
     std::vector<std::vector<std::string>> rows{PartsListHeader()};
     for (const TPart& part : parts)
         rows.push_back(PartFields(part));
-    std::vector<std::size_t> widths(rows.front().size(), 0);
-    for (auto& row : rows)
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            if (row[i].empty())
-                row[i] = "—";
-            widths[i] = std::max(widths[i], Width(row[i]));
-        }
     std::string text;
     for (const auto& row : rows) {
-        std::string line;
-        for (std::size_t i = 0; i < row.size(); ++i) {
-            line += row[i];
-            if (i + 1 < row.size())
-                line += std::string(widths[i] - Width(row[i]) + 2, ' ');
-        }
-        text += line + "\n";
+        for (std::size_t i = 0; i < row.size(); ++i)
+            text += (i ? "\t" : "") + TabField(row[i]);
+        text += "\n";
     }
     return text;
 }

@@ -40,7 +40,8 @@ std::vector<std::string> PartsListHeader();
 // A part's fields as text, in the header's order.
 std::vector<std::string> PartFields(const TPart& part);
 
-// The list as aligned text for the clipboard, a header line first, lines ended by LF.
+// The list for the clipboard, a header line first: fields separated by tabs, so that a spreadsheet
+// pastes them as columns, an empty one as a dash, as the dialog's table shows it; lines ended by LF.
 std::string PartsListText(const std::vector<TPart>& parts);
 // The list as CSV (RFC 4180: fields quoted where they need it, lines ended by CR LF), with a
 // header line.

@@ -1,4 +1,5 @@
 #include "Calibrate.h"
+#include "CalibrationCheck.h"
 #include "Commands.h"
 #include "Language.h"
 #include "Output.h"
@@ -23,6 +24,7 @@ struct TCalibrateOptions
     std::string True;
     std::optional<std::string> Shown2;
     std::optional<std::string> True2;
+    bool Force = false;
 };
 
 // A reading is a displayed value without the decimal point; the firmware's Y is a signed word.
@@ -51,8 +53,12 @@ TCommand AddCalibrateCommand(CLI::App& app)
     shown2->needs(true2);
     true2->needs(shown2);
     AddValuesOptions(*sub, options->Values);
+    sub->add_flag("--force", options->Force,
+                  Tr("применить и поправку больше той, что даёт подстройка R3 (вероятно, опечатка в "
+                     "показаниях)"));
 
     return {sub, [options] {
+                ShowPresetNotes(options->Values);
                 TCalcInput input = InputFromOptions(options->Values, nbHex);
                 std::optional<TReading> second;
                 if (options->Shown2)
@@ -63,6 +69,9 @@ TCommand AddCalibrateCommand(CLI::App& app)
                 if (!result.IsAccepted())
                     throw TRefusal(result.Refusal());
                 const TCalibration& c = result.Value();
+                const std::string slip = CalibrationSlip({input.Multiplier, input.Divisor, input.Offset}, c);
+                if (!slip.empty() && !options->Force)
+                    throw TRefusal(slip + "\n" + Tr("Калибровка не применена. Применить всё равно: --force"));
                 input.Multiplier = c.Formula.Multiplier;
                 input.Divisor = c.Formula.Divisor;
                 input.Offset = c.Formula.Offset;

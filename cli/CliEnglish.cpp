@@ -141,8 +141,14 @@ const TTranslation Texts[] = {
     {"(-a/--multiplier: от 0 до %1)", "(-a/--multiplier: from 0 to %1)"},
     {"Блок не записан: прошивка не сможет с ним работать. Записать всё равно: --force",
      "The block was not written: the firmware could not work with it. To write it anyway: --force"},
-    {"записать и блок, с которым прошивка не сможет работать (B = 0 или полная шкала больше 999)",
-     "write even a block the firmware cannot work with (B = 0 or a full scale above 999)"},
+    {"применить и поправку больше той, что даёт подстройка R3 (вероятно, опечатка в показаниях)",
+     "apply even a correction larger than trimming R3 gives (likely a slip in the readings)"},
+    {"Калибровка не применена. Применить всё равно: --force",
+     "The calibration was not applied. To apply it all the same: --force"},
+    {"записать и блок, с которым прошивка не сможет работать (B = 0, полная шкала больше 999 или нижняя "
+     "граница мигания выше верхней)",
+     "write even a block the firmware cannot work with (B = 0, a full scale above 999 or a blink range "
+     "whose low bound lies above its high bound)"},
 };
 
 } // namespace

@@ -56,6 +56,8 @@ TCommand AddDividerCommand(CLI::App& app)
                 if (!result.IsAccepted())
                     throw TRefusal(result.Refusal());
                 const TDivider& d = result.Value().Divider;
+                if (options->Json || options->Csv)
+                    ShowTouchDanger(d); // the text report has it among its warnings
                 if (options->Json) {
                     // The same keys and numbers in every language; the warnings are for a reader.
                     WriteOutput("-", DisplayDividerJson(result.Value()));

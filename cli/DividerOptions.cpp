@@ -5,6 +5,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
+#include <iostream>
+
 namespace {
 
 template <typename Named> CLI::Validator OneOf(Named named, std::string need)
@@ -33,4 +36,10 @@ void AddDividerOptions(CLI::App& command, TDividerOptionTexts& texts)
 TDividerOptions ChosenDividerOptions(const TDividerOptionTexts& texts)
 {
     return {*SeriesNamed(texts.Series), *ResistorSizeNamed(texts.Resistor)};
+}
+
+void ShowTouchDanger(const TDivider& divider)
+{
+    if (std::ranges::find(divider.Warnings, dwTouchDanger) != divider.Warnings.end())
+        std::cerr << DividerWarningText(divider, dwTouchDanger) << '\n';
 }

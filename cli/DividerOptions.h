@@ -19,3 +19,7 @@ struct TDividerOptionTexts
 
 void AddDividerOptions(CLI::App& command, TDividerOptionTexts& texts);
 TDividerOptions ChosenDividerOptions(const TDividerOptionTexts& texts);
+
+// The divider dialog's danger line above 60 V on standard error, for the commands whose output is
+// no report a reader sees it in (a PDF, JSON, CSV).
+void ShowTouchDanger(const TDivider& divider);

@@ -29,6 +29,7 @@ TCommand AddEepromCommand(CLI::App& app)
     AddForceOption(*sub, options->Force);
 
     return {sub, [options] {
+                ShowPresetNotes(options->Values);
                 const TParamBlock block = CalculateBlock(InputFromOptions(options->Values, nbHex),
                                                          options->Force ? buShown : buWrittenForChip);
                 WriteOutput(options->OutputPath, WriteIntelHex(EepromImage(block)));

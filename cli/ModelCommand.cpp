@@ -159,6 +159,7 @@ TCommand AddModelCommand(CLI::App& app)
     });
 
     return {sub, [options] {
+                ShowPresetNotes(options->Values);
                 const TCalcInput input = InputFromOptions(options->Values, nbHex);
                 const TModelSettings settings = Settings(input, options->Firmware);
                 std::vector<TModelUpdate> run;

@@ -75,6 +75,7 @@ TCommand AddPatchCommand(CLI::App& app)
                   Tr("ничего не записывать, а показать ячейки блока в файле и новые рядом"));
 
     return {sub, [options] {
+                ShowPresetNotes(options->Values);
                 const TParamBlock fields = CalculateBlock(InputFromOptions(options->Values, nbHex),
                                                           options->Force ? buShown : buWrittenForChip);
                 const std::string& path = options->FirmwarePath;

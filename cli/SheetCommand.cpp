@@ -58,6 +58,7 @@ TCommand AddSheetCommand(CLI::App& app)
                     ComposeBuildSheet(input, voltage, chosen, SheetDateToday());
                 if (!sheet.IsAccepted())
                     throw TRefusal(sheet.Refusal());
+                ShowTouchDanger(design.Value().Divider); // once the sheet is to be written
                 WriteOutput(options->OutputPath, BuildSheetPdf(sheet.Value()));
             }};
 }

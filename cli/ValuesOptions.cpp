@@ -180,8 +180,8 @@ TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base)
 void AddForceOption(CLI::App& command, bool& force)
 {
     command.add_flag("--force", force,
-                     Tr("записать и блок, с которым прошивка не сможет работать (B = 0 или полная шкала "
-                        "больше 999)"));
+                     Tr("записать и блок, с которым прошивка не сможет работать (B = 0, полная шкала "
+                        "больше 999 или нижняя граница мигания выше верхней)"));
 }
 
 void ShowResistorCaption(const TValuesOptions& values)
@@ -193,6 +193,17 @@ void ShowResistorCaption(const TValuesOptions& values)
         return; // refused already
     std::cerr << PlainLines(preset.Value().ResistorCaption) << '\n'
               << Tr("Даны приблизительные номиналы!") << '\n';
+    ShowPresetNotes(values);
+}
+
+void ShowPresetNotes(const TValuesOptions& values)
+{
+    if (values.Voltage.empty())
+        return;
+    const TPresetNotes notes = PresetNotes(ReadVolts(values.Voltage).Value(), prTool);
+    for (const std::string& note : {notes.Meaningless, notes.TouchDanger, notes.SplitR1})
+        if (!note.empty())
+            std::cerr << note << '\n';
 }
 
 void RefuseValues(std::string refusal, const TCalcInput& input)
@@ -209,8 +220,11 @@ TParamBlock CalculateBlock(const TCalcInput& input, TBlockUse use)
     if (!checked.IsAccepted())
         RefuseValues(checked.Refusal(), input);
     const TFormula formula{input.Multiplier, input.Divisor, input.Offset};
+    const std::string blink = BlinkRangeFault(input.BlinkLow, input.BlinkHigh);
     if (use == buWrittenForChip) {
-        const std::vector<std::string> faults = FirmwareFaults(formula);
+        std::vector<std::string> faults = FirmwareFaults(formula);
+        if (!blink.empty())
+            faults.push_back(blink);
         if (!faults.empty()) {
             std::string refusal;
             for (const std::string& fault : faults)
@@ -222,6 +236,8 @@ TParamBlock CalculateBlock(const TCalcInput& input, TBlockUse use)
     // Otherwise the block goes out all the same: the firmware takes any formula, even B = 0.
     for (const std::string& warning : DescribeScale(formula).Warnings)
         std::cerr << warning << '\n';
+    if (!blink.empty())
+        std::cerr << blink << '\n';
     return BuildParamBlock(input, checked.Value());
 }
 

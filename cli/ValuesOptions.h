@@ -57,8 +57,11 @@ CLI::Validator PairIn(int low, int high, const std::string& need);
 TCalcInput InputFromOptions(const TValuesOptions& values, TNumberBase base);
 
 // The preset's approximate resistor values on standard error, where --voltage gave the formula;
-// they go with the block's text, as they go with the panels in the window.
+// they go with the block's text, as they go with the panels in the window. Its notes follow.
 void ShowResistorCaption(const TValuesOptions& values);
+// What the window says under the formula of the preset, on standard error: the danger above 60 V,
+// an R1 to split, values that mean nothing. Every command that takes the preset's --voltage says it.
+void ShowPresetNotes(const TValuesOptions& values);
 
 // Throws the core's refusal of the values, naming the option where the window's words name none.
 [[noreturn]] void RefuseValues(std::string refusal, const TCalcInput& input);
@@ -67,7 +70,7 @@ enum TBlockUse
 {
     buShown,         // text and the like: the window's scale warnings on standard error
     buWrittenForChip // a hex file: a block the firmware cannot run (B = 0, a full scale above
-                     // 999) is refused, unless forced
+                     // 999, a blink range upside down) is refused, unless forced
 };
 
 // The block as "Рассчитать" lays it out, the warnings of the window's scale line going to

@@ -134,6 +134,10 @@ Do you want to replace it?</translation>
         <source>Вторая точка, по желанию: показание образцового прибора</source>
         <translation>Second point, optional: the trusted meter&apos;s reading</translation>
     </message>
+    <message>
+        <source>Всё равно применить?</source>
+        <translation>Apply it all the same?</translation>
+    </message>
 </context>
 <context>
     <name>TDisplayModelButton</name>
@@ -356,6 +360,14 @@ at X = 1023: %4</translation>
     <message>
         <source>Записано: %1</source>
         <translation>Written: %1</translation>
+    </message>
+    <message>
+        <source>и мигание на %1: выше шкалы</source>
+        <translation>and blinking at %1: above the scale</translation>
+    </message>
+    <message>
+        <source>Выше полной шкалы индикатор показывает те же %1. С верхней границей мигания %2 он на них мигает: знак, что вход выше шкалы</source>
+        <translation>Above full scale the display shows the same %1. With the blink range&apos;s high bound at %2 it blinks there: a sign that the input is above the scale</translation>
     </message>
     <message>
         <source>нет</source>
@@ -610,6 +622,16 @@ on the PIC16F688 microcontroller</translation>
     <message>
         <source>Значения рассчитаны для прежних полей: нажмите «Рассчитать»</source>
         <translation>The values were calculated for the earlier fields: press “Calculate”</translation>
+    </message>
+    <message>
+        <source>Файл «%1» уже существует.
+Заменить его?</source>
+        <translation>The file “%1” already exists.
+Replace it?</translation>
+    </message>
+    <message>
+        <source>A, B и C в полях даны калибровкой по показаниям. Заменить их формулой индикатора? Калибровка будет потеряна.</source>
+        <translation>A, B and C in the fields come from a calibration by readings. Replace them with the display&apos;s formula? The calibration will be lost.</translation>
     </message>
 </context>
 <context>

@@ -2,7 +2,8 @@
 // the "Скачать" tab, the divider dialog for 300 V, 1000 V and 6 V and its parts list, the save
 // dialog over a folder of sample files, a message box, the "INT"/"HEX" pair four times enlarged,
 // a calibration applied with B then typed as 0, the panels greyed as stale, the question before a
-// block with B = 0 is written, the "Скачать" tab after its EEPROM file was written, and
+// block with B = 0 is written, the question before a calibration 9,9 times off, the "Скачать"
+// tab after its EEPROM file was written, and
 // "Как будет показывать" for the worked example: a large step, the small step with K 0,100 and
 // with K 0,500, and firmware 4; then the worked example, its divider dialog and model in a dark
 // palette (dark*.png), and in English with its About box (en-*.png). With "200" after the folder:
@@ -12,6 +13,7 @@
 #include "AppDialogs.h"
 #include "AppSetup.h"
 #include "BlockReader.h"
+#include "CalibrationCheck.h"
 #include "DarkPalette.h"
 #include "DisplayModelWindow.h"
 #include "DividerDialog.h"
@@ -226,6 +228,16 @@ int main(int argc, char* argv[])
                              &form)
                  .get(),
              in("question.png")) &&
+         ok;
+    // 297 typed for 29,7 on the 30 V preset: the question before the calibration is applied.
+    const TFormula preset30{10, 34, 0};
+    ok = SaveDialogShot(BuildMessageBox(bkQuestion,
+                                        QString::fromStdString(CalibrationSlip(
+                                            preset30, Calibrate(preset30, {297, 30}).Value())) +
+                                            QStringLiteral("\nВсё равно применить?"),
+                                        &form)
+                            .get(),
+                        in("calibration-question.png")) &&
          ok;
 
     // The worked example again in "Как будет показывать": a large step from X 200 to X 800 with a

@@ -10,6 +10,7 @@ add_executable(calc_tests
   ${tests_dir}/calc/ParamBlockTest.cpp
   ${tests_dir}/calc/DividerPresetTest.cpp
   ${tests_dir}/calc/CalibrateTest.cpp
+  ${tests_dir}/calc/CalibrationCheckTest.cpp
   ${tests_dir}/calc/FormulaScaleTest.cpp
   ${tests_dir}/calc/ResistorSeriesTest.cpp
   ${tests_dir}/calc/DividerDesignTest.cpp

@@ -2,6 +2,7 @@
 
 #include "AppDialogs.h"
 #include "Calibrate.h"
+#include "CalibrationCheck.h"
 #include "Controls.h"
 #include "StdText.h"
 
@@ -74,6 +75,13 @@ void TCalibrationGroup::CalibrateButtonClick()
         return;
     }
     const TCalibration& c = result.Value();
+    // A correction R3 could not have needed is asked about first; "Нет" leaves everything as it was.
+    if (const std::string slip = CalibrationSlip(m_readUnder, c);
+        !slip.empty() &&
+        !AppDialogs().AskYesNo(window(), FromStd(slip) + QLatin1Char('\n') + tr("Всё равно применить?"))) {
+        CalibrationResultLabel->clear();
+        return;
+    }
     m_applying = true;
     emit Calibrated(c.Formula);
     m_applying = false;

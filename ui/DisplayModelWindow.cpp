@@ -69,22 +69,32 @@ QString Trimmed(const std::string& text)
 
 } // namespace
 
-QPoint PlaceBeside(const QRect& mainFrame, const QSize& frame, const QRect& available)
+TBesidePlace PlaceBeside(const QRect& mainFrame, const QSize& frame, int leastWidth, const QRect& available)
 {
     const int y = std::clamp(mainFrame.top(), available.top(),
                              std::max(available.top(), available.bottom() + 1 - frame.height()));
-    const int right = mainFrame.right() + 1;
-    const int left = mainFrame.left() - frame.width();
-    int x = 0;
-    if (right + frame.width() <= available.right() + 1)
-        x = right;
-    else if (left >= available.left())
-        x = left;
-    else if (available.right() - mainFrame.right() >= mainFrame.left() - available.left())
-        x = available.right() + 1 - frame.width();
-    else
-        x = available.left();
-    return {std::max(x, available.left()), y};
+    const int rightRoom = available.right() - mainFrame.right();
+    const int leftRoom = mainFrame.left() - available.left();
+    const bool rightWider = rightRoom >= leftRoom;
+    const auto at = [&](int x, int width) { return QRect(x, y, width, frame.height()); };
+    if (frame.width() <= rightRoom)
+        return {at(mainFrame.right() + 1, frame.width()), std::nullopt};
+    if (frame.width() <= leftRoom)
+        return {at(mainFrame.left() - frame.width(), frame.width()), std::nullopt};
+    if (std::max(rightRoom, leftRoom) >= leastWidth) {
+        const int width = std::max(rightRoom, leftRoom);
+        return {at(rightWider ? mainFrame.right() + 1 : available.left(), width), std::nullopt};
+    }
+    if (mainFrame.width() + leastWidth <= available.width()) {
+        // The main window goes towards the side that has less room, no further than it must.
+        const int width = std::min(frame.width(), available.width() - mainFrame.width());
+        const int mainLeft =
+            rightWider ? available.right() + 1 - width - mainFrame.width() : available.left() + width;
+        return {at(rightWider ? mainLeft + mainFrame.width() : available.left(), width),
+                QPoint(mainLeft, mainFrame.top())};
+    }
+    const int width = std::min(frame.width(), available.width());
+    return {at(rightWider ? available.right() + 1 - width : available.left(), width), std::nullopt};
 }
 
 TDisplayModelWindow::TDisplayModelWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -283,10 +293,16 @@ void TDisplayModelWindow::Place()
     size = size.expandedTo(minimumSize()).boundedTo(available.size() - margins);
     resize(size);
     const QRect remembered(place.Position.value_or(QPoint()), size + margins);
-    if (place.Position && available.contains(remembered))
+    if (place.Position && available.contains(remembered)) {
         move(remembered.topLeft());
-    else if (main)
-        move(PlaceBeside(main->frameGeometry(), size + margins, available));
+    } else if (main) {
+        const TBesidePlace beside =
+            PlaceBeside(main->frameGeometry(), size + margins, minimumWidth() + margins.width(), available);
+        resize(beside.Frame.size() - margins);
+        move(beside.Frame.topLeft());
+        if (beside.MainFrame)
+            parentWidget()->window()->move(*beside.MainFrame);
+    }
 }
 
 // The texts wrap, and a narrower window takes more lines: the least height is the one that

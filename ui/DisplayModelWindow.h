@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+#include <optional>
+
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -65,6 +67,15 @@ private:
     QLabel* m_spread = nullptr;
 };
 
-// Where a window of `frame` size goes beside the main window's frame: to its right, else to its
-// left, else against the side of the screen with more room; always within `available`.
-QPoint PlaceBeside(const QRect& mainFrame, const QSize& frame, const QRect& available);
+// Where a window of `frame` size, which may be made as narrow as `leastWidth`, goes beside the main
+// window's frame so that it covers none of the main window's buttons: to its right, else to its
+// left, else narrower on the side with more room; where neither side has room for its least width,
+// the main window moves over just enough for the two to stand side by side. Only a screen narrower
+// than the two together leaves it over the main window, against the side with more room. Always
+// within `available`.
+struct TBesidePlace
+{
+    QRect Frame;                     // the window's frame
+    std::optional<QPoint> MainFrame; // where the main window's frame moves to, when it must
+};
+TBesidePlace PlaceBeside(const QRect& mainFrame, const QSize& frame, int leastWidth, const QRect& available);

@@ -16,6 +16,7 @@
 #include "StdText.h"
 
 #include <QButtonGroup>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -203,7 +204,15 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     m_formula->setTextFormat(Qt::PlainText);
     m_formula->setWordWrap(true);
     m_formula->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    displayColumn->addWidget(m_formula, 1);
+    // Above full scale the ADC stays at 1023 and the display at its top count, as if the input
+    // stood there: blinking on that count tells the two apart.
+    m_overRangeBlink = new QCheckBox;
+    m_overRangeBlink->setObjectName(QStringLiteral("OverRangeBlinkBox"));
+    auto* formulaColumn = new QVBoxLayout;
+    formulaColumn->setSpacing(2);
+    formulaColumn->addWidget(m_formula);
+    formulaColumn->addWidget(m_overRangeBlink);
+    displayColumn->addLayout(formulaColumn, 1);
     m_takeFormula = new QPushButton(tr("Взять формулу"));
     m_takeFormula->setObjectName(QStringLiteral("TakeFormulaButton"));
     m_takeFormula->setAutoDefault(false);
@@ -284,7 +293,9 @@ TDividerDialog::TDividerDialog(QWidget* parent) : QDialog(parent)
     connect(m_sheet, &QPushButton::clicked, this, &TDividerDialog::SheetButtonClick);
     connect(m_takeFormula, &QPushButton::clicked, this, [this] {
         if (m_display)
-            emit FormulaTaken(m_display->Formula);
+            emit FormulaTaken(m_display->Formula, m_overRangeBlink->isChecked()
+                                                      ? std::optional<int>(m_display->FullScale - 1)
+                                                      : std::nullopt);
     });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     LetEnterPressButtons(this);
@@ -368,6 +379,7 @@ void TDividerDialog::ShowDesign()
 {
     m_parts->clear();
     m_takeFormula->setEnabled(m_display.has_value());
+    m_overRangeBlink->setEnabled(m_display.has_value());
     m_copyParts->setEnabled(!m_partsShown.empty());
     m_sheet->setEnabled(m_design.has_value() && m_readFields != nullptr);
     if (!m_display) {
@@ -385,6 +397,13 @@ void TDividerDialog::ShowDesign()
                                       .replace(QLatin1Char('.'), QLatin1Char(DecimalMark())));
     m_formula->setToolTip(FromStd(DisplayFormulaLine(display)));
     m_formula->setText(text);
+    const QString top = QString::number(display.FullScaleVolts(), 'f', display.Decimals)
+                            .replace(QLatin1Char('.'), QLatin1Char(DecimalMark()));
+    m_overRangeBlink->setText(tr("и мигание на %1: выше шкалы").arg(top));
+    m_overRangeBlink->setToolTip(tr("Выше полной шкалы индикатор показывает те же %1. С верхней границей "
+                                    "мигания %2 он на них мигает: знак, что вход выше шкалы")
+                                     .arg(top)
+                                     .arg(display.FullScale - 1));
 
     QStringList header;
     for (const std::string& title : PartsListHeader())

@@ -13,6 +13,7 @@
 #include <functional>
 
 class QButtonGroup;
+class QCheckBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
@@ -57,8 +58,9 @@ public:
     void setVisible(bool visible) override;
 
 signals:
-    // "Взять формулу": the main window puts A, B, C into its fields and calculates.
-    void FormulaTaken(const TFormula& formula);
+    // "Взять формулу": the main window puts A, B, C into its fields and calculates; with the
+    // over-range box ticked, blinkHigh switches the blink range on below the display's top count.
+    void FormulaTaken(const TFormula& formula, std::optional<int> blinkHigh);
 
 private:
     void Recompute();
@@ -79,6 +81,7 @@ private:
     QTreeWidget* m_parts = nullptr;
     QLabel* m_formula = nullptr;
     QPushButton* m_takeFormula = nullptr;
+    QCheckBox* m_overRangeBlink = nullptr;
     QPushButton* m_copyParts = nullptr;
     QPushButton* m_sheet = nullptr;
     std::function<TCalcInput()> m_readFields;

@@ -104,11 +104,11 @@ std::optional<TParamBlock> TFirmwareFileGroup::CalculatedBlock()
     return block;
 }
 
-// A block the firmware would divide by zero with, or overflow its digits, goes to the chip only
-// when the user says so; "Нет" is the answer a hasty Enter gives.
+// A block the firmware would divide by zero with, overflow its digits or blink at every value
+// with, goes to the chip only when the user says so; "Нет" is the answer a hasty Enter gives.
 bool TFirmwareFileGroup::WriteAnyway(const TParamBlock& block)
 {
-    const std::vector<std::string> faults = FirmwareFaults(FormulaOfBlock(block));
+    const std::vector<std::string> faults = BlockFaults(block);
     if (faults.empty())
         return true;
     QStringList lines;

@@ -13,12 +13,16 @@ TScaleLabel::TScaleLabel(QWidget* parent) : QLabel(parent)
     setWordWrap(true);
 }
 
-void TScaleLabel::ShowFormula(const TFormula& formula, bool offerDisplayFormula)
+void TScaleLabel::ShowFormula(const TFormula& formula, bool offerDisplayFormula,
+                              const QStringList& presetNotes)
 {
     const TFormulaScale scale = DescribeScale(formula);
-    setText(FromStd(ScaleText(scale)));
+    QString text = FromStd(ScaleText(scale));
+    for (const QString& note : presetNotes)
+        text += (text.isEmpty() ? QString() : QStringLiteral("\n")) + note;
+    setText(text);
     resize(width(), heightForWidth(width()));
-    ShowAsWarning(this, !scale.Warnings.empty());
+    ShowAsWarning(this, !scale.Warnings.empty() || !presetNotes.isEmpty());
     if (offerDisplayFormula && !m_offer && parentWidget()) {
         m_offer = new QLabel(parentWidget());
         m_offer->setObjectName(QStringLiteral("DisplayFormulaLink"));

@@ -25,6 +25,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -122,6 +123,7 @@ void TForm1::ConnectGroups()
     for (int i = 1; i <= 3; ++i)
         connect(SpinEdits[i], &TSpinEdit::textChanged, this, &TForm1::SpinEdit1Change);
     connect(CalibrationGroup, &TCalibrationGroup::Calibrated, this, [this](const TFormula& formula) {
+        m_calibratedFormula = formula;
         SpinEdits[1]->setValue(formula.Multiplier);
         SpinEdits[2]->setValue(formula.Divisor);
         SpinEdits[3]->setValue(formula.Offset);
@@ -231,6 +233,9 @@ void TForm1::Button2Click()
         // Throws for 0 V, leaving A at the 10 it was just given.
         const TDividerPreset preset = DividerPreset(maxVoltage);
         const TFormula formula = HeldFormula(preset);
+        const TPresetNotes notes = PresetNotes(maxVoltage, prWindow);
+        m_preset = TPresetShown{formula, FromStd(notes.Meaningless), FromStd(notes.TouchDanger),
+                                FromStd(notes.SplitR1)};
         SpinEdits[2]->setValue(formula.Divisor);
         SpinEdits[3]->setValue(formula.Offset);
         m_loadedFormula.reset(); // the formula is the field's now
@@ -304,6 +309,12 @@ void TForm1::Button3Click()
     const QString fileName = AppDialogs().AskSaveFileName(this);
     if (fileName.isEmpty())
         return;
+    // The plain dialog replaces silently, and a firmware typed over by mistake would be lost; a
+    // device or FIFO is written in place, not replaced.
+    const QFileInfo existing(fileName);
+    if (existing.isFile() &&
+        !AppDialogs().AskYesNo(this, tr("Файл «%1» уже существует.\nЗаменить его?").arg(existing.fileName())))
+        return;
     const QString error = SaveResultText(fileName, Memo1->text());
     if (!error.isEmpty())
         ReportError(error);
@@ -336,8 +347,18 @@ TDividerDialog* TForm1::DividerDialog()
     return m_dividerDialog;
 }
 
-void TForm1::TakeFormula(const TFormula& formula)
+void TForm1::TakeFormula(const TFormula& formula, std::optional<int> blinkHigh)
 {
+    const TFormula current = ReadFormula();
+    if (m_calibratedFormula == current && formula != current &&
+        !AppDialogs().AskYesNo(window(), tr("A, B и C в полях даны калибровкой по показаниям. Заменить их "
+                                            "формулой индикатора? Калибровка будет потеряна.")))
+        return;
+    if (blinkHigh) {
+        CheckBox1->setChecked(true);
+        CheckBox1Click();
+        SpinEdits[6]->setValue(*blinkHigh);
+    }
     SpinEdits[1]->setValue(formula.Multiplier);
     SpinEdits[2]->setValue(formula.Divisor);
     SpinEdits[3]->setValue(formula.Offset);
@@ -358,7 +379,20 @@ void TForm1::ShowScale()
         } catch (const TConvertError&) {
         }
     }
-    ScaleLabel->ShowFormula(formula, offer);
+    const bool preset = m_preset && m_preset->Formula == formula;
+    ScaleLabel->ShowFormula(formula, offer,
+                            preset && !m_preset->Meaningless.isEmpty() ? QStringList{m_preset->Meaningless}
+                                                                       : QStringList());
+    ShowPresetNote(TouchDangerLabel, preset ? m_preset->TouchDanger : QString());
+    ShowPresetNote(SplitR1Label, preset ? m_preset->SplitR1 : QString());
+}
+
+// Downwards from its place as far as its text needs.
+void TForm1::ShowPresetNote(QLabel* label, const QString& note)
+{
+    label->setText(note);
+    label->resize(label->width(), label->heightForWidth(label->width()));
+    label->setVisible(!note.isEmpty());
 }
 
 void TForm1::TakeFieldsDisplayFormula()

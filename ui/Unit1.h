@@ -23,6 +23,7 @@
 #include "Fields.h"
 #include "Formula.h"
 
+#include <QStringList>
 #include <QWidget>
 
 #include <array>
@@ -76,8 +77,10 @@ public:
     void Button5Click();
     void SpinEdit1Change(); // also for SpinEdit2 and SpinEdit3
     void DesignDividerButtonClick();
-    // A, B and C into their fields, as "Взять формулу" gives them, then calculated.
-    void TakeFormula(const TFormula& formula);
+    // A, B and C into their fields, as "Взять формулу" gives them, then calculated; with a blink
+    // high bound, the blink range switched on up to it. A formula a calibration gave is replaced
+    // only when the user says so.
+    void TakeFormula(const TFormula& formula, std::optional<int> blinkHigh = std::nullopt);
     // The display's formula for the voltage field, offered by the line under the formula.
     void TakeFieldsDisplayFormula();
     // Loads a .hex or saved text file into the fields and calculates, as its button does.
@@ -121,6 +124,7 @@ private:
     std::optional<TFormula> PresetFormula() const;
     void ShowResistorCaption(const QString& caption);
     void ShowScale();
+    void ShowPresetNote(QLabel* label, const QString& note);
     void ShowCalculated();
     // Greys the panels and shows StaleLabel while a field differs from their calculation.
     void MarkStale();
@@ -135,6 +139,8 @@ private:
     QLabel* Label6 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* StaleLabel = nullptr;
+    QLabel* TouchDangerLabel = nullptr;
+    QLabel* SplitR1Label = nullptr;
     TLinkLabel* Label40 = nullptr;
     std::array<TSpinEdit*, 8> SpinEdits{}; // SpinEdit1..SpinEdit7 at [1]..[7]
     TMaskEdit* MaskEdit1 = nullptr;
@@ -172,6 +178,18 @@ private:
     // The formula of the block loaded last, until "=" gives one: while the fields hold it and the
     // field's voltage would not give it, the divider is designed for its full scale.
     std::optional<TFormula> m_loadedFormula;
+    // The formula "=" gave and its notes, shown while the fields hold it: why its values mean
+    // nothing under the formula, the danger and an R1 to split on the schematic's free corners.
+    struct TPresetShown
+    {
+        TFormula Formula;
+        QString Meaningless;
+        QString TouchDanger;
+        QString SplitR1;
+    };
+    std::optional<TPresetShown> m_preset;
+    // The formula the last calibration put into the fields.
+    std::optional<TFormula> m_calibratedFormula;
     TAboutBox* m_aboutBox = nullptr;
     TDividerDialog* m_dividerDialog = nullptr;
 };

@@ -25,8 +25,10 @@ void TForm1::ShowLoadedBlock(const TBlockFields& fields)
     // Unless "=" gives this formula for the field's voltage, the caption's values were for
     // another block.
     m_loadedFormula = ReadFormula();
-    if (PresetFormula() != m_loadedFormula)
+    if (PresetFormula() != m_loadedFormula) {
         ShowResistorCaption(QString::fromUtf8(InitialResistorCaption));
+        m_preset.reset(); // its notes went with its caption
+    }
     Button1Click();
     if (fields.RoundingErased)
         ShowMessageBox(tr("Ячейки 16–23 в файле стёрты (FF), как у прошивки 4 версии на PIC16F676. "

@@ -136,6 +136,18 @@ void TForm1::BuildVoltageTab(QWidget* tab)
 
     auto* note = PlaceLabel(tab, "Label18", tr("Даны приблизительные номиналы!"), 112, 264, 181, 13);
     ShowAsWarning(PlaceOnSchematic(note));
+    // The preset's notes above 60 V, in the schematic's free corners: top right, and right of the
+    // caption; shown by the window while the preset's formula stands.
+    for (auto [label, name, left, top, width] :
+         {std::tuple{&TouchDangerLabel, "TouchDangerLabel", 188, 41, 108},
+          std::tuple{&SplitR1Label, "SplitR1Label", 218, 198, 78}}) {
+        *label = Place<QLabel>(tab, name, left, top, width, 13);
+        (*label)->setTextFormat(Qt::PlainText);
+        (*label)->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        (*label)->setWordWrap(true);
+        ShowAsWarning(PlaceOnSchematic(*label));
+        (*label)->hide();
+    }
     // Beside the preset's caption, in the free corner under the formula's scale line.
     DesignDividerButton =
         PlaceButton(tab, "DesignDividerButton", tr("Подобрать резисторы…"), 304, 251, 145, 25);

@@ -37,6 +37,42 @@ TEST(DividerPreset, ZeroVoltsIsADivisionByZero)
     }
 }
 
+// What the caption leaves unsaid: where its values mean nothing, the danger above 60 V, and an R1
+// that one 0,25 W part cannot carry by the designer's rules (at 130 V its power passes half the
+// rating; from 205 V its voltage passes 80 % of 250 V as well).
+TEST(DividerPreset, NotesSayWhatTheCaptionDoesNot)
+{
+    const std::string none;
+    const std::string danger = "Выше 60 В опасно для жизни: изолируйте вход и всю схему от касания!";
+    const std::string split = "R1 разделите на части: «Подобрать резисторы…»";
+    const std::string noDivider =
+        "До 5 В делитель не нужен: подайте вход на АЦП через резистор 1 кОм (вместо R1), без R2 и R3";
+    const std::string negative =
+        "Отрицательное напряжение вход не примет: номиналы R1, R2, R3 ничего не значат";
+    struct Case
+    {
+        int volts;
+        std::string meaningless, danger, split;
+    };
+    const Case cases[] = {
+        {0, none, none, none},       {-50, negative, none, none}, {INT_MIN, negative, none, none},
+        {1, noDivider, none, none},  {3, noDivider, none, none},  {5, noDivider, none, none},
+        {6, none, none, none},       {60, none, none, none},      {61, none, danger, none},
+        {120, none, danger, none},   {130, none, danger, split},  {300, none, danger, split},
+        {1000, none, danger, split}, {2000, none, danger, split}, {INT_MAX, none, danger, split},
+    };
+    for (const Case& c : cases) {
+        const TPresetNotes notes = PresetNotes(c.volts, prWindow);
+        EXPECT_EQ(notes.Meaningless, c.meaningless) << c.volts;
+        EXPECT_EQ(notes.TouchDanger, c.danger) << c.volts;
+        EXPECT_EQ(notes.SplitR1, c.split) << c.volts;
+    }
+    // The tool points to its own command, with the voltage typed.
+    EXPECT_EQ(PresetNotes(300, prTool).SplitR1,
+              "Один R1 перегружен: разделите его на части, см. marvesto-cli divider --voltage 300");
+    EXPECT_EQ(PresetNotes(300, prTool).TouchDanger, danger);
+}
+
 // A voltage typed as text, as the command line and a web page take it; 0 V refused in words.
 TEST(DividerPreset, FromTypedVolts)
 {
@@ -57,6 +93,9 @@ TEST_F(DividerPresetInEnglish, CaptionInEnglish)
     EXPECT_EQ(DividerPreset(50).ResistorCaption, "R1=45k\r\nR2=3.3k\r\nR3=4.7k");
     EXPECT_EQ(DividerPreset(-7).ResistorCaption, "R1=-12k\r\nR2=3.3k\r\nR3=4.7k");
     EXPECT_EQ(DividerPreset(50).Divisor, 20);
+    EXPECT_EQ(PresetNotes(300, prWindow).SplitR1, "Split R1 into parts: \"Choose resistors…\"");
+    EXPECT_EQ(PresetNotes(-1, prTool).Meaningless,
+              "The input cannot take a negative voltage: the values of R1, R2, R3 mean nothing");
 }
 
 } // namespace

@@ -91,6 +91,49 @@ TEST_F(FormatDecimalInEitherLanguage, TheLanguagesMark)
     }
 }
 
+// The block's faults: its formula's, then the blink range's, read from the cells the firmware
+// reads. A low bound equal to the high one still leaves that one value steady.
+TEST(FormulaScale, BlockFaultsTakeInTheBlinkRange)
+{
+    const std::string divides = "B = 0: прошивка будет делить на ноль!";
+    const auto block = [](TFormula f, int low, int high) {
+        TParamBlock b{};
+        const auto put = [&](std::size_t at, int word) {
+            b.Cells[at] = std::uint8_t(word >> 8);
+            b.Cells[at + 1] = std::uint8_t(word);
+        };
+        put(0, f.Multiplier);
+        put(2, f.Divisor);
+        put(4, f.Offset);
+        put(8, low);
+        put(10, high);
+        return b;
+    };
+    struct Case
+    {
+        TFormula formula;
+        int low, high;
+        std::vector<std::string> faults;
+    };
+    const Case cases[] = {
+        {{10, 20, 0}, 0, 999, {}},
+        {{10, 20, 0}, 100, 100, {}},
+        {{10, 20, 0},
+         500,
+         100,
+         {"Нижняя граница мигания 500 выше верхней 100: индикатор будет мигать всегда!"}},
+        {{10, 20, 0}, 999, 0, {"Нижняя граница мигания 999 выше верхней 0: индикатор будет мигать всегда!"}},
+        {{10, 0, 0}, 0, 999, {divides}},
+        {{10, 0, 0},
+         101,
+         100,
+         {divides, "Нижняя граница мигания 101 выше верхней 100: индикатор будет мигать всегда!"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(BlockFaults(block(c.formula, c.low, c.high)), c.faults) << c.low << ":" << c.high;
+    EXPECT_EQ(BlinkRangeFault(0, 999), "");
+}
+
 using FormulaScaleInEnglish = InEnglish;
 
 TEST_F(FormulaScaleInEnglish, DescribesTheWholeInputRange)

@@ -105,26 +105,31 @@ TEST(PartsList, CsvReadsBackFieldForField)
     }
 }
 
-TEST(PartsList, TextColumnsLineUp)
+// A spreadsheet pastes each tab-separated field into a column of its own: every line has the
+// header's eight, an empty field shows the dialog's dash.
+TEST(PartsList, TextIsTabSeparated)
 {
-    const std::string text = PartsListText(PartsList(DesignDivider(1000, {esE96, rsOneWatt}).Value()));
-    const std::vector<std::string> lines = Lines(text, "\n");
-    ASSERT_EQ(lines.size(), 7u);
-    // Where the value column starts, in characters: the same on every line.
-    const auto column = [](const std::string& line, const std::string& start) {
-        const std::size_t at = line.find(start);
-        std::size_t chars = 0;
-        for (std::size_t i = 0; i < at; ++i)
-            chars += (static_cast<unsigned char>(line[i]) & 0xC0) != 0x80;
-        return chars;
-    };
-    const std::size_t header = column(lines[0], "Номинал");
-    EXPECT_EQ(column(lines[2], "R2"), 0u);
     const std::vector<TPart> parts = PartsList(DesignDivider(1000, {esE96, rsOneWatt}).Value());
-    EXPECT_EQ(column(lines[1], parts[0].Value), header);
-    EXPECT_EQ(column(lines[3], parts[2].Value), header);
-    // An empty cell shows a dash, so that a column is never read as shifted.
-    EXPECT_EQ(column(lines[4], "—"), header);
+    const std::vector<std::string> lines = Lines(PartsListText(parts), "\n");
+    ASSERT_EQ(lines.size(), parts.size() + 1);
+    const auto fields = [](const std::string& line) {
+        std::vector<std::string> split(1);
+        for (const char c : line)
+            if (c == '\t')
+                split.emplace_back();
+            else
+                split.back() += c;
+        return split;
+    };
+    EXPECT_EQ(fields(lines[0]), PartsListHeader());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        std::vector<std::string> expected = PartFields(parts[i]);
+        for (std::string& field : expected)
+            if (field.empty())
+                field = "—";
+        EXPECT_EQ(fields(lines[i + 1]), expected) << lines[i + 1];
+    }
+    EXPECT_EQ(fields(lines[4])[2], "—"); // VD1 has no value
 }
 
 TEST_F(InEnglish, ThePartsList)

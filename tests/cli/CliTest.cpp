@@ -54,6 +54,16 @@ const std::string Overflow = "Полная шкала больше 999: на и�
 const std::string NotWritten =
     "Блок не записан: прошивка не сможет с ним работать. Записать всё равно: --force\n";
 const std::string ALimit = "(-a/--multiplier: от 0 до 31)\n";
+const std::string NoDivider =
+    "До 5 В делитель не нужен: подайте вход на АЦП через резистор 1 кОм (вместо R1), без R2 и R3\n";
+const std::string Danger = "Выше 60 В опасно для жизни: изолируйте вход и всю схему от касания!\n";
+std::string Split(const std::string& volts)
+{
+    return "Один R1 перегружен: разделите его на части, см. marvesto-cli divider --voltage " + volts + "\n";
+}
+const std::string Blink500 = "Нижняя граница мигания 500 выше верхней 100: индикатор будет мигать всегда!\n";
+const std::string Slip = "Показания различаются в 9,9 раза: проверьте запятую\n"
+                         "Подстройка R3 объясняет расхождение не больше чем на 22 %.\n";
 
 struct TCase
 {
@@ -84,12 +94,34 @@ std::vector<TCase> Cases()
          {"text", "--voltage", "3"},
          0,
          "00 0A 01 55 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
-         "R1=-2к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n"},
+         "R1=-2к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n" + NoDivider},
         {"preset -50 V: B clamped to 0 as the field does",
          {"text", "--voltage", "-50"},
          0,
          "00 0A 00 00 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
-         "R1=-55к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n" + BZero},
+         "R1=-55к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n"
+         "Отрицательное напряжение вход не примет: номиналы R1, R2, R3 ничего не значат\n" +
+             BZero},
+        {"preset 5 V: no divider needed, its values mean nothing",
+         {"text", "--voltage", "5"},
+         0,
+         "00 0A 00 CC 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
+         "R1=0к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n" + NoDivider},
+        {"preset 300 V: the danger, and one R1 that must be split",
+         {"text", "--voltage", "300"},
+         0,
+         "00 0A 00 03 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
+         "R1=295к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n" + Danger + Split("300") + Overflow},
+        {"preset 100 V: the danger, one R1 still within the rules",
+         {"text", "--voltage", "100"},
+         0,
+         "00 0A 00 0A 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
+         "R1=95к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n" + Danger + Overflow},
+        {"preset 60 V: no danger yet",
+         {"text", "--voltage", "60"},
+         0,
+         "00 0A 00 11 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
+         "R1=55к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n"},
         {"point and comma alike, short forms padded",
          {"text", "--k", "0.25", "--jump-k", "1", "--step", "1,5"},
          0,
@@ -100,7 +132,7 @@ std::vector<TCase> Cases()
           "--jump-threshold", "999", "--step", "99,9", "--k", "0,001"},
          0,
          "0 0 255 255 128 0 127 255 3 231 0 0 0 0 0 0 \r\n0 1 2 238 3 231 3 231\r\n",
-         AZero},
+         AZero + "Нижняя граница мигания 999 выше верхней 0: индикатор будет мигать всегда!\n"},
         {"a repeated option: the last one counts",
          {"text", "-a", "1", "-a", "2"},
          0,
@@ -332,6 +364,33 @@ std::vector<TCase> Cases()
          "--multiplier 1 --divisor 2 --offset 10 --update 1000 --blink 0:999 --k 0,100 --jump-k 0,750 "
          "--jump-threshold 5 --step 00,5\n",
          "A=1, B=2, C=10; отклонение до 0,5 ед. мл. разряда\n"},
+        {"calibrate: a comma dropped (297 for 29,7) is refused",
+         {"calibrate", "--shown", "297", "--true", "30", "--voltage", "30"},
+         1,
+         "",
+         Slip + "Калибровка не применена. Применить всё равно: --force\n"},
+        {"calibrate: the same readings forced",
+         {"calibrate", "--shown", "297", "--true", "30", "--voltage", "30", "--force"},
+         0,
+         "--multiplier 29 --divisor 976 --offset 0 --update 200 --blink 0:999 --k 0,100 --jump-k 0,750 "
+         "--jump-threshold 5 --step 00,5\n",
+         "A=29, B=976, C=0; отклонение до 1 ед. мл. разряда\n"},
+        {"calibrate: the preset's danger on standard error, 10 % within R3's reach",
+         {"calibrate", "--shown", "1000", "--true", "990", "--voltage", "100"},
+         0,
+         "--multiplier 1 --divisor 1 --offset 0 --update 200 --blink 0:999 --k 0,100 --jump-k 0,750 "
+         "--jump-threshold 5 --step 00,5\n",
+         Danger + Overflow + "A=1, B=1, C=0; отклонение до 10,23 ед. мл. разряда\n"},
+        {"eeprom: a blink range upside down is refused",
+         {"eeprom", "--blink", "500:100", "-a", "10", "-b", "20"},
+         1,
+         "",
+         Blink500 + NotWritten},
+        {"patch: a blink range upside down is refused before the firmware is read",
+         {"patch", "fw.hex", "--blink", "500:100", "-a", "10", "-b", "20"},
+         1,
+         "",
+         Blink500 + NotWritten},
         {"calibrate: B of 0 in the current formula",
          {"calibrate", "--shown", "493", "--true", "500", "-a", "10"},
          1,
@@ -516,17 +575,17 @@ std::vector<TCase> Cases()
          {"patch", Fixtures + "/voltmeter688.hex", "--voltage", "2000", "-o", "/dev/null"},
          1,
          "",
-         BZero + NotWritten},
+         Danger + Split("2000") + BZero + NotWritten},
         {"patch: forced",
          {"patch", Fixtures + "/voltmeter688.hex", "--voltage", "2000", "--force", "-o", "/dev/null"},
          0,
          "",
-         BZero},
+         Danger + Split("2000") + BZero},
         {"text: B = 0 only warned of, as the window's copy",
          {"text", "--voltage", "2000"},
          0,
          "00 0A 00 00 00 00 00 C8 00 00 03 E7 00 00 00 00 \r\n00 64 02 EE 00 05 00 05\r\n",
-         "R1=1995к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n" + BZero},
+         "R1=1995к\nR2=3,3к\nR3=4,7к\nДаны приблизительные номиналы!\n" + Danger + Split("2000") + BZero},
         {"divider: a voltage out of any int's range",
          {"divider", "--voltage", "99999999999"},
          2,

@@ -80,7 +80,8 @@ TEST(CliDivider, PartsListAsCsv)
 {
     const TProgramRun run = RunProgram(Cli, {"divider", "--csv", "--voltage", "300"});
     EXPECT_EQ(run.Code, 0);
-    EXPECT_EQ(run.Err, "");
+    // Not in the list: the danger line reaches the reader on standard error.
+    EXPECT_EQ(run.Err, "Выше 60 В опасно для жизни: изолируйте вход и всю схему от касания!\n");
     EXPECT_EQ(run.Out, PartsListCsv(PartsList(DesignDisplayDivider(300).Value().Divider)));
     EXPECT_TRUE(run.Out.starts_with(
         "Позиция,Что это,Номинал,\"Ряд, допуск\",Мощность,Напряжение,Кол-во,Примечание\r\n"

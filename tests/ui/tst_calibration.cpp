@@ -292,6 +292,7 @@ private slots:
              {std::pair{"ShownEdit", "0"}, std::pair{"TrueEdit", "-32768"},
               std::pair{"SecondShownEdit", "65535"}, std::pair{"SecondTrueEdit", "-32737"}})
             type(name, text);
+        dialogs.nextAnswer = true; // a correction far beyond R3's, applied all the same
         click("CalibrateButton");
         QCOMPARE(result(), QStringLiteral("A=31, B=65535, C=-32768; отклонение до 0,48 ед. мл. разряда"));
         typeFormula("65535", "1", "32767");

@@ -393,33 +393,57 @@ private slots:
         QCOMPARE(light.pixelColor(1, 1), QColor(Qt::white));
     }
 
+    // Beside the main window at the width it asks for, else narrower, else with the main window
+    // moved over; over it only where the screen cannot hold the two side by side.
     void placeBesideTheMainWindow_data()
     {
         QTest::addColumn<QRect>("main");
         QTest::addColumn<QSize>("frame");
         QTest::addColumn<QRect>("available");
-        QTest::addColumn<QPoint>("place");
+        QTest::addColumn<QRect>("place");
+        QTest::addColumn<bool>("mainMoves");
+        QTest::addColumn<QPoint>("mainPlace");
         const QRect wide(0, 0, 1920, 1040);
-        QTest::newRow("right") << QRect(100, 100, 560, 480) << QSize(600, 700) << wide << QPoint(660, 100);
+        const QSize frame(600, 700);
+        QTest::newRow("right") << QRect(100, 100, 560, 480) << frame << wide << QRect(660, 100, 600, 700)
+                               << false << QPoint();
         QTest::newRow("no room right: left")
-            << QRect(1300, 100, 560, 480) << QSize(600, 700) << wide << QPoint(700, 100);
-        QTest::newRow("no room either side: against the wider side")
-            << QRect(300, 50, 560, 480) << QSize(600, 700) << QRect(0, 0, 1024, 768) << QPoint(0, 50);
-        QTest::newRow("against the right side")
-            << QRect(100, 50, 560, 480) << QSize(600, 700) << QRect(0, 0, 1024, 768) << QPoint(424, 50);
+            << QRect(1300, 100, 560, 480) << frame << wide << QRect(700, 100, 600, 700) << false << QPoint();
+        QTest::newRow("narrower on the side with more room")
+            << QRect(300, 50, 560, 480) << frame << QRect(0, 0, 1400, 900) << QRect(860, 50, 540, 700)
+            << false << QPoint();
+        QTest::newRow("no room either side: the main window moves right")
+            << QRect(300, 50, 560, 480) << frame << QRect(0, 0, 1024, 768) << QRect(0, 50, 464, 700) << true
+            << QPoint(464, 50);
+        QTest::newRow("no room either side: the main window moves left")
+            << QRect(100, 50, 560, 480) << frame << QRect(0, 0, 1024, 768) << QRect(560, 50, 464, 700) << true
+            << QPoint(0, 50);
+        QTest::newRow("a screen too narrow for both: against the side with more room")
+            << QRect(100, 60, 560, 480) << QSize(600, 500) << QRect(0, 0, 800, 600)
+            << QRect(200, 60, 600, 500) << false << QPoint();
         QTest::newRow("taller than the room below: raised")
-            << QRect(100, 400, 560, 480) << QSize(600, 700) << wide << QPoint(660, 340);
-        QTest::newRow("a second screen")
-            << QRect(2000, 20, 560, 480) << QSize(600, 700) << QRect(1920, 0, 1280, 1000) << QPoint(2560, 20);
+            << QRect(100, 400, 560, 480) << frame << wide << QRect(660, 340, 600, 700) << false << QPoint();
+        QTest::newRow("a second screen") << QRect(2000, 20, 560, 480) << frame << QRect(1920, 0, 1280, 1000)
+                                         << QRect(2560, 20, 600, 700) << false << QPoint();
     }
     void placeBesideTheMainWindow()
     {
         QFETCH(QRect, main);
         QFETCH(QSize, frame);
         QFETCH(QRect, available);
-        const QPoint place = PlaceBeside(main, frame, available);
-        QTEST(place, "place");
-        QVERIFY(available.contains(QRect(place, frame)));
+        QFETCH(bool, mainMoves);
+        const TBesidePlace beside = PlaceBeside(main, frame, 454, available);
+        QTEST(beside.Frame, "place");
+        QCOMPARE(beside.MainFrame.has_value(), mainMoves);
+        QVERIFY(available.contains(beside.Frame));
+        if (mainMoves) {
+            QTEST(*beside.MainFrame, "mainPlace");
+            const QRect moved(*beside.MainFrame, main.size());
+            QVERIFY(available.contains(moved));
+            QVERIFY(!moved.intersects(beside.Frame));
+        } else if (available.width() >= main.width() + 454) {
+            QVERIFY(!main.intersects(beside.Frame));
+        }
     }
 
     // Opened before "=", with B = 0 and the refusal showing, it is already tall enough for the
@@ -466,8 +490,10 @@ private slots:
             .setValue(QStringLiteral("DisplayModelWindow/place"), available.bottomRight() + QPoint(100, 100));
         QVERIFY(restart());
         QCOMPARE(window->size(), size);
-        QCOMPARE(window->pos(),
-                 PlaceBeside(form->frameGeometry(), window->frameGeometry().size(), available));
+        const QSize margins = window->frameGeometry().size() - window->size();
+        QCOMPARE(window->pos(), PlaceBeside(form->frameGeometry(), window->frameGeometry().size(),
+                                            window->minimumWidth() + margins.width(), available)
+                                    .Frame.topLeft());
     }
 };
 

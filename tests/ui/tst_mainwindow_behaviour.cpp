@@ -239,9 +239,18 @@ private slots:
         dialogs.nextSaveFileName = path;
         click("Button3");
         QCOMPARE(ReadAll(path), QByteArray()); // nothing calculated yet
+        QVERIFY(dialogs.questions.isEmpty());  // nothing to replace
 
+        // The dialog replaces silently; the window asks, and "Нет", the default, keeps the file.
         click("Button2");
         click("Button3");
+        QCOMPARE(dialogs.questions,
+                 QStringList{QStringLiteral("Файл «block» уже существует.\nЗаменить его?")});
+        QCOMPARE(ReadAll(path), QByteArray());
+        QCOMPARE(dialogs.saveRequestsMade.last().filter, QString()); // the plain dialog still
+        dialogs.nextAnswer = true;
+        click("Button3");
+        QCOMPARE(dialogs.questions.size(), 2);
         QCOMPARE(ReadAll(path), (WorkedHex + QStringLiteral("\r\n")).toLatin1());
         QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"block"}); // no extension, no leftovers
         QVERIFY(dialogs.errors.isEmpty());
@@ -258,6 +267,7 @@ private slots:
             if (!locked.Holds())
                 QSKIP("this machine offers no way to make a folder unwritable");
             dialogs.nextSaveFileName = path;
+            dialogs.nextAnswer = true; // replace it
             click("Button3");
         }
         QCOMPARE(ReadAll(path), QByteArray("old bytes"));
@@ -313,6 +323,7 @@ private slots:
         }
         click("Button2");
         dialogs.nextSaveFileName = path;
+        dialogs.nextAnswer = true; // where it asks whether to replace
         click("Button3");
         // The error report ends the message with a full stop.
         QCOMPARE(dialogs.errors, QStringList{QStringLiteral("Cannot create file \"%1\". %2.")

@@ -170,7 +170,10 @@ for (const lang of ['ru', 'en']) {
     compareRows('patch', cases, ({ path, input, block }) => {
       const result = core.patchFirmware(readFileSync(path), block, path);
       const run = runCli([...langArgs, 'patch', path, '--force', ...cliValues(input)]);
-      if (!result.ok) return sameRefusal(result, run, scaleWarnings(input));
+      // Forced, the tool warns of the scale and then of a blink range upside down.
+      const scale = scaleWarnings(input);
+      const blink = core.firmwareFaults(block).filter((fault) => !scale.split('\n').includes(fault));
+      if (!result.ok) return sameRefusal(result, run, scale + blink.map((fault) => `${fault}\n`).join(''));
       return differs('hex', result.text, run.stdout.toString('latin1'));
     });
   });
@@ -204,9 +207,17 @@ for (const lang of ['ru', 'en']) {
     compareRows('calibrate', cases, ({ formula, shown, wanted, shown2, wanted2 }) => {
       const result = core.calibrate(formula, shown, wanted, shown2, wanted2);
       const input = { ...core.defaults(), ...formula };
-      const run = runCli([...langArgs, 'calibrate', ...cliValues(input), `--shown=${shown}`, `--true=${wanted}`,
-        ...(shown2 ? [`--shown2=${shown2}`, `--true2=${wanted2}`] : [])]);
+      const args = [...langArgs, 'calibrate', ...cliValues(input), `--shown=${shown}`, `--true=${wanted}`,
+        ...(shown2 ? [`--shown2=${shown2}`, `--true2=${wanted2}`] : [])];
+      const run = runCli([...args, '--force']);
       if (!result.ok) return sameRefusal(result, run);
+      // A slip the tool refuses unless forced, where the module says it to be asked.
+      const checked = runCli(args);
+      const slipAlike = result.slip === ''
+        ? checked.status === 0 || `no slip, cli status ${checked.status}`
+        : (checked.status === 1 && checked.stderr.startsWith(result.slip + '\n')) ||
+          differs('slip', result.slip, checked.stderr);
+      if (slipAlike !== true) return slipAlike;
       return differs('values', valuesLine({ ...input, ...result.formula }), run.stdout.toString('utf8')) ??
         differs('summary', scaleWarnings(formula) + result.summary + '\n', run.stderr);
     });

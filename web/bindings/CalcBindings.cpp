@@ -4,6 +4,7 @@
 
 #include "BlockReader.h"
 #include "Calibrate.h"
+#include "CalibrationCheck.h"
 #include "CheckInput.h"
 #include "DisplayFormula.h"
 #include "DisplayModel.h"
@@ -129,7 +130,7 @@ val BadBlock()
 val FirmwareFaultsOf(val blockArray)
 {
     const auto block = BlockFromJs(blockArray);
-    return block ? StringArray(FirmwareFaults(FormulaOfBlock(*block))) : val::array();
+    return block ? StringArray(BlockFaults(*block)) : val::array();
 }
 
 val EepromHex(val blockArray)
@@ -192,6 +193,8 @@ val CalibrateFields(val formula, std::string shown, std::string wanted, std::str
         val result = Accepted();
         result.set("formula", FormulaToJs(r.Value().Formula));
         result.set("summary", CalibrationSummary(r.Value()));
+        // A correction beyond R3's, to be asked about before it is applied; empty for the rest.
+        result.set("slip", CalibrationSlip(FormulaFromJs(formula), r.Value()));
         return result;
     });
 }
