@@ -47,8 +47,8 @@ void WholeCalculation(benchmark::State& state)
     const TCalcInput in = WorkedExample(state.range(0) ? nbHex : nbInt);
     const long before = allocations;
     for (auto _ : state) {
-        const TCheckResult checked = CheckInput(in);
-        const TCellTexts texts = RenderBlock(BuildParamBlock(in, checked.Values()), in.Base);
+        const TRefusalOr<TCheckedValues> checked = CheckInput(in);
+        const TCellTexts texts = RenderBlock(BuildParamBlock(in, checked.Value()), in.Base);
         std::string result = BuildResultText(texts);
         benchmark::DoNotOptimize(result);
     }
@@ -64,7 +64,7 @@ void RefusedCalculation(benchmark::State& state)
     in.SmoothText = "1,001";
     const long before = allocations;
     for (auto _ : state) {
-        TCheckResult checked = CheckInput(in);
+        TRefusalOr<TCheckedValues> checked = CheckInput(in);
         benchmark::DoNotOptimize(checked);
     }
     CountAllocations(state, before);
@@ -89,7 +89,7 @@ TDividerCase SlowestDivider()
                 auto least = std::chrono::nanoseconds::max();
                 for (int run = 0; run < 2; ++run) {
                     const auto start = std::chrono::steady_clock::now();
-                    TDividerResult result = DesignDivider(volts, {series, size});
+                    TRefusalOr<TDivider> result = DesignDivider(volts, {series, size});
                     benchmark::DoNotOptimize(result);
                     least = std::min(least, std::chrono::steady_clock::now() - start);
                 }
@@ -106,7 +106,7 @@ void SlowestDividerDesign(benchmark::State& state)
 {
     static const TDividerCase slowest = SlowestDivider();
     for (auto _ : state) {
-        TDividerResult result = DesignDivider(slowest.Volts, slowest.Options);
+        TRefusalOr<TDivider> result = DesignDivider(slowest.Volts, slowest.Options);
         benchmark::DoNotOptimize(result);
     }
     state.SetLabel(std::to_string(slowest.Volts) + " V, " + SeriesName(slowest.Options.Series) + ", " +

@@ -1,6 +1,11 @@
 #include "CalcEnglish.h"
 
+#include "Fields.h"
 #include "Language.h"
+
+#include <iterator>
+#include <string_view>
+#include <vector>
 
 namespace {
 
@@ -26,28 +31,10 @@ const TTranslation Texts[] = {
      "The proportional smoothing\n\rcoefficient for large jumps is too small.\n\r"
      "The coefficient must be within 0.001 - 1.000"},
 
-    // The fields: their names in a block's refusal, the options' help, what a typed value needs.
+    // The fields (their names and help are in their rows): a refusal of a block, a typed value.
+    {"Строка %1: %2", "Line %1: %2"},
     {"Поле «%1» не может принять значение %2 из ячеек %3 и %4 (допустимо %5–%6)",
      "The field “%1” cannot take the value %2 of cells %3 and %4 (allowed %5–%6)"},
-    {"Обновление", "Update period"},
-    {"Мигание, нижняя граница", "Blinking, lower bound"},
-    {"Мигание, верхняя граница", "Blinking, upper bound"},
-    {"Пропорциональное, коэффициент", "Proportional, coefficient"},
-    {"Для больших перепадов, коэффициент", "Proportional for large jumps, coefficient"},
-    {"Для больших перепадов, шаг", "Proportional for large jumps, step"},
-    {"Ступенчатое, шаг", "Stepped, step"},
-    {"A формулы Y = X*A/B + C, %1..%2 (%3)", "A of the formula Y = X*A/B + C, %1..%2 (%3)"},
-    {"B формулы, %1..%2 (%3)", "B of the formula, %1..%2 (%3)"},
-    {"C формулы, %1..%2 (%3)", "C of the formula, %1..%2 (%3)"},
-    {"период обновления в циклах, %1..%2 (%3)", "update period in cycles, %1..%2 (%3)"},
-    {"границы мигания, %1..%2 каждая (%4:%5 - мигание выключено)",
-     "blink range bounds, %1..%2 each (%4:%5 - blinking off)"},
-    {"пропорциональный коэффициент скругления (%3; %4 - выключено)",
-     "proportional smoothing coefficient (%3; %4 - off)"},
-    {"коэффициент для больших перепадов (%3; %4 с порогом %5 - выключено)",
-     "coefficient for large jumps (%3; %4 with threshold %5 - off)"},
-    {"порог больших перепадов, %1..%2 (%3)", "threshold of large jumps, %1..%2 (%3)"},
-    {"шаг ступенчатого скругления (%3; %4 - выключено)", "step of stepped smoothing (%3; %4 - off)"},
     {"нужно целое число от %1 до %2", "must be a whole number from %1 to %2"},
     {"нужно число вида %1 (от %2 до %3), с запятой или точкой",
      "must be a number of the form %1 (%2 to %3), with a point or a comma"},
@@ -227,14 +214,28 @@ const TTranslation Texts[] = {
     {"В адресе страницы нет значения с именем %1", "The page's address holds no value named %1"},
 };
 
+// With each field's name and help from its row.
+const std::vector<TTranslation>& AllTexts()
+{
+    static const std::vector<TTranslation> all = [] {
+        std::vector<TTranslation> texts(std::begin(Texts), std::end(Texts));
+        for (const TFieldFacts& field : FieldTable)
+            for (const TTranslation& text : {field.Caption, field.Help})
+                if (text.Russian && std::string_view(text.Russian) != text.English)
+                    texts.push_back(text);
+        return texts;
+    }();
+    return all;
+}
+
 } // namespace
 
 std::span<const TTranslation> CalcEnglishTexts()
 {
-    return Texts;
+    return AllTexts();
 }
 
 void AddCalcEnglish()
 {
-    AddEnglish(Texts);
+    AddEnglish(AllTexts());
 }

@@ -44,9 +44,6 @@ struct TCheckedValues
     std::uint16_t StepTenths = 0;
 };
 
-// Either the first refusal found or the validated words; never both.
-using TCheckResult = TRefusalOr<TCheckedValues>;
-
 constexpr std::size_t CellCount = 24;
 constexpr std::size_t FirstFillCell = 12;
 constexpr std::size_t FillCellCount = 4;

@@ -14,9 +14,9 @@ namespace {
 const char* const Impossible = "Калибровка невозможна: ";
 
 // cause is already in the current language.
-TCalibrationResult Refuse(const std::string& cause)
+TRefusalOr<TCalibration> Refuse(const std::string& cause)
 {
-    return TCalibrationResult::Refused(Tr(Impossible) + cause);
+    return TRefusalOr<TCalibration>::Refused(Tr(Impossible) + cause);
 }
 
 // The slope must be one that some A in 1..31 and B in 1..65535 can come near.
@@ -43,7 +43,7 @@ TCalibration Finish(double ratio, double idealOffset, int offset)
     return result;
 }
 
-TCalibrationResult CalibrateOne(const TFormula& f, const TReading& r)
+TRefusalOr<TCalibration> CalibrateOne(const TFormula& f, const TReading& r)
 {
     if (r.Shown == f.Offset)
         return Refuse(Tr("показание «Показывает» равно C,\nпо такой точке наклон не найти."));
@@ -52,10 +52,10 @@ TCalibrationResult CalibrateOne(const TFormula& f, const TReading& r)
                          (double(f.Divisor) * (double(r.Shown) - f.Offset));
     if (const auto problem = RatioProblem(ratio))
         return Refuse(*problem);
-    return TCalibrationResult::Accepted(Finish(ratio, f.Offset, f.Offset));
+    return TRefusalOr<TCalibration>::Accepted(Finish(ratio, f.Offset, f.Offset));
 }
 
-TCalibrationResult CalibrateTwo(const TFormula& f, const TReading& p, const TReading& q)
+TRefusalOr<TCalibration> CalibrateTwo(const TFormula& f, const TReading& p, const TReading& q)
 {
     if (p.Shown == q.Shown)
         return Refuse(Tr("у двух точек одинаковые показания «Показывает»."));
@@ -69,42 +69,37 @@ TCalibrationResult CalibrateTwo(const TFormula& f, const TReading& p, const TRea
     const double idealOffset = p.True - trueStep * (double(p.Shown) - f.Offset) / shownStep;
     const double offset = std::round(idealOffset); // halves away from zero
     if (!(offset >= SmallestOffset && offset <= LargestOffset))
-        return Refuse(Fill(Tr("новое C = %1 выходит за пределы %2..%3."),
-                           {FormatDecimal(offset, 0), std::to_string(SmallestOffset), std::to_string(LargestOffset)}));
-    return TCalibrationResult::Accepted(Finish(ratio, idealOffset, int(offset)));
-}
-
-// An optional sign and digits only: a whole number, however many digits it has.
-bool IsWholeNumber(std::string_view s)
-{
-    if (!s.empty() && (s.front() == '+' || s.front() == '-'))
-        s.remove_prefix(1);
-    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+        return Refuse(
+            Fill(Tr("новое C = %1 выходит за пределы %2..%3."),
+                 {FormatDecimal(offset, 0), std::to_string(SmallestOffset), std::to_string(LargestOffset)}));
+    return TRefusalOr<TCalibration>::Accepted(Finish(ratio, idealOffset, int(offset)));
 }
 
 // A field's reading, or the refusal that names the field (its name in the current language).
-std::variant<int, std::string> ReadField(std::string_view text, const std::string& field)
+TRefusalOr<int> ReadField(std::string_view text, const std::string& field)
 {
     const std::string_view s = TrimBlanks(text);
     if (s.empty())
-        return Fill(Tr("Не заполнено поле %1."), {field});
-    try {
-        return ParseInteger(s);
-    } catch (const TConvertError&) {
-        if (IsWholeNumber(s))
-            return Fill(Tr(s.front() == '-' ? "В поле %1 слишком большое по модулю число: «%2»."
-                                            : "В поле %1 слишком большое число: «%2»."),
-                        {field, text});
-        return Fill(Tr("В поле %1 не целое число: «%2».\nПоказания вводятся без точки, как на индикаторе: "
-                       "49,3 — это 493."),
-                    {field, text});
-    }
+        return TRefusalOr<int>::Refused(Fill(Tr("Не заполнено поле %1."), {field}));
+    const std::optional<TWholeNumber> number = ScanWholeNumber(s);
+    if (!number)
+        return TRefusalOr<int>::Refused(
+            Fill(Tr("В поле %1 не целое число: «%2».\nПоказания вводятся без точки, как на индикаторе: "
+                    "49,3 — это 493."),
+                 {field, text}));
+    if (number->TooLarge || number->Value < std::numeric_limits<int>::min() ||
+        number->Value > std::numeric_limits<int>::max())
+        return TRefusalOr<int>::Refused(
+            Fill(Tr(s.front() == '-' ? "В поле %1 слишком большое по модулю число: «%2»."
+                                     : "В поле %1 слишком большое число: «%2»."),
+                 {field, text}));
+    return TRefusalOr<int>::Accepted(int(number->Value));
 }
 
 } // namespace
 
-TCalibrationResult Calibrate(const TFormula& current, const TReading& first,
-                             const std::optional<TReading>& second)
+TRefusalOr<TCalibration> Calibrate(const TFormula& current, const TReading& first,
+                                   const std::optional<TReading>& second)
 {
     if (current.Multiplier == 0)
         return Refuse(Tr("в текущей формуле A = 0,\nпо показаниям не восстановить вход X."));
@@ -113,12 +108,13 @@ TCalibrationResult Calibrate(const TFormula& current, const TReading& first,
     return second ? CalibrateTwo(current, first, *second) : CalibrateOne(current, first);
 }
 
-TCalibrationResult CalibrateTexts(const TFormula& current, std::string_view shown, std::string_view wanted,
-                                  std::string_view shown2, std::string_view wanted2)
+TRefusalOr<TCalibration> CalibrateTexts(const TFormula& current, std::string_view shown,
+                                        std::string_view wanted, std::string_view shown2,
+                                        std::string_view wanted2)
 {
     const bool secondGiven = !TrimBlanks(shown2).empty() || !TrimBlanks(wanted2).empty();
     if (secondGiven && (TrimBlanks(shown2).empty() || TrimBlanks(wanted2).empty()))
-        return TCalibrationResult::Refused(
+        return TRefusalOr<TCalibration>::Refused(
             Tr("Вторая точка заполнена не полностью:\nзаполните оба её поля или оставьте оба пустыми."));
 
     const std::pair<std::string_view, const char*> fields[] = {
@@ -129,10 +125,10 @@ TCalibrationResult CalibrateTexts(const TFormula& current, std::string_view show
     };
     int values[4] = {};
     for (int i = 0; i < (secondGiven ? 4 : 2); ++i) {
-        auto read = ReadField(fields[i].first, Tr(fields[i].second));
-        if (auto* message = std::get_if<std::string>(&read))
-            return TCalibrationResult::Refused(std::move(*message));
-        values[i] = std::get<int>(read);
+        const TRefusalOr<int> read = ReadField(fields[i].first, Tr(fields[i].second));
+        if (!read.IsAccepted())
+            return TRefusalOr<TCalibration>::Refused(read.Refusal());
+        values[i] = read.Value();
     }
     const TReading first{values[0], values[1]};
     if (!secondGiven)

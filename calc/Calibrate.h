@@ -15,7 +15,6 @@
 #include <string>
 #include <string_view>
 #include <utility>
-#include <variant>
 
 // The meter shows Shown where the trusted meter reads True.
 struct TReading
@@ -32,16 +31,14 @@ struct TCalibration
     double MaxDifference = 0; // largest |firmware's Y - ideal line| over X = 0..1023
 };
 
-// Either a refusal in words or the new formula; never both.
-using TCalibrationResult = TRefusalOr<TCalibration>;
-
 // One point keeps C and scales the slope; two points give slope and C. Refusals name the cause.
-TCalibrationResult Calibrate(const TFormula& current, const TReading& first,
-                             const std::optional<TReading>& second = std::nullopt);
+TRefusalOr<TCalibration> Calibrate(const TFormula& current, const TReading& first,
+                                   const std::optional<TReading>& second = std::nullopt);
 
 // The same from the texts of the four fields; the second pair may be left blank.
-TCalibrationResult CalibrateTexts(const TFormula& current, std::string_view shown, std::string_view wanted,
-                                  std::string_view shown2, std::string_view wanted2);
+TRefusalOr<TCalibration> CalibrateTexts(const TFormula& current, std::string_view shown,
+                                        std::string_view wanted, std::string_view shown2,
+                                        std::string_view wanted2);
 
 // A in 1..31 and B in 1..65535 with A/B nearest to the ratio; on a tie the smaller A.
 std::pair<int, int> NearestFraction(double ratio);

@@ -52,25 +52,25 @@ std::uint16_t ToWord(double value)
 
 } // namespace
 
-TCheckResult CheckInput(const TCalcInput& input)
+TRefusalOr<TCheckedValues> CheckInput(const TCalcInput& input)
 {
     // Formed wide enough that no field value can overflow it: 31 passes, 32 does not.
     if (static_cast<std::int64_t>(input.Multiplier) * 1024 > 32767)
-        return TCheckResult::Refused(Tr(VoltageTooLarge));
+        return TRefusalOr<TCheckedValues>::Refused(Tr(VoltageTooLarge));
     if (input.UpdateCycles > 65535)
-        return TCheckResult::Refused(Tr(UpdateTooLarge));
+        return TRefusalOr<TCheckedValues>::Refused(Tr(UpdateTooLarge));
 
     TCheckedValues values;
     const double k = RoundScaled(input.SmoothText, 1000);
     if (const char* refusal = CheckCoefficient(k, SmoothTooLarge, SmoothTooSmall))
-        return TCheckResult::Refused(Tr(refusal));
+        return TRefusalOr<TCheckedValues>::Refused(Tr(refusal));
     values.SmoothK = static_cast<std::uint16_t>(k);
 
     const double j = RoundScaled(input.JumpSmoothText, 1000);
     if (const char* refusal = CheckCoefficient(j, JumpTooLarge, JumpTooSmall))
-        return TCheckResult::Refused(Tr(refusal));
+        return TRefusalOr<TCheckedValues>::Refused(Tr(refusal));
     values.JumpK = static_cast<std::uint16_t>(j);
 
     values.StepTenths = ToWord(RoundScaled(input.StepText, 10));
-    return TCheckResult::Accepted(values);
+    return TRefusalOr<TCheckedValues>::Accepted(values);
 }

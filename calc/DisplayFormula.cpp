@@ -1,9 +1,11 @@
 #include "DisplayFormula.h"
 
 #include "Language.h"
+#include "PartsList.h"
 #include "TextScan.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <utility>
 
 namespace {
@@ -26,6 +28,43 @@ std::string Fixed(double value, int decimals)
     std::string text = PointFixed(value, decimals);
     std::replace(text.begin(), text.end(), '.', DecimalMark());
     return text;
+}
+
+// A JSON number with at most `decimals` places and a decimal point, trailing zeros dropped.
+std::string JsonNumber(double value, int decimals)
+{
+    std::string text = PointFixed(value, decimals);
+    if (text.find('.') != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+    }
+    return text == "-0" ? "0" : text;
+}
+
+// One "key": value line of a JSON object, the last without its comma.
+std::string JsonField(const char* key, const std::string& value, bool last = false)
+{
+    return std::string("  \"") + key + "\": " + value + (last ? "\n" : ",\n");
+}
+
+std::string JsonString(const std::string& text)
+{
+    std::string quoted = "\"";
+    for (const char c : text) {
+        if (c == '"' || c == '\\') {
+            quoted += '\\';
+            quoted += c;
+        } else if (static_cast<unsigned char>(c) < 0x20) {
+            char escape[8];
+            std::snprintf(escape, sizeof escape, "\\u%04x", c);
+            quoted += escape;
+        } else {
+            quoted += c;
+        }
+    }
+    return quoted + "\"";
 }
 
 } // namespace
@@ -68,18 +107,18 @@ TDisplayFormula DisplayFormula(int voltage)
     return display;
 }
 
-TDisplayDividerResult DesignDisplayDivider(int voltage, const TDividerOptions& options)
+TRefusalOr<TDisplayDivider> DesignDisplayDivider(int voltage, const TDividerOptions& options)
 {
     // Refused as for the voltage typed; the display formula is defined for any of the rest.
     if (std::string refusal = DividerVoltageRefusal(voltage); !refusal.empty())
-        return TDisplayDividerResult::Refused(std::move(refusal));
+        return TRefusalOr<TDisplayDivider>::Refused(std::move(refusal));
     TDisplayDivider result;
     result.Display = DisplayFormula(voltage);
-    const TDividerResult designed = DesignDivider(result.Display.FullScaleVolts(), options);
+    const TRefusalOr<TDivider> designed = DesignDivider(result.Display.FullScaleVolts(), options);
     if (!designed.IsAccepted())
-        return TDisplayDividerResult::Refused(designed.Refusal());
+        return TRefusalOr<TDisplayDivider>::Refused(designed.Refusal());
     result.Divider = designed.Value();
-    return TDisplayDividerResult::Accepted(result);
+    return TRefusalOr<TDisplayDivider>::Accepted(result);
 }
 
 std::string DecimalPointText(int decimals)
@@ -110,4 +149,50 @@ std::string DisplayLimitText(const TDisplayFormula& display)
         return {};
     return Fill(Tr("Три цифры при A не больше %1 показывают не больше %2: выше индикатор не покажет"),
                 {std::to_string(LargestMultiplier), std::to_string(display.FullScale)});
+}
+
+std::string DisplayDividerJson(const TDisplayDivider& design)
+{
+    const TDivider& d = design.Divider;
+    const TDisplayFormula& display = design.Display;
+    const TDividerParts& p = d.Parts;
+    std::string warnings;
+    for (const std::string& w : DividerWarningTexts(d))
+        warnings += (warnings.empty() ? "" : ", ") + JsonString(w);
+    return "{\n" + JsonField("r1_ohms", JsonNumber(p.R1Ohms, 2)) +
+           JsonField("r1_count", std::to_string(p.R1Count)) + JsonField("r2_ohms", JsonNumber(p.R2Ohms, 2)) +
+           JsonField("r3_ohms", JsonNumber(p.R3Ohms, 2)) +
+           JsonField("full_scale_min_volts", JsonNumber(d.FullScaleMin, 2)) +
+           JsonField("full_scale_max_volts", JsonNumber(d.FullScaleMax, 2)) +
+           JsonField("trimmer_volts_per_tenth", JsonNumber(d.VoltsPerTenth, 2)) +
+           JsonField("multi_turn_trimmer", MultiTurnAdvised(d) ? "true" : "false") +
+           JsonField("current_ma", JsonNumber(d.CurrentMilliamps, 4)) +
+           JsonField("r1_watts_each", JsonNumber(d.R1WattsEach, 5)) +
+           JsonField("r1_volts_each", JsonNumber(d.R1VoltsEach, 2)) +
+           JsonField("r1_worst_watts_each", JsonNumber(d.R1WorstWattsEach, 5)) +
+           JsonField("r1_worst_volts_each", JsonNumber(d.R1WorstVoltsEach, 2)) +
+           JsonField("source_ohms", JsonNumber(d.SourceOhms, 0)) +
+           JsonField("r1_spacing_mm", JsonNumber(d.R1SpacingMm, 2)) +
+           JsonField("input_spacing_mm", JsonNumber(d.InputSpacingMm, 2)) +
+           JsonField("double_voltage_r1_ma", JsonNumber(d.MistakeMilliamps, 4)) +
+           JsonField("double_voltage_clamp_ma", JsonNumber(d.ClampMilliamps, 4)) +
+           JsonField("display_multiplier", std::to_string(display.Formula.Multiplier)) +
+           JsonField("display_divisor", std::to_string(display.Formula.Divisor)) +
+           JsonField("display_decimals", std::to_string(display.Decimals)) +
+           JsonField("display_full_scale", std::to_string(display.FullScale)) +
+           JsonField("design_full_scale_volts", JsonNumber(display.FullScaleVolts(), 2)) +
+           JsonField("warnings", "[" + warnings + "]", true) + "}\n";
+}
+
+std::string NoDividerJson(int voltage)
+{
+    const TDisplayFormula display = DisplayFormula(voltage);
+    return "{\n" + JsonField("divider_needed", "false") +
+           JsonField("r1_ohms", JsonNumber(ProtectionOhms, 2)) +
+           JsonField("display_multiplier", std::to_string(display.Formula.Multiplier)) +
+           JsonField("display_divisor", std::to_string(display.Formula.Divisor)) +
+           JsonField("display_decimals", std::to_string(display.Decimals)) +
+           JsonField("display_full_scale", std::to_string(display.FullScale)) +
+           JsonField("design_full_scale_volts", JsonNumber(display.FullScaleVolts(), 2)) +
+           JsonField("note", JsonString(DividerVoltageRefusal(voltage)), true) + "}\n";
 }

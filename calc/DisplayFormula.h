@@ -37,10 +37,9 @@ struct TDisplayDivider
     TDisplayFormula Display;
     TDivider Divider;
 };
-using TDisplayDividerResult = TRefusalOr<TDisplayDivider>;
 
 // Refuses what DesignDivider refuses for the voltage as typed.
-TDisplayDividerResult DesignDisplayDivider(int voltage, const TDividerOptions& options = {});
+TRefusalOr<TDisplayDivider> DesignDisplayDivider(int voltage, const TDividerOptions& options = {});
 
 // Where the display's decimal point goes, as the report and the build sheet say it: "после
 // первой цифры", "нет".
@@ -51,3 +50,9 @@ std::string DecimalPointText(int decimals);
 std::string DisplayFormulaLine(const TDisplayFormula& display);
 // Why the formula shows less than the voltage, worded; empty while it reaches it.
 std::string DisplayLimitText(const TDisplayFormula& display);
+
+// The design as one JSON object, as the command line and a web page give it: the same keys and
+// numbers in every language, the warnings, for a reader, in the current one.
+std::string DisplayDividerJson(const TDisplayDivider& design);
+// From 1 V to 5 V, where no divider is needed: the input's protection and the display's formula.
+std::string NoDividerJson(int voltage);

@@ -84,16 +84,16 @@ std::string Counted(std::int64_t n, const char* one, const char* few, const char
     return std::to_string(n) + " " + CountedWord(n, one, few, many);
 }
 
-TModelCheck CheckModelInput(const TCalcInput& input)
+TRefusalOr<TModelSettings> CheckModelInput(const TCalcInput& input)
 {
-    const TCheckResult checked = CheckInput(input);
+    const TRefusalOr<TCheckedValues> checked = CheckInput(input);
     if (!checked.IsAccepted())
-        return TModelCheck::Refused(checked.Refusal());
+        return TRefusalOr<TModelSettings>::Refused(checked.Refusal());
     const TFormula formula{input.Multiplier, input.Divisor, input.Offset};
     if (formula.Divisor == 0)
-        return TModelCheck::Refused(DescribeScale(formula).Warnings.front());
-    const TCheckedValues& v = checked.Values();
-    return TModelCheck::Accepted(
+        return TRefusalOr<TModelSettings>::Refused(DescribeScale(formula).Warnings.front());
+    const TCheckedValues& v = checked.Value();
+    return TRefusalOr<TModelSettings>::Accepted(
         {formula, v.SmoothK, v.JumpK, input.JumpThreshold, v.StepTenths, input.BlinkLow, input.BlinkHigh});
 }
 

@@ -56,12 +56,9 @@ struct TModelUpdate
     double Averaged() const { return double(AveragedMicro) / ModelUnit; }
 };
 
-// Either a refusal in words or the settings of a model; never both.
-using TModelCheck = TRefusalOr<TModelSettings>;
-
 // CheckInput's refusal, or B = 0, which the firmware would divide by. Conversion errors throw
 // TConvertError, as CheckInput's do.
-TModelCheck CheckModelInput(const TCalcInput& input);
+TRefusalOr<TModelSettings> CheckModelInput(const TCalcInput& input);
 
 // One row per X, each X in 0..1023.
 std::vector<TModelUpdate> RunDisplayModel(const TModelSettings& settings, const std::vector<int>& inputs);

@@ -4,6 +4,7 @@
 #include "Language.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -23,6 +24,29 @@
 // Of what keeps these rules, the current nearest 1 mA and the narrowest span win, weighed alike:
 // a span 10 % narrower is worth a current 10 % off 1 mA. The usual trimmers are a factor of two
 // apart, so the current that fits them best may lie a step or two away from 1 mA.
+
+std::optional<TESeries> SeriesNamed(std::string_view name)
+{
+    const std::pair<const char*, TESeries> names[] = {{"E12", esE12}, {"E24", esE24}, {"E96", esE96}};
+    for (const auto& [known, series] : names)
+        if (name.size() == 3 && std::toupper(static_cast<unsigned char>(name[0])) == known[0] &&
+            name.substr(1) == known + 1)
+            return series;
+    return std::nullopt;
+}
+
+std::optional<TResistorSize> ResistorSizeNamed(std::string_view name)
+{
+    const std::pair<const char*, TResistorSize> names[] = {{"0.25", rsQuarterWatt},
+                                                           {"0,25", rsQuarterWatt},
+                                                           {"0.5", rsHalfWatt},
+                                                           {"0,5", rsHalfWatt},
+                                                           {"1", rsOneWatt}};
+    for (const auto& [known, size] : names)
+        if (name == known)
+            return size;
+    return std::nullopt;
+}
 
 namespace {
 
@@ -224,10 +248,10 @@ std::string DividerVoltageRefusal(double voltage)
     return {};
 }
 
-TDividerResult DesignDivider(double voltage, const TDividerOptions& options)
+TRefusalOr<TDivider> DesignDivider(double voltage, const TDividerOptions& options)
 {
     if (std::string refusal = DividerVoltageRefusal(voltage); !refusal.empty())
-        return TDividerResult::Refused(std::move(refusal));
+        return TRefusalOr<TDivider>::Refused(std::move(refusal));
 
     const double t = SeriesTolerance(options.Series);
     const TResistorRating rating = SizeRating(options.Size);
@@ -282,9 +306,9 @@ TDividerResult DesignDivider(double voltage, const TDividerOptions& options)
             }
         }
         if (best)
-            return TDividerResult::Accepted(EvaluateDivider(voltage, options, *best));
+            return TRefusalOr<TDivider>::Accepted(EvaluateDivider(voltage, options, *best));
     }
-    return TDividerResult::Refused(Tr(NotReached));
+    return TRefusalOr<TDivider>::Refused(Tr(NotReached));
 }
 
 std::string R1Value(const TDividerParts& parts)

@@ -8,8 +8,9 @@
 #include "RefusalOr.h"
 #include "ResistorSeries.h"
 
+#include <optional>
 #include <string>
-#include <variant>
+#include <string_view>
 #include <vector>
 
 struct TDividerOptions
@@ -17,6 +18,11 @@ struct TDividerOptions
     TESeries Series = esE24;            // for R1 and R2
     TResistorSize Size = rsQuarterWatt; // of R1's parts
 };
+
+// The choices by the names the command line and a web page take: "E12", "E24", "E96" in either
+// case; "0.25", "0.5" or "1" watts, with a point or a comma. Nothing for another name.
+std::optional<TESeries> SeriesNamed(std::string_view name);
+std::optional<TResistorSize> ResistorSizeNamed(std::string_view name);
 
 struct TDividerParts
 {
@@ -66,9 +72,6 @@ struct TDivider
     std::vector<TDividerWarning> Warnings;
 };
 
-// Either the reason a voltage cannot be served or the divider; never both.
-using TDividerResult = TRefusalOr<TDivider>;
-
 constexpr double DividerSupply = 5;              // volts, the ADC's full scale
 constexpr double DividerSupplyTolerance = 0.05;  // of the supply
 constexpr double DividerLargestSource = 10e3;    // ohms the PIC16F676/688 ADC accepts at most
@@ -97,7 +100,7 @@ double CreepageMm(double volts);
 std::string DividerVoltageRefusal(double voltage);
 
 // Refuses what DividerVoltageRefusal names.
-TDividerResult DesignDivider(double voltage, const TDividerOptions& options = {});
+TRefusalOr<TDivider> DesignDivider(double voltage, const TDividerOptions& options = {});
 
 // What the parts give at voltage (above 5 V), with a warning for every rule they break.
 TDivider EvaluateDivider(double voltage, const TDividerOptions& options, const TDividerParts& parts);

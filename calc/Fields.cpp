@@ -87,8 +87,9 @@ std::string FieldHelp(const TFieldFacts& field)
     for (const TFieldFacts& other : FieldTable)
         if (other.Box != obNone && other.Box == field.Box && other.Key != field.Key)
             partnerOff = FieldText(other, other.Off);
-    return Fill(Tr(field.Help), {FieldText(field, field.Min), FieldText(field, field.Max),
-                                 FieldText(field, field.Default), FieldText(field, field.Off), partnerOff});
+    return Fill(Tr(field.Help.Russian),
+                {FieldText(field, field.Min), FieldText(field, field.Max), FieldText(field, field.Default),
+                 FieldText(field, field.Off), partnerOff});
 }
 
 TRefusalOr<int> ReadFieldValue(const TFieldFacts& field, std::string_view text)

@@ -6,12 +6,12 @@
 // command line, the block read back and the model all read them here.
 
 #include "CalcTypes.h"
+#include "Language.h"
 #include "RefusalOr.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -55,16 +55,16 @@ struct TFieldFacts
     const char* Control;           // the window's control, "SpinEdit1"
     const char* Option;            // the command line's long option; a pair of fields shares one
     char ShortOption;              // or 0
-    int Min, Max;                  // what the control holds, in units of the last decimal (0..9999 for 9,999)
+    int Min, Max;                  // what the control holds, in its last decimal (9,999 is 9999)
     int Default;                   // the window's initial value
     TOptionBox Box;                // obNone: always on
     int Off;                       // what the unticked box writes
-    int ValidMin;                  // what the calculation takes of a block read back; outside it is refused
-    int ValidMax;                  //   with the field's Caption
+    int ValidMin;                  // what a block read back may hold for the calculation to take
+    int ValidMax;                  //   it; outside, it is refused with the field's Caption
     TMaskShape Mask;               // {0, 0}: a whole number in a spin field
     std::size_t Cell;              // the first of its word's two cells, high byte first
-    const char* Caption;           // its name in the words of a refusal, Russian, for Tr
-    const char* Help;              // the option's help, Russian, for Tr: %1..%4 its range, initial and off
+    TTranslation Caption;          // its name in the words of a refusal
+    TTranslation Help;             // the option's help: %1..%4 its range, initial and off
                                    //   values, %5 the off value of the other field of its box
     int TCalcInput::*Number;       // a whole number field, or
     std::string TCalcInput::*Text; //   the text of a masked one, as the calculation reads it
@@ -87,48 +87,73 @@ constexpr std::size_t FieldCount = 10;
 // clang-format off
 inline constexpr std::array<TFieldFacts, FieldCount> FieldTable = {{
     {.Key = fkMultiplier, .Control = "SpinEdit1", .Option = "multiplier", .ShortOption = 'a',
-     .Min = 0, .Max = 65535, .Default = 0, .Box = obNone, .Off = 0, .ValidMin = 0, .ValidMax = 65535,
-     .Mask = {}, .Cell = 0, .Caption = "A", .Help = "A формулы Y = X*A/B + C, %1..%2 (%3)",
+     .Min = 0, .Max = 65535, .Default = 0, .Box = obNone, .Off = 0,
+     .ValidMin = 0, .ValidMax = 65535, .Mask = {}, .Cell = 0,
+     .Caption = {"A", "A"},
+     .Help = {"A формулы Y = X*A/B + C, %1..%2 (%3)",
+              "A of the formula Y = X*A/B + C, %1..%2 (%3)"},
      .Number = &TCalcInput::Multiplier, .Text = nullptr, .Checked = nullptr},
     {.Key = fkDivisor, .Control = "SpinEdit2", .Option = "divisor", .ShortOption = 'b',
-     .Min = 0, .Max = 65535, .Default = 0, .Box = obNone, .Off = 0, .ValidMin = 0, .ValidMax = 65535,
-     .Mask = {}, .Cell = 2, .Caption = "B", .Help = "B формулы, %1..%2 (%3)",
+     .Min = 0, .Max = 65535, .Default = 0, .Box = obNone, .Off = 0,
+     .ValidMin = 0, .ValidMax = 65535, .Mask = {}, .Cell = 2,
+     .Caption = {"B", "B"},
+     .Help = {"B формулы, %1..%2 (%3)",
+              "B of the formula, %1..%2 (%3)"},
      .Number = &TCalcInput::Divisor, .Text = nullptr, .Checked = nullptr},
     {.Key = fkOffset, .Control = "SpinEdit3", .Option = "offset", .ShortOption = 'c',
-     .Min = -32768, .Max = 32767, .Default = 0, .Box = obNone, .Off = 0, .ValidMin = -32768, .ValidMax = 32767,
-     .Mask = {}, .Cell = 4, .Caption = "C", .Help = "C формулы, %1..%2 (%3)",
+     .Min = -32768, .Max = 32767, .Default = 0, .Box = obNone, .Off = 0,
+     .ValidMin = -32768, .ValidMax = 32767, .Mask = {}, .Cell = 4,
+     .Caption = {"C", "C"},
+     .Help = {"C формулы, %1..%2 (%3)",
+              "C of the formula, %1..%2 (%3)"},
      .Number = &TCalcInput::Offset, .Text = nullptr, .Checked = nullptr},
     {.Key = fkUpdate, .Control = "SpinEdit4", .Option = "update", .ShortOption = 0,
-     .Min = 0, .Max = 32767, .Default = 200, .Box = obNone, .Off = 200, .ValidMin = 0, .ValidMax = 32767,
-     .Mask = {}, .Cell = 6, .Caption = "Обновление", .Help = "период обновления в циклах, %1..%2 (%3)",
+     .Min = 0, .Max = 32767, .Default = 200, .Box = obNone, .Off = 200,
+     .ValidMin = 0, .ValidMax = 32767, .Mask = {}, .Cell = 6,
+     .Caption = {"Обновление", "Update period"},
+     .Help = {"период обновления в циклах, %1..%2 (%3)",
+              "update period in cycles, %1..%2 (%3)"},
      .Number = &TCalcInput::UpdateCycles, .Text = nullptr, .Checked = nullptr},
     {.Key = fkBlinkLow, .Control = "SpinEdit5", .Option = "blink", .ShortOption = 0,
-     .Min = 0, .Max = 999, .Default = 0, .Box = obBlink, .Off = 0, .ValidMin = 0, .ValidMax = 999,
-     .Mask = {}, .Cell = 8, .Caption = "Мигание, нижняя граница",
-     .Help = "границы мигания, %1..%2 каждая (%4:%5 - мигание выключено)",
+     .Min = 0, .Max = 999, .Default = 0, .Box = obBlink, .Off = 0,
+     .ValidMin = 0, .ValidMax = 999, .Mask = {}, .Cell = 8,
+     .Caption = {"Мигание, нижняя граница", "Blinking, lower bound"},
+     .Help = {"границы мигания, %1..%2 каждая (%4:%5 - мигание выключено)",
+              "blink range bounds, %1..%2 each (%4:%5 - blinking off)"},
      .Number = &TCalcInput::BlinkLow, .Text = nullptr, .Checked = nullptr},
     {.Key = fkBlinkHigh, .Control = "SpinEdit6", .Option = "blink", .ShortOption = 0,
-     .Min = 0, .Max = 999, .Default = 999, .Box = obBlink, .Off = 999, .ValidMin = 0, .ValidMax = 999,
-     .Mask = {}, .Cell = 10, .Caption = "Мигание, верхняя граница", .Help = nullptr,
+     .Min = 0, .Max = 999, .Default = 999, .Box = obBlink, .Off = 999,
+     .ValidMin = 0, .ValidMax = 999, .Mask = {}, .Cell = 10,
+     .Caption = {"Мигание, верхняя граница", "Blinking, upper bound"},
+     .Help = {},
      .Number = &TCalcInput::BlinkHigh, .Text = nullptr, .Checked = nullptr},
     {.Key = fkSmoothK, .Control = "MaskEdit1", .Option = "k", .ShortOption = 0,
-     .Min = 0, .Max = 9999, .Default = 100, .Box = obSmooth, .Off = 1000, .ValidMin = 1, .ValidMax = 1000,
-     .Mask = {1, 3}, .Cell = 16, .Caption = "Пропорциональное, коэффициент",
-     .Help = "пропорциональный коэффициент скругления (%3; %4 - выключено)",
+     .Min = 0, .Max = 9999, .Default = 100, .Box = obSmooth, .Off = 1000,
+     .ValidMin = 1, .ValidMax = 1000, .Mask = {1, 3}, .Cell = 16,
+     .Caption = {"Пропорциональное, коэффициент", "Proportional, coefficient"},
+     .Help = {"пропорциональный коэффициент скругления (%3; %4 - выключено)",
+              "proportional smoothing coefficient (%3; %4 - off)"},
      .Number = nullptr, .Text = &TCalcInput::SmoothText, .Checked = &TCheckedValues::SmoothK},
     {.Key = fkJumpK, .Control = "MaskEdit2", .Option = "jump-k", .ShortOption = 0,
-     .Min = 0, .Max = 9999, .Default = 750, .Box = obJump, .Off = 1000, .ValidMin = 1, .ValidMax = 1000,
-     .Mask = {1, 3}, .Cell = 18, .Caption = "Для больших перепадов, коэффициент",
-     .Help = "коэффициент для больших перепадов (%3; %4 с порогом %5 - выключено)",
+     .Min = 0, .Max = 9999, .Default = 750, .Box = obJump, .Off = 1000,
+     .ValidMin = 1, .ValidMax = 1000, .Mask = {1, 3}, .Cell = 18,
+     .Caption = {"Для больших перепадов, коэффициент", "Proportional for large jumps, coefficient"},
+     .Help = {"коэффициент для больших перепадов (%3; %4 с порогом %5 - выключено)",
+              "coefficient for large jumps (%3; %4 with threshold %5 - off)"},
      .Number = nullptr, .Text = &TCalcInput::JumpSmoothText, .Checked = &TCheckedValues::JumpK},
     {.Key = fkJumpThreshold, .Control = "SpinEdit7", .Option = "jump-threshold", .ShortOption = 0,
-     .Min = 0, .Max = 999, .Default = 5, .Box = obJump, .Off = 999, .ValidMin = 0, .ValidMax = 999,
-     .Mask = {}, .Cell = 20, .Caption = "Для больших перепадов, шаг", .Help = "порог больших перепадов, %1..%2 (%3)",
+     .Min = 0, .Max = 999, .Default = 5, .Box = obJump, .Off = 999,
+     .ValidMin = 0, .ValidMax = 999, .Mask = {}, .Cell = 20,
+     .Caption = {"Для больших перепадов, шаг", "Proportional for large jumps, step"},
+     .Help = {"порог больших перепадов, %1..%2 (%3)",
+              "threshold of large jumps, %1..%2 (%3)"},
      .Number = &TCalcInput::JumpThreshold, .Text = nullptr, .Checked = nullptr},
     {.Key = fkStep, .Control = "MaskEdit4", .Option = "step", .ShortOption = 0,
-     .Min = 0, .Max = 999, .Default = 5, .Box = obStep, .Off = 0, .ValidMin = 0, .ValidMax = 999,
-     .Mask = {2, 1}, .Cell = 22, .Caption = "Ступенчатое, шаг",
-     .Help = "шаг ступенчатого скругления (%3; %4 - выключено)",
+     .Min = 0, .Max = 999, .Default = 5, .Box = obStep, .Off = 0,
+     .ValidMin = 0, .ValidMax = 999, .Mask = {2, 1}, .Cell = 22,
+     .Caption = {"Ступенчатое, шаг", "Stepped, step"},
+     .Help = {"шаг ступенчатого скругления (%3; %4 - выключено)",
+              "step of stepped smoothing (%3; %4 - off)"},
      .Number = nullptr, .Text = &TCalcInput::StepText, .Checked = &TCheckedValues::StepTenths},
 }};
 // clang-format on

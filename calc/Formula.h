@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-constexpr int LargestInput = 1023;     // X = 0..1023
-constexpr int LargestMultiplier = 31;  // X*A is a signed 16-bit product: A*1024 <= 32767
+constexpr int LargestInput = 1023;                   // X = 0..1023
+constexpr int LargestMultiplier = 31;                // X*A is a signed 16-bit product: A*1024 <= 32767
 constexpr int LargestDivisor = Field(fkDivisor).Max; // B is an unsigned word
 constexpr int SmallestOffset = Field(fkOffset).Min;  // C is a signed word
 constexpr int LargestOffset = Field(fkOffset).Max;

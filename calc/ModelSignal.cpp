@@ -90,29 +90,28 @@ TModelSummaries SummarizeReadings(const TModelSettings& settings, const std::vec
     return all;
 }
 
-std::variant<std::vector<int>, TReadingsError> ParseReadings(std::string_view text)
+TRefusalOr<std::vector<int>> ParseReadings(std::string_view text)
 {
     std::vector<int> readings;
-    std::optional<TReadingsError> error;
     int line = 0;
-    const auto take = [&](std::string_view lineText) {
+    for (const std::string_view lineText : SplitLines(text)) {
         ++line;
         const std::string_view word = TrimBlanks(lineText, " \t");
-        if (error || word.empty())
-            return;
+        if (word.empty())
+            continue;
         const std::optional<TWholeNumber> x = ScanWholeNumber(word);
+        std::string what;
         if (!x)
-            error = TReadingsError{line, Fill(Tr("«%1» — не целое число"), {word})};
+            what = Fill(Tr("«%1» — не целое число"), {word});
         else if (x->TooLarge || x->Value < 0 || x->Value > LargestInput)
-            error = TReadingsError{line, Fill(Tr("X = %1 вне пределов 0..1023"), {word})};
+            what = Fill(Tr("X = %1 вне пределов 0..1023"), {word});
         else
             readings.push_back(int(x->Value));
-    };
-    for (const std::string_view lineText : SplitLines(text))
-        take(lineText);
-    if (error)
-        return *error;
+        if (!what.empty())
+            return TRefusalOr<std::vector<int>>::Refused(
+                Fill(Tr("Строка %1: %2"), {std::to_string(line), what}));
+    }
     if (readings.empty())
-        return TReadingsError{0, Tr("Нет ни одного показания X")};
-    return readings;
+        return TRefusalOr<std::vector<int>>::Refused(Tr("Нет ни одного показания X"));
+    return TRefusalOr<std::vector<int>>::Accepted(std::move(readings));
 }

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 constexpr int DefaultModelUpdates = 80;
@@ -51,12 +50,6 @@ TModelSummaries SummarizeSignal(const TModelSettings& settings, const TModelSign
 // were the last reading to stay.
 TModelSummaries SummarizeReadings(const TModelSettings& settings, const std::vector<int>& readings);
 
-struct TReadingsError
-{
-    int Line = 0;        // 1-based; 0 when the fault is the whole text
-    std::string Message; // in the current language
-};
-
 // One X in 0..1023 per line; blanks around it and blank lines are allowed, the lines as any
-// editor leaves them (SplitLines).
-std::variant<std::vector<int>, TReadingsError> ParseReadings(std::string_view text);
+// editor leaves them (SplitLines). The refusal names the line ("Строка 3: ...") where there is one.
+TRefusalOr<std::vector<int>> ParseReadings(std::string_view text);

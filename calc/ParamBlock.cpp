@@ -28,7 +28,7 @@ int Checked(const TParamBlock& block, const TFieldFacts& field)
     const int value = field.Min < 0 ? static_cast<std::int16_t>(word) : static_cast<int>(word);
     if (value < field.ValidMin || value > field.ValidMax)
         throw TReadError(Fill(Tr("Поле «%1» не может принять значение %2 из ячеек %3 и %4 (допустимо %5–%6)"),
-                              {Tr(field.Caption), FieldText(field, value), std::to_string(field.Cell),
+                              {Tr(field.Caption.Russian), FieldText(field, value), std::to_string(field.Cell),
                                std::to_string(field.Cell + 1), FieldText(field, field.ValidMin),
                                FieldText(field, field.ValidMax)}));
     return value;
@@ -37,7 +37,7 @@ int Checked(const TParamBlock& block, const TFieldFacts& field)
 // Values the calculation refuses are refused here, with its own message, before anyone shows them.
 const TBlockFields& Calculable(const TBlockFields& fields)
 {
-    const TCheckResult checked = CheckInput(fields.Input);
+    const TRefusalOr<TCheckedValues> checked = CheckInput(fields.Input);
     if (!checked.IsAccepted())
         throw TReadError(checked.Refusal());
     return fields;

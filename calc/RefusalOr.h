@@ -7,23 +7,7 @@
 #include <utility>
 #include <variant>
 
-struct TCheckedValues;
-struct TModelSettings;
-
-// The names the input checks' callers have always read their values by.
-template <typename Self, typename T> struct TRefusalOrNames
-{
-};
-template <typename Self> struct TRefusalOrNames<Self, TCheckedValues>
-{
-    const TCheckedValues& Values() const { return static_cast<const Self*>(this)->Value(); }
-};
-template <typename Self> struct TRefusalOrNames<Self, TModelSettings>
-{
-    const TModelSettings& Settings() const { return static_cast<const Self*>(this)->Value(); }
-};
-
-template <typename T> class TRefusalOr : public TRefusalOrNames<TRefusalOr<T>, T>
+template <typename T> class TRefusalOr
 {
 public:
     static TRefusalOr Refused(std::string message)

@@ -57,8 +57,9 @@ TCommand AddCalibrateCommand(CLI::App& app)
                 std::optional<TReading> second;
                 if (options->Shown2)
                     second = Reading(*options->Shown2, *options->True2);
-                const TCalibrationResult result = Calibrate({input.Multiplier, input.Divisor, input.Offset},
-                                                            Reading(options->Shown, options->True), second);
+                const TRefusalOr<TCalibration> result =
+                    Calibrate({input.Multiplier, input.Divisor, input.Offset},
+                              Reading(options->Shown, options->True), second);
                 if (!result.IsAccepted())
                     throw TRefusal(result.Refusal());
                 const TCalibration& c = result.Value();

@@ -1,5 +1,6 @@
 #include "CliEnglish.h"
 
+#include "English.h"
 #include "Language.h"
 
 namespace {
@@ -62,7 +63,6 @@ const TTranslation Texts[] = {
     {"Даны приблизительные номиналы!", "The values are approximate!"},
     {"Ячейки 16..23 стёрты (FF), как в прошивке 4 версии: округление дано нейтральными значениями.",
      "Cells 16..23 are erased (FF), as in firmware 4: smoothing is given as neutral values."},
-    {"Строка %1: %2: %3", "Line %1: %2: %3"},
     {"Файл: %1", "File: %1"},
     {"--firmware4: в файле %1, а не прошивка 4", "--firmware4: the file is for %1, not firmware 4"},
     {"Блок не записан. Значения прошивки 4 (обновление %1, ячейки 16–23 как в файле): --firmware4; блок как "
@@ -154,5 +154,6 @@ std::span<const TTranslation> CliEnglishTexts()
 
 void AddCliEnglish()
 {
+    AddEnglish();
     AddEnglish(Texts);
 }

@@ -9,5 +9,6 @@
 
 std::span<const TTranslation> CliEnglishTexts();
 
-// Tr() gives these texts in English from now on; a second call changes nothing.
+// Tr() gives these texts and every core library's in English from now on; a second call changes
+// nothing.
 void AddCliEnglish();

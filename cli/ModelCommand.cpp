@@ -76,15 +76,10 @@ std::string Csv(const std::vector<TModelUpdate>& run)
 std::vector<int> ReadReadings(const std::string& path, std::optional<int> limit)
 {
     const std::string content = ReadInputFile(path);
-    auto parsed = ParseReadings(content);
-    if (const auto* error = std::get_if<TReadingsError>(&parsed)) {
-        if (error->Line > 0)
-            throw TReadError(
-                Fill(Tr("Строка %1: %2: %3"), {std::to_string(error->Line), error->Message, InputName(path)}),
-                error->Line);
-        throw TReadError(error->Message + ": " + InputName(path));
-    }
-    std::vector<int> readings = std::move(std::get<std::vector<int>>(parsed));
+    TRefusalOr<std::vector<int>> parsed = ParseReadings(content);
+    if (!parsed.IsAccepted())
+        throw TReadError(parsed.Refusal() + ": " + InputName(path));
+    std::vector<int> readings = parsed.Value();
     if (limit && readings.size() > std::size_t(*limit))
         readings.resize(std::size_t(*limit));
     return readings;
@@ -92,10 +87,10 @@ std::vector<int> ReadReadings(const std::string& path, std::optional<int> limit)
 
 TModelSettings Settings(const TCalcInput& input, int firmware)
 {
-    const TModelCheck check = CheckModelInput(input);
+    const TRefusalOr<TModelSettings> check = CheckModelInput(input);
     if (!check.IsAccepted())
         RefuseValues(check.Refusal(), input);
-    TModelSettings settings = check.Settings();
+    TModelSettings settings = check.Value();
     settings.Firmware = firmware == 4 ? fw4 : fw5;
     return settings;
 }

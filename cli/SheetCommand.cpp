@@ -44,7 +44,7 @@ TCommand AddSheetCommand(CLI::App& app)
                                           sub->get_option("--offset")->count() > 0;
                 const TDividerOptions chosen = ChosenDividerOptions(options->Divider);
                 // Refused as divider refuses; the block's values then as text refuses them.
-                const TDisplayDividerResult design = DesignDisplayDivider(voltage, chosen);
+                const TRefusalOr<TDisplayDivider> design = DesignDisplayDivider(voltage, chosen);
                 if (!design.IsAccepted())
                     throw TRefusal(design.Refusal());
                 if (!formulaGiven) {
@@ -54,7 +54,8 @@ TCommand AddSheetCommand(CLI::App& app)
                     input.Offset = display.Offset;
                 }
                 CalculateBlock(input); // and the window's warnings of the block's scale, on standard error
-                const TBuildSheetResult sheet = ComposeBuildSheet(input, voltage, chosen, SheetDateToday());
+                const TRefusalOr<TBuildSheet> sheet =
+                    ComposeBuildSheet(input, voltage, chosen, SheetDateToday());
                 if (!sheet.IsAccepted())
                     throw TRefusal(sheet.Refusal());
                 WriteOutput(options->OutputPath, BuildSheetPdf(sheet.Value()));

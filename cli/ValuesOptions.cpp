@@ -205,7 +205,7 @@ void RefuseValues(std::string refusal, const TCalcInput& input)
 
 TParamBlock CalculateBlock(const TCalcInput& input, TBlockUse use)
 {
-    const TCheckResult checked = CheckInput(input);
+    const TRefusalOr<TCheckedValues> checked = CheckInput(input);
     if (!checked.IsAccepted())
         RefuseValues(checked.Refusal(), input);
     const TFormula formula{input.Multiplier, input.Divisor, input.Offset};
@@ -222,7 +222,7 @@ TParamBlock CalculateBlock(const TCalcInput& input, TBlockUse use)
     // Otherwise the block goes out all the same: the firmware takes any formula, even B = 0.
     for (const std::string& warning : DescribeScale(formula).Warnings)
         std::cerr << warning << '\n';
-    return BuildParamBlock(input, checked.Values());
+    return BuildParamBlock(input, checked.Value());
 }
 
 std::string FormatValuesOptions(const TCalcInput& input)

@@ -5,14 +5,11 @@
 #include "Commands.h"
 #include "Console.h"
 #include "Files.h"
-#include "FilesEnglish.h"
-#include "FirmwareEnglish.h"
 #include "IntelHex.h"
 #include "Language.h"
 #include "Output.h"
 #include "ProgramFacts.h"
 #include "Refusal.h"
-#include "SheetEnglish.h"
 #include "UsageText.h"
 
 #include <CLI/CLI.hpp>
@@ -55,10 +52,7 @@ CLI::Validator LanguageCodeValidator()
 
 int main(int argc, char** argv)
 {
-    AddFirmwareEnglish(); // with the calculation's
-    AddFilesEnglish();
-    AddCliEnglish();
-    AddSheetEnglish();
+    AddCliEnglish(); // with every library's
     TCommandLine line(argc, argv);
     ChooseLanguage(line.Argc(), line.Argv());
     CLI::App app(Tr("Блок параметров вольтметра на PIC16F676/688: текст, EEPROM или прошивка."),

@@ -6,7 +6,6 @@
 namespace {
 
 const TTranslation Texts[] = {
-    {"Строка %1: %2", "Line %1: %2"},
 
     // Intel HEX
     {"запись должна начинаться с двоеточия", "a record must start with a colon"},

@@ -56,14 +56,12 @@ struct TBuildSheet
     std::vector<TSheetSection> Sections;         // under the parts list, the full width
 };
 
-using TBuildSheetResult = TRefusalOr<TBuildSheet>;
-
 // The sheet for the block of these values and the divider designed for the display's formula
 // for voltage (DesignDisplayDivider), whatever formula the block holds: a block whose A, B, C
 // differ is noted as a trap. date: as the sheet shows it, SheetDateToday() for today. Refuses
 // what DesignDisplayDivider refuses, then what CheckInput refuses.
-TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, int voltage, const TDividerOptions& options,
-                                    const std::string& date);
+TRefusalOr<TBuildSheet> ComposeBuildSheet(const TCalcInput& input, int voltage,
+                                          const TDividerOptions& options, const std::string& date);
 
 // A day as the current language writes dates: "17.12.2026", "2026-12-17".
 std::string SheetDate(std::chrono::sys_days day);

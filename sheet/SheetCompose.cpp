@@ -1,6 +1,7 @@
 #include "BuildSheet.h"
 
 #include "CheckInput.h"
+#include "Fields.h"
 #include "Formula.h"
 #include "Language.h"
 #include "ParamBlock.h"
@@ -107,18 +108,20 @@ TSheetSection OptionsSection(const TCalcInput& input)
 {
     TSheetSection s{Tr("Обновление и скругление"), {}};
     s.Lines.push_back({Fill(Tr("Период обновления, циклов: %1"), {N(input.UpdateCycles)})});
-    if (input.BlinkLow == 0 && input.BlinkHigh == LargestDisplayed)
+    if (input.BlinkLow == Field(fkBlinkLow).Off && input.BlinkHigh == Field(fkBlinkHigh).Off)
         s.Lines.push_back({Tr("Мигание: выключено (границы 0 и 999)")});
     else
         s.Lines.push_back({Fill(Tr("Мигание: при показании ниже %1 или выше %2"),
                                 {N(input.BlinkLow), N(input.BlinkHigh)})});
-    const bool jumpOff = MaskDigits(input.JumpSmoothText) == 1000 && input.JumpThreshold == LargestDisplayed;
-    s.Lines.push_back({Fill(Tr("Коэффициент скругления K: %1"),
-                            {OptionValue(input.SmoothText, MaskDigits(input.SmoothText) == 1000)})});
+    const bool jumpOff = MaskDigits(input.JumpSmoothText) == Field(fkJumpK).Off &&
+                         input.JumpThreshold == Field(fkJumpThreshold).Off;
+    s.Lines.push_back(
+        {Fill(Tr("Коэффициент скругления K: %1"),
+              {OptionValue(input.SmoothText, MaskDigits(input.SmoothText) == Field(fkSmoothK).Off)})});
     s.Lines.push_back({Fill(Tr("Для больших перепадов: K %1, порог %2"),
                             {OptionValue(input.JumpSmoothText, jumpOff), N(input.JumpThreshold)})});
     s.Lines.push_back({Fill(Tr("Шаг ступенчатого скругления: %1"),
-                            {OptionValue(input.StepText, MaskDigits(input.StepText) == 0)})});
+                            {OptionValue(input.StepText, MaskDigits(input.StepText) == Field(fkStep).Off)})});
     return s;
 }
 
@@ -189,17 +192,17 @@ TSheetSection SafetySection(int voltage, const TDivider& d)
 
 } // namespace
 
-TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, int voltage, const TDividerOptions& options,
-                                    const std::string& date)
+TRefusalOr<TBuildSheet> ComposeBuildSheet(const TCalcInput& input, int voltage,
+                                          const TDividerOptions& options, const std::string& date)
 {
-    const TDisplayDividerResult designed = DesignDisplayDivider(voltage, options);
+    const TRefusalOr<TDisplayDivider> designed = DesignDisplayDivider(voltage, options);
     if (!designed.IsAccepted())
-        return TBuildSheetResult::Refused(designed.Refusal());
+        return TRefusalOr<TBuildSheet>::Refused(designed.Refusal());
     const TDisplayDivider& design = designed.Value();
-    const TCheckResult checked = CheckInput(input);
+    const TRefusalOr<TCheckedValues> checked = CheckInput(input);
     if (!checked.IsAccepted())
-        return TBuildSheetResult::Refused(checked.Refusal());
-    const TParamBlock block = BuildParamBlock(input, checked.Values());
+        return TRefusalOr<TBuildSheet>::Refused(checked.Refusal());
+    const TParamBlock block = BuildParamBlock(input, checked.Value());
     const TDivider& d = design.Divider;
 
     TBuildSheet sheet;
@@ -222,7 +225,7 @@ TBuildSheetResult ComposeBuildSheet(const TCalcInput& input, int voltage, const 
     sheet.Sections = {TrimmerSection(voltage, d, design.Display)};
     if (const TSheetSection safety = SafetySection(voltage, d); !safety.Lines.empty())
         sheet.Sections.push_back(safety);
-    return TBuildSheetResult::Accepted(std::move(sheet));
+    return TRefusalOr<TBuildSheet>::Accepted(std::move(sheet));
 }
 
 std::string SheetDate(std::chrono::sys_days day)

@@ -33,7 +33,7 @@ gtest_discover_tests(sheet_tests DISCOVERY_TIMEOUT 60)
 # The command line's table is part of its program; the test takes it whole.
 add_executable(lang_tests ${tests_dir}/lang/LanguageTest.cpp ${PROJECT_SOURCE_DIR}/cli/CliEnglish.cpp)
 target_include_directories(lang_tests PRIVATE ${PROJECT_SOURCE_DIR}/cli ${tests_dir}/support)
-target_link_libraries(lang_tests PRIVATE marvesto_firmware marvesto_files marvesto_sheet GTest::gtest_main)
+target_link_libraries(lang_tests PRIVATE marvesto_english GTest::gtest_main)
 target_compile_definitions(lang_tests PRIVATE MARVESTO_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
 set_target_properties(lang_tests PROPERTIES AUTOMOC OFF AUTOUIC OFF)
 gtest_discover_tests(lang_tests DISCOVERY_TIMEOUT 60)

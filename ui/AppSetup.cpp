@@ -2,12 +2,10 @@
 
 #include "AppDialogs.h"
 #include "Assets.h"
-#include "FilesEnglish.h"
-#include "FirmwareEnglish.h"
+#include "English.h"
 #include "FirmwareFileGroup.h"
 #include "QtTranslation.h"
 #include "Settings.h"
-#include "SheetEnglish.h"
 #include "StdText.h"
 #include "Unit1.h"
 #include "WholePixelStyle.h"
@@ -33,9 +31,7 @@ TLanguage SavedLanguage()
 
 void UseLanguage(TLanguage language)
 {
-    AddFirmwareEnglish(); // with the calculation's
-    AddFilesEnglish();
-    AddSheetEnglish();
+    AddEnglish();
     SetLanguage(language);
     InstallTranslations(language);
     UseLanguageFormats(language);

@@ -65,7 +65,7 @@ QList<QWidget*> TCalibrationGroup::KeyboardOrder() const
 
 void TCalibrationGroup::CalibrateButtonClick()
 {
-    const TCalibrationResult result =
+    const TRefusalOr<TCalibration> result =
         CalibrateTexts(m_readUnder, ToStd(ShownEdit->text()), ToStd(TrueEdit->text()),
                        ToStd(SecondShownEdit->text()), ToStd(SecondTrueEdit->text()));
     if (!result.IsAccepted()) {

@@ -217,9 +217,9 @@ void TDisplayModelWindow::Recalculate()
     ShowFirmware();
     QString refusal;
     try {
-        const TModelCheck check = CheckModelInput(m_values);
+        const TRefusalOr<TModelSettings> check = CheckModelInput(m_values);
         if (check.IsAccepted()) {
-            TModelSettings settings = check.Settings();
+            TModelSettings settings = check.Value();
             settings.Firmware = Firmware();
             const TModelSignal signal{m_start->value(),    m_end->value(),
                                       m_noise->value(),    1,

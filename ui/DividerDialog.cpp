@@ -47,7 +47,7 @@ public:
     {
         for (const TESeries series : {esE12, esE24, esE96})
             for (const TResistorSize size : {rsQuarterWatt, rsHalfWatt, rsOneWatt}) {
-                const TDisplayDividerResult result =
+                const TRefusalOr<TDisplayDivider> result =
                     DesignDisplayDivider(DividerLargestVoltage, {series, size});
                 if (result.IsAccepted())
                     m_reports
@@ -319,8 +319,8 @@ void TDividerDialog::SetLoadedFullScale(const TFormula& formula)
 void TDividerDialog::Recompute()
 {
     const TDividerOptions options{TESeries(m_series->checkedId()), TResistorSize(m_sizes->checkedId())};
-    const TDisplayDividerResult result =
-        m_volts ? DesignDisplayDivider(*m_volts, options) : TDisplayDividerResult::Refused(m_noVoltage);
+    const TRefusalOr<TDisplayDivider> result =
+        m_volts ? DesignDisplayDivider(*m_volts, options) : TRefusalOr<TDisplayDivider>::Refused(m_noVoltage);
     if (result.IsAccepted())
         m_design = result.Value();
     else
@@ -444,7 +444,7 @@ void TDividerDialog::SheetButtonClick()
     // A field that is no number or a file that cannot be written goes to the error report.
     try {
         const TDividerOptions options{TESeries(m_series->checkedId()), TResistorSize(m_sizes->checkedId())};
-        const TBuildSheetResult sheet =
+        const TRefusalOr<TBuildSheet> sheet =
             ComposeBuildSheet(m_readFields(), *m_volts, options, SheetDateToday());
         if (!sheet.IsAccepted()) {
             AppDialogs().ShowMessage(FromStd(sheet.Refusal()));

@@ -80,35 +80,6 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent)
 
 TForm1::~TForm1() = default;
 
-void TForm1::SetTabOrderAfter(QWidget* first, const QList<QWidget*>& rest)
-{
-    for (QWidget* next : rest) {
-        setTabOrder(first, next);
-        first = next;
-    }
-}
-
-void TForm1::SetKeyboardOrder()
-{
-    const QList<QWidget*> order = {
-        RadioButton1, RadioButton2, Button3,      Button4,      Button1,      PageControl1,
-        Edit1,        Button2,      SpinEdits[1], SpinEdits[2], SpinEdits[3], SpinEdits[4],
-        CheckBox1,    SpinEdits[5], SpinEdits[6], MaskEdit1,    CheckBox2,    MaskEdit2,
-        CheckBox3,    SpinEdits[7], CheckBox4,    MaskEdit4,    Button5,
-    };
-    SetTabOrderAfter(order.front(), order.mid(1));
-    // The divider dialog's button follows the preset's.
-    setTabOrder(Button2, DesignDividerButton);
-    // The calibration fields follow the formula on its tab.
-    SetTabOrderAfter(SpinEdits[3], CalibrationGroup->KeyboardOrder());
-    // The firmware file buttons on the last tab come before "О программе".
-    const QList<QWidget*> fileButtons = FirmwareFileGroup->KeyboardOrder();
-    SetTabOrderAfter(MaskEdit4, fileButtons);
-    // The display model's button follows the rounding fields.
-    setTabOrder(MaskEdit4, DisplayModelButton);
-    setTabOrder(DisplayModelButton, fileButtons.front());
-}
-
 // Tab reaches only the chosen one of the two base buttons, as it does in a radio group.
 void TForm1::KeepChosenBaseInTabOrder()
 {
@@ -168,10 +139,13 @@ void TForm1::ConnectGroups()
         SendModelValues();
         MarkStale();
     };
-    for (int i = 1; i < int(SpinEdits.size()); ++i)
-        connect(SpinEdits[i], &TSpinEdit::textChanged, this, fieldChanged);
-    for (TMaskEdit* edit : {MaskEdit1, MaskEdit2, MaskEdit4})
-        connect(edit, &QLineEdit::textChanged, this, fieldChanged);
+    for (const TFieldFacts& field : FieldTable) {
+        QWidget* control = FieldControls[static_cast<std::size_t>(field.Key)];
+        if (field.Number)
+            connect(static_cast<TSpinEdit*>(control), &TSpinEdit::textChanged, this, fieldChanged);
+        else
+            connect(static_cast<TMaskEdit*>(control), &QLineEdit::textChanged, this, fieldChanged);
+    }
     for (QRadioButton* button : {RadioButton1, RadioButton2})
         connect(button, &QRadioButton::toggled, this, &TForm1::MarkStale);
 }
@@ -206,7 +180,7 @@ bool TForm1::Calculate()
     bool calculated = false;
     Reported([&] {
         const TCalcInput in = ReadFields();
-        const TCheckResult checked = CheckInput(in);
+        const TRefusalOr<TCheckedValues> checked = CheckInput(in);
         if (!checked.IsAccepted()) {
             ShowMessageBox(FromStd(checked.Refusal()));
             return;

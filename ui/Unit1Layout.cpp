@@ -1,4 +1,5 @@
-// Builds every control of the main window at its fixed place. Handlers live in Unit1.cpp.
+// Builds every control of the main window at its fixed place, in its keyboard order. Handlers live
+// in Unit1.cpp.
 
 #include "Assets.h"
 #include "CalibrationGroup.h"
@@ -41,6 +42,24 @@ QLabel* PlaceOnSchematic(QLabel* label)
     return label;
 }
 
+// Ticked at start unless the fields' initial values are what unticking it writes.
+QCheckBox* PlaceCheck(QWidget* parent, const char* name, int left, int top, TOptionBox option)
+{
+    const bool checked = BoxOn(option, DefaultFieldValues());
+    auto* box = Place<QCheckBox>(parent, name, left, top, 97, 17);
+    box->setText(QCoreApplication::translate("TForm1", "Использовать"));
+    box->setChecked(checked);
+    return box;
+}
+
+TGroupBox* PlaceGroup(QWidget* parent, const char* name, const QString& title, int left, int top, int width,
+                      int height)
+{
+    auto* group = Place<TGroupBox>(parent, name, left, top, width, height);
+    group->setTitle(title);
+    return group;
+}
+
 } // namespace
 
 // A field's name, range, mask and initial value are the core's; its place is the window's.
@@ -63,26 +82,6 @@ TMaskEdit* TForm1::PlaceMask(QWidget* parent, TFieldKey key, int left, int top, 
     FieldControls[static_cast<std::size_t>(key)] = edit;
     return edit;
 }
-
-namespace {
-
-QCheckBox* PlaceCheck(QWidget* parent, const char* name, int left, int top, bool checked)
-{
-    auto* box = Place<QCheckBox>(parent, name, left, top, 97, 17);
-    box->setText(QCoreApplication::translate("TForm1", "Использовать"));
-    box->setChecked(checked);
-    return box;
-}
-
-TGroupBox* PlaceGroup(QWidget* parent, const char* name, const QString& title, int left, int top, int width,
-                      int height)
-{
-    auto* group = Place<TGroupBox>(parent, name, left, top, width, height);
-    group->setTitle(title);
-    return group;
-}
-
-} // namespace
 
 void TForm1::BuildControls()
 {
@@ -174,7 +173,7 @@ void TForm1::BuildUpdateTab(QWidget* tab)
                128, 12, 333, 52);
 
     auto* blink = PlaceGroup(tab, "GroupBox4", tr("Мигание"), 8, 96, 513, 89);
-    CheckBox1 = PlaceCheck(blink, "CheckBox1", 8, 16, false);
+    CheckBox1 = PlaceCheck(blink, "CheckBox1", 8, 16, obBlink);
     SpinEdits[5] = PlaceSpin(blink, fkBlinkLow, 8, 48, 57, 22);
     Label8 = PlaceLabel(blink, "Label8", tr("< [значение] <"), 72, 50, 71, 13);
     SpinEdits[6] = PlaceSpin(blink, fkBlinkHigh, 152, 48, 57, 22);
@@ -192,7 +191,7 @@ void TForm1::BuildUpdateTab(QWidget* tab)
 void TForm1::BuildRoundingTab(QWidget* tab)
 {
     auto* smooth = PlaceGroup(tab, "GroupBox5", tr("Пропорциональное"), 8, 8, 513, 81);
-    CheckBox2 = PlaceCheck(smooth, "CheckBox2", 8, 16, true);
+    CheckBox2 = PlaceCheck(smooth, "CheckBox2", 8, 16, obSmooth);
     PlaceLabel(smooth, "Label32", tr("Коэффициент"), 16, 32, 70, 13);
     MaskEdit1 = PlaceMask(smooth, fkSmoothK, 8, 48, 110, 21);
     PlaceLabel(smooth, "Label36",
@@ -204,7 +203,7 @@ void TForm1::BuildRoundingTab(QWidget* tab)
                136, 8, 343, 65);
 
     auto* jump = PlaceGroup(tab, "GroupBox6", tr("Пропорциональное для больших перепадов"), 8, 96, 513, 89);
-    CheckBox3 = PlaceCheck(jump, "CheckBox3", 8, 16, true);
+    CheckBox3 = PlaceCheck(jump, "CheckBox3", 8, 16, obJump);
     PlaceLabel(jump, "Label33", tr("Коэффициент"), 16, 32, 70, 13);
     MaskEdit2 = PlaceMask(jump, fkJumpK, 8, 48, 109, 21);
     PlaceLabel(jump, "Label34", tr("Шаг"), 136, 32, 20, 13);
@@ -216,7 +215,7 @@ void TForm1::BuildRoundingTab(QWidget* tab)
                256, 8, 230, 78);
 
     auto* step = PlaceGroup(tab, "GroupBox7", tr("Ступенчатое"), 8, 192, 513, 81);
-    CheckBox4 = PlaceCheck(step, "CheckBox4", 8, 16, true);
+    CheckBox4 = PlaceCheck(step, "CheckBox4", 8, 16, obStep);
     PlaceLabel(step, "Label35", tr("Шаг"), 16, 32, 20, 13);
     MaskEdit4 = PlaceMask(step, fkStep, 8, 48, 100, 21);
     PlaceLabel(step, "Label38",
@@ -301,4 +300,33 @@ void TForm1::BuildValuesGroup(QWidget* group)
     RadioButton2->setStyle(radioStyle);
     Button3 = PlaceButton(group, "Button3", tr("Сохранить"), 8, 100, 81, 17);
     Button4 = PlaceButton(group, "Button4", tr("Скопировать в буфер"), 96, 100, 129, 17);
+}
+
+void TForm1::SetTabOrderAfter(QWidget* first, const QList<QWidget*>& rest)
+{
+    for (QWidget* next : rest) {
+        setTabOrder(first, next);
+        first = next;
+    }
+}
+
+void TForm1::SetKeyboardOrder()
+{
+    const QList<QWidget*> order = {
+        RadioButton1, RadioButton2, Button3,      Button4,      Button1,      PageControl1,
+        Edit1,        Button2,      SpinEdits[1], SpinEdits[2], SpinEdits[3], SpinEdits[4],
+        CheckBox1,    SpinEdits[5], SpinEdits[6], MaskEdit1,    CheckBox2,    MaskEdit2,
+        CheckBox3,    SpinEdits[7], CheckBox4,    MaskEdit4,    Button5,
+    };
+    SetTabOrderAfter(order.front(), order.mid(1));
+    // The divider dialog's button follows the preset's.
+    setTabOrder(Button2, DesignDividerButton);
+    // The calibration fields follow the formula on its tab.
+    SetTabOrderAfter(SpinEdits[3], CalibrationGroup->KeyboardOrder());
+    // The firmware file buttons on the last tab come before "О программе".
+    const QList<QWidget*> fileButtons = FirmwareFileGroup->KeyboardOrder();
+    SetTabOrderAfter(MaskEdit4, fileButtons);
+    // The display model's button follows the rounding fields.
+    setTabOrder(MaskEdit4, DisplayModelButton);
+    setTabOrder(DisplayModelButton, fileButtons.front());
 }

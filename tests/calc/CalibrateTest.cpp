@@ -54,7 +54,7 @@ const AcceptCase Accepted[] = {
 TEST(Calibrate, GivesNearestFormulaAndItsLargestDifference)
 {
     for (const auto& c : Accepted) {
-        const TCalibrationResult r = Calibrate(c.current, c.first, c.second);
+        const TRefusalOr<TCalibration> r = Calibrate(c.current, c.first, c.second);
         EXPECT_TRUE(r.IsAccepted()) << c.name << ": " << r.Refusal();
         if (!r.IsAccepted())
             continue;
@@ -92,7 +92,7 @@ const RefuseCase Refused[] = {
 TEST(Calibrate, RefusesNamingTheCause)
 {
     for (const auto& c : Refused) {
-        const TCalibrationResult r = Calibrate(c.current, c.first, c.second);
+        const TRefusalOr<TCalibration> r = Calibrate(c.current, c.first, c.second);
         EXPECT_FALSE(r.IsAccepted()) << c.name << ": " << Describe(r.Value().Formula);
         if (r.IsAccepted())
             continue;
@@ -111,7 +111,7 @@ TEST(Calibrate, RightReadingsKeepEveryDisplayedValue)
         if (s == f.Offset || s == s2)
             continue;
         for (const auto& second : {std::optional<TReading>{}, std::optional<TReading>{TReading{s2, s2}}}) {
-            const TCalibrationResult r = Calibrate(f, {s, s}, second);
+            const TRefusalOr<TCalibration> r = Calibrate(f, {s, s}, second);
             ASSERT_TRUE(r.IsAccepted()) << Describe(f) << ": " << r.Refusal();
             for (int x = 0; x <= LargestInput; ++x)
                 ASSERT_EQ(FirmwareY(r.Value().Formula, x), FirmwareY(f, x))
@@ -138,7 +138,7 @@ TEST(Calibrate, ReproducesReadingsOfAnotherFormula)
             continue;
         const TReading p{int(FirmwareY(meter, x1)), int(FirmwareY(truth, x1))};
         const TReading q{int(FirmwareY(meter, x2)), int(FirmwareY(truth, x2))};
-        const TCalibrationResult r = Calibrate(meter, p, q);
+        const TRefusalOr<TCalibration> r = Calibrate(meter, p, q);
         ASSERT_TRUE(r.IsAccepted()) << Describe(meter) << " vs " << Describe(truth) << ": " << r.Refusal();
         const TCalibration& c = r.Value();
         const double slack = c.Ratio * meter.Divisor / meter.Multiplier;
@@ -213,7 +213,8 @@ TEST(Calibrate, ReadsTheFieldsTexts)
     const TFormula current{10, 20, 0};
     const std::string worked = CalibrationSummary(Calibrate(current, {493, 500}).Value());
     for (const auto& c : Texts) {
-        const TCalibrationResult r = CalibrateTexts(current, c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
+        const TRefusalOr<TCalibration> r =
+            CalibrateTexts(current, c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
         if (*c.message == '\0') {
             EXPECT_TRUE(r.IsAccepted()) << c.name << ": " << r.Refusal();
             if (r.IsAccepted()) {
@@ -226,7 +227,7 @@ TEST(Calibrate, ReadsTheFieldsTexts)
             }
         }
     }
-    const TCalibrationResult two = CalibrateTexts({1, 2, 0}, "100", "110", "400", "410");
+    const TRefusalOr<TCalibration> two = CalibrateTexts({1, 2, 0}, "100", "110", "400", "410");
     ASSERT_TRUE(two.IsAccepted());
     EXPECT_EQ(CalibrationSummary(two.Value()), "A=1, B=2, C=10; отклонение до 0,5 ед. мл. разряда");
     EXPECT_EQ(worked, "A=31, B=61, C=0; отклонение до 1,07 ед. мл. разряда");
@@ -302,7 +303,7 @@ TEST_F(CalibrateInEnglish, RefusesInEnglish)
          "The second point is not complete:\nfill in both of its fields or leave both empty."},
     };
     for (const auto& c : cases) {
-        const TCalibrationResult r =
+        const TRefusalOr<TCalibration> r =
             CalibrateTexts(c.current, c.texts[0], c.texts[1], c.texts[2], c.texts[3]);
         EXPECT_FALSE(r.IsAccepted()) << c.name;
         if (!r.IsAccepted()) {
@@ -313,10 +314,10 @@ TEST_F(CalibrateInEnglish, RefusesInEnglish)
 
 TEST_F(CalibrateInEnglish, SummaryWithThePoint)
 {
-    const TCalibrationResult one = CalibrateTexts({10, 20, 0}, "493", "500", "", "");
+    const TRefusalOr<TCalibration> one = CalibrateTexts({10, 20, 0}, "493", "500", "", "");
     ASSERT_TRUE(one.IsAccepted()) << one.Refusal();
     EXPECT_EQ(CalibrationSummary(one.Value()), "A=31, B=61, C=0; deviation up to 1.07 counts");
-    const TCalibrationResult two = CalibrateTexts({1, 2, 0}, "100", "110", "400", "410");
+    const TRefusalOr<TCalibration> two = CalibrateTexts({1, 2, 0}, "100", "110", "400", "410");
     ASSERT_TRUE(two.IsAccepted()) << two.Refusal();
     EXPECT_EQ(CalibrationSummary(two.Value()), "A=1, B=2, C=10; deviation up to 0.5 counts");
 }

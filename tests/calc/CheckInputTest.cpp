@@ -59,13 +59,13 @@ TEST(CheckInput, AcceptsValuesInsideTheLimits)
         in.SmoothText = c.smooth;
         in.JumpSmoothText = c.jump;
         in.StepText = c.step;
-        const TCheckResult r = CheckInput(in);
+        const TRefusalOr<TCheckedValues> r = CheckInput(in);
         EXPECT_TRUE(r.IsAccepted()) << c.name << ": " << r.Refusal();
         if (!r.IsAccepted())
             continue;
-        EXPECT_EQ(r.Values().SmoothK, c.expected.SmoothK) << c.name;
-        EXPECT_EQ(r.Values().JumpK, c.expected.JumpK) << c.name;
-        EXPECT_EQ(r.Values().StepTenths, c.expected.StepTenths) << c.name;
+        EXPECT_EQ(r.Value().SmoothK, c.expected.SmoothK) << c.name;
+        EXPECT_EQ(r.Value().JumpK, c.expected.JumpK) << c.name;
+        EXPECT_EQ(r.Value().StepTenths, c.expected.StepTenths) << c.name;
     }
 }
 
@@ -102,7 +102,7 @@ TEST(CheckInput, RefusesWithTheFirstMessageFound)
         in.UpdateCycles = c.updateCycles;
         in.SmoothText = c.smooth;
         in.JumpSmoothText = c.jump;
-        const TCheckResult r = CheckInput(in);
+        const TRefusalOr<TCheckedValues> r = CheckInput(in);
         EXPECT_FALSE(r.IsAccepted()) << c.name;
         if (!r.IsAccepted()) {
             EXPECT_EQ(r.Refusal(), *c.message) << c.name;
@@ -191,7 +191,7 @@ TEST_F(CheckInputInEnglish, ReadsPointsAndRefusesInEnglish)
         in.SmoothText = c.smooth;
         in.JumpSmoothText = c.jump;
         in.StepText = "00.5";
-        const TCheckResult r = CheckInput(in);
+        const TRefusalOr<TCheckedValues> r = CheckInput(in);
         EXPECT_FALSE(r.IsAccepted()) << c.name;
         if (!r.IsAccepted()) {
             EXPECT_EQ(r.Refusal(), c.message) << c.name;
@@ -202,11 +202,11 @@ TEST_F(CheckInputInEnglish, ReadsPointsAndRefusesInEnglish)
     in.SmoothText = "0.100";
     in.JumpSmoothText = "0.750 ";
     in.StepText = "12.3";
-    const TCheckResult r = CheckInput(in);
+    const TRefusalOr<TCheckedValues> r = CheckInput(in);
     ASSERT_TRUE(r.IsAccepted()) << r.Refusal();
-    EXPECT_EQ(r.Values().SmoothK, 100);
-    EXPECT_EQ(r.Values().JumpK, 750);
-    EXPECT_EQ(r.Values().StepTenths, 123);
+    EXPECT_EQ(r.Value().SmoothK, 100);
+    EXPECT_EQ(r.Value().JumpK, 750);
+    EXPECT_EQ(r.Value().StepTenths, 123);
 }
 
 // The Russian texts with their commas are no numbers in English, the message the same.

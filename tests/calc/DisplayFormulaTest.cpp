@@ -77,7 +77,7 @@ TEST(DisplayFormula, TheDividerIsDesignedForTheFullScaleTheFormulaNeeds)
             for (int v = 6; v <= 1000; ++v) {
                 SCOPED_TRACE(testing::Message()
                              << v << " V, " << SeriesName(series) << ", " << SizeName(size));
-                const TDisplayDividerResult result = DesignDisplayDivider(v, {series, size});
+                const TRefusalOr<TDisplayDivider> result = DesignDisplayDivider(v, {series, size});
                 ASSERT_TRUE(result.IsAccepted());
                 const TDisplayDivider& design = result.Value();
                 const TDivider& d = design.Divider;
@@ -93,7 +93,7 @@ TEST(DisplayFormula, RefusesWhatTheDesignerRefuses)
 {
     for (int v : {-5, 0, 5, 1001}) {
         SCOPED_TRACE(v);
-        const TDisplayDividerResult result = DesignDisplayDivider(v);
+        const TRefusalOr<TDisplayDivider> result = DesignDisplayDivider(v);
         ASSERT_FALSE(result.IsAccepted());
         EXPECT_EQ(result.Refusal(), DesignDivider(v).Refusal());
     }

@@ -221,7 +221,7 @@ TEST(DisplayModel, EachSignalMovesAsItsNameSays)
 // two is what the options do, and for firmware 4 there is nothing to compare.
 TEST(DisplayModel, ComparesWithTheSameSignalWithoutRounding)
 {
-    const TModelSettings worked = CheckModelInput(WorkedExample(nbHex)).Settings();
+    const TModelSettings worked = CheckModelInput(WorkedExample(nbHex)).Value();
     const TModelSettings plain = WithoutRounding(worked);
     EXPECT_EQ(plain.SmoothK, 1000);
     EXPECT_EQ(plain.JumpK, 1000);
@@ -282,9 +282,9 @@ TEST(DisplayModel, ComparesWithTheSameSignalWithoutRounding)
 
 TEST(DisplayModel, TakesTheValuesThatCheckInputAccepts)
 {
-    const TModelCheck worked = CheckModelInput(WorkedExample(nbHex));
+    const TRefusalOr<TModelSettings> worked = CheckModelInput(WorkedExample(nbHex));
     ASSERT_TRUE(worked.IsAccepted());
-    const TModelSettings& s = worked.Settings();
+    const TModelSettings& s = worked.Value();
     EXPECT_EQ(s.Formula.Multiplier, 10);
     EXPECT_EQ(s.Formula.Divisor, 20);
     EXPECT_EQ(s.SmoothK, 100);
@@ -335,7 +335,7 @@ TEST(DisplayModel, SettlingCountsFromTheStep)
 // noise: each of K, the large-jump K, its threshold and the step moves a number of the summary.
 TEST(DisplayModel, EachOptionMovesANumber)
 {
-    const TModelSettings worked = CheckModelInput(WorkedExample(nbHex)).Settings();
+    const TModelSettings worked = CheckModelInput(WorkedExample(nbHex)).Value();
     struct OptionCase
     {
         const char* name;
@@ -571,11 +571,10 @@ TEST(DisplayModel, ReadsOneXPerLine)
         SCOPED_TRACE(c.text);
         const auto result = ParseReadings(c.text);
         if (c.readings.empty()) {
-            const TReadingsError& e = std::get<TReadingsError>(result);
-            EXPECT_EQ(e.Line, c.line);
-            EXPECT_EQ(e.Message, c.message);
+            const std::string at = c.line > 0 ? "Строка " + std::to_string(c.line) + ": " : "";
+            EXPECT_EQ(result.Refusal(), at + c.message);
         } else {
-            EXPECT_EQ(std::get<std::vector<int>>(result), c.readings);
+            EXPECT_EQ(result.Value(), c.readings);
         }
     }
 }
@@ -648,12 +647,9 @@ TEST_F(DisplayModelInEnglish, ReadingsRefusedInEnglish)
     };
     for (const auto& [text, line, message] : cases) {
         const auto result = ParseReadings(text);
-        const auto* error = std::get_if<TReadingsError>(&result);
-        EXPECT_TRUE(error) << text;
-        if (!error)
-            continue;
-        EXPECT_EQ(error->Line, line) << text;
-        EXPECT_EQ(error->Message, message) << text;
+        ASSERT_FALSE(result.IsAccepted()) << text;
+        const std::string at = line > 0 ? "Line " + std::to_string(line) + ": " : "";
+        EXPECT_EQ(result.Refusal(), at + message) << text;
     }
 }
 

@@ -116,7 +116,7 @@ TEST_P(DividerDesignEveryVoltage, KeepsItsRules)
     const double t = SeriesTolerance(series);
     for (int v = 6; v <= 1000; ++v) {
         SCOPED_TRACE(testing::Message() << v << " V");
-        const TDividerResult result = DesignDivider(v, {series, size});
+        const TRefusalOr<TDivider> result = DesignDivider(v, {series, size});
         ASSERT_TRUE(result.IsAccepted()) << result.Refusal();
         const TDivider& d = result.Value();
         const TDividerParts& p = d.Parts;
@@ -203,7 +203,7 @@ TEST(DividerDesign, RefusesWhatItCannotServe)
         {INT_MIN, notPositive}, {1001, tooHigh}, {INT_MAX, tooHigh},
     };
     for (const auto& [volts, reason] : cases) {
-        const TDividerResult result = DesignDivider(volts);
+        const TRefusalOr<TDivider> result = DesignDivider(volts);
         EXPECT_FALSE(result.IsAccepted()) << volts;
         if (!result.IsAccepted()) {
             EXPECT_EQ(result.Refusal(), reason) << volts;
@@ -529,7 +529,7 @@ TEST_F(DividerDesignInEnglish, Reports)
          "Tolerances allowed for: resistors 5%, trimmer 20%, supply 5%\n"},
     };
     for (const auto& [volts, report] : cases) {
-        const TDividerResult r = DesignDivider(volts);
+        const TRefusalOr<TDivider> r = DesignDivider(volts);
         EXPECT_TRUE(r.IsAccepted()) << volts << ": " << r.Refusal();
         if (r.IsAccepted()) {
             EXPECT_EQ(DividerReport(r.Value()), report) << volts;
@@ -620,6 +620,24 @@ TEST_F(DividerDesignInEnglish, RefusesInEnglish)
     };
     for (const auto& [volts, message] : cases)
         EXPECT_EQ(DesignDivider(volts).Refusal(), message) << volts;
+}
+
+} // namespace
+
+namespace {
+
+// The names the command line and a web page take for the divider's choices.
+TEST(DividerChoices, ByName)
+{
+    EXPECT_EQ(SeriesNamed("E96"), esE96);
+    EXPECT_EQ(SeriesNamed("e12"), esE12);
+    EXPECT_EQ(ResistorSizeNamed("0,5"), rsHalfWatt);
+    EXPECT_EQ(ResistorSizeNamed("0.25"), rsQuarterWatt);
+    EXPECT_EQ(ResistorSizeNamed("1"), rsOneWatt);
+    for (const char* wrong : {"E6", "E240", "", "F24", "24"})
+        EXPECT_FALSE(SeriesNamed(wrong)) << wrong;
+    for (const char* wrong : {"0.75", "1.0", "", "0,250"})
+        EXPECT_FALSE(ResistorSizeNamed(wrong)) << wrong;
 }
 
 } // namespace

@@ -37,6 +37,19 @@ TEST(DividerPreset, ZeroVoltsIsADivisionByZero)
     }
 }
 
+// A voltage typed as text, as the command line and a web page take it; 0 V refused in words.
+TEST(DividerPreset, FromTypedVolts)
+{
+    EXPECT_EQ(ReadVolts(" 300").Value(), 300);
+    EXPECT_EQ(ReadVolts("-7").Value(), -7);
+    for (const char* wrong : {"", "5.5", "x", "2147483648"})
+        EXPECT_EQ(ReadVolts(wrong).Refusal(), "нужно целое число вольт") << wrong;
+    EXPECT_EQ(PresetForVoltage(50).Value().Divisor, 20);
+    EXPECT_EQ(PresetForVoltage(0).Refusal(), "Деление на ноль: максимальное напряжение не может быть 0.");
+    // Held as the fields hold it: a negative B comes to 0.
+    EXPECT_EQ(HeldFormula(PresetForVoltage(-7).Value()), (TFormula{10, 0, 0}));
+}
+
 using DividerPresetInEnglish = InEnglish;
 
 TEST_F(DividerPresetInEnglish, CaptionInEnglish)

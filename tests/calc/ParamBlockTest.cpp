@@ -8,8 +8,8 @@ namespace {
 
 std::string ResultFor(const TCalcInput& in)
 {
-    const TCheckResult checked = CheckInput(in);
-    return BuildResultText(RenderBlock(BuildParamBlock(in, checked.Values()), in.Base));
+    const TRefusalOr<TCheckedValues> checked = CheckInput(in);
+    return BuildResultText(RenderBlock(BuildParamBlock(in, checked.Value()), in.Base));
 }
 
 TEST(ParamBlock, WorkedExampleInBothBases)
@@ -47,7 +47,7 @@ TEST(ParamBlock, WordsAreHighByteFirst)
         for (const TNumberBase base : {nbHex, nbInt}) {
             TCalcInput in = WorkedExample(base);
             in.*w.field = w.value;
-            const TCellTexts texts = RenderBlock(BuildParamBlock(in, CheckInput(in).Values()), base);
+            const TCellTexts texts = RenderBlock(BuildParamBlock(in, CheckInput(in).Value()), base);
             EXPECT_EQ(texts[w.cell] + " " + texts[w.cell + 1], base == nbHex ? w.hex : w.dec) << w.name;
         }
     }
@@ -73,7 +73,7 @@ TEST(ParamBlock, FillCellsFollowTheBaseAndCarryNoValue)
 {
     TCalcInput in = WorkedExample(nbInt);
     in.Multiplier = 31;
-    const TParamBlock block = BuildParamBlock(in, CheckInput(in).Values());
+    const TParamBlock block = BuildParamBlock(in, CheckInput(in).Value());
     for (std::size_t i = FirstFillCell; i < FirstFillCell + FillCellCount; ++i)
         EXPECT_EQ(block.Cells[i], 0);
     const TCellTexts texts = RenderBlock(block, nbInt);

@@ -267,9 +267,9 @@ TEST(FieldsFromBlock, ReadThenCalculateGivesTheSameCells)
             const TParamBlock read = BlockFromText(BuildResultText(RenderBlock(block, base)));
             TCalcInput in = FieldsFromBlock(read).Input;
             in.Base = base;
-            const TCheckResult checked = CheckInput(in);
+            const TRefusalOr<TCheckedValues> checked = CheckInput(in);
             ASSERT_TRUE(checked.IsAccepted()) << checked.Refusal();
-            const TParamBlock again = BuildParamBlock(in, checked.Values());
+            const TParamBlock again = BuildParamBlock(in, checked.Value());
             for (std::size_t i = 0; i < FirstFillCell; ++i)
                 ASSERT_EQ(again.Cells[i], block.Cells[i]) << "cell " << i << " round " << round;
             for (std::size_t i = 16; i < CellCount && !erased; ++i)

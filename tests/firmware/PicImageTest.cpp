@@ -24,7 +24,7 @@ std::string Fixture(const char* name)
 TParamBlock WorkedBlock()
 {
     const TCalcInput in = WorkedExample(nbHex);
-    return BuildParamBlock(in, CheckInput(in).Values());
+    return BuildParamBlock(in, CheckInput(in).Value());
 }
 
 void PutByte(THexImage& image, std::uint32_t address, std::uint8_t byte)

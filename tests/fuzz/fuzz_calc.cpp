@@ -97,7 +97,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     calc.JumpSmoothText = in.Text();
     calc.StepText = in.Rest();
 
-    TCheckResult checked = TCheckResult::Refused("");
+    TRefusalOr<TCheckedValues> checked = TRefusalOr<TCheckedValues>::Refused("");
     try {
         checked = CheckInput(calc);
     } catch (const TConvertError& e) {
@@ -114,7 +114,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         FUZZ_CHECK(known);
         return 0;
     }
-    const TCheckedValues v = checked.Values();
+    const TCheckedValues v = checked.Value();
     FUZZ_CHECK(v.SmoothK >= 1 && v.SmoothK <= 1000 && v.JumpK >= 1 && v.JumpK <= 1000);
     FUZZ_CHECK(calc.Multiplier <= 31 && calc.UpdateCycles <= 65535);
 

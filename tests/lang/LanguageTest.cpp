@@ -76,10 +76,7 @@ TEST_F(LanguageTest, FillPutsArgumentsWhereTheTextSays)
 TEST_F(LanguageTest, EnglishTablesAreWhole)
 {
     std::set<std::string_view> keys;
-    AddFirmwareEnglish();
-    AddFilesEnglish();
-    AddCliEnglish();
-    AddSheetEnglish();
+    AddCliEnglish(); // with every library's
     for (auto table : {CalcEnglishTexts(), FirmwareEnglishTexts(), FilesEnglishTexts(), CliEnglishTexts(),
                        SheetEnglishTexts()})
         for (const TTranslation& entry : table) {
@@ -138,10 +135,7 @@ std::vector<std::string> TrTexts(const std::string& source)
 TEST_F(LanguageTest, EveryTextGivenToTrHasItsEnglish)
 {
     namespace fs = std::filesystem;
-    AddFirmwareEnglish();
-    AddFilesEnglish();
-    AddCliEnglish();
-    AddSheetEnglish();
+    AddCliEnglish(); // with every library's
     SetLanguage(TLanguage::English);
     std::size_t found = 0;
     for (const char* folder : {"calc", "firmware", "files", "cli", "lang", "sheet", "ui", "widgets"})
@@ -174,10 +168,7 @@ TEST_F(LanguageTest, OneWordForSmoothing)
         const std::string l = lower(text);
         return l.find("rounding") != std::string::npos || l.find("averaging") != std::string::npos;
     };
-    AddFirmwareEnglish();
-    AddFilesEnglish();
-    AddCliEnglish();
-    AddSheetEnglish();
+    AddCliEnglish(); // with every library's
     for (auto table : {CalcEnglishTexts(), FirmwareEnglishTexts(), FilesEnglishTexts(), CliEnglishTexts(),
                        SheetEnglishTexts()})
         for (const TTranslation& entry : table)

@@ -63,7 +63,7 @@ TEST_F(BuildSheetTest, EveryDesignFitsOnePage)
                             input.BlinkLow = 100;
                             input.BlinkHigh = 900;
                         }
-                        const TBuildSheetResult sheet =
+                        const TRefusalOr<TBuildSheet> sheet =
                             ComposeBuildSheet(input, voltage, {series, size}, "31.12.2026");
                         ASSERT_TRUE(sheet.IsAccepted()) << voltage << " V: " << sheet.Refusal();
                         const std::string pdf = BuildSheetPdf(sheet.Value());
@@ -82,11 +82,11 @@ TEST_F(BuildSheetTest, EveryDesignFitsOnePage)
 // display would not read volts and R3 could not be set by it.
 TEST_F(BuildSheetTest, ABlockWithAnotherFormulaIsNoted)
 {
-    const TBuildSheetResult own = ComposeBuildSheet(Values(300), 300, {}, "");
+    const TRefusalOr<TBuildSheet> own = ComposeBuildSheet(Values(300), 300, {}, "");
     TCalcInput preset = Values(300);
     preset.Multiplier = 10; // what "=" gives, which overflows three digits at 300 V
     preset.Divisor = 3;
-    const TBuildSheetResult other = ComposeBuildSheet(preset, 300, {}, "");
+    const TRefusalOr<TBuildSheet> other = ComposeBuildSheet(preset, 300, {}, "");
     ASSERT_TRUE(own.IsAccepted() && other.IsAccepted());
     const std::vector<std::string> ownWarnings = Warnings(own.Value());
     const std::vector<std::string> otherWarnings = Warnings(other.Value());
@@ -131,7 +131,7 @@ TEST_F(BuildSheetTest, ASafetySectionAbove60V)
          "табл. 6-1, B2: плата без покрытия); путь утечки по поверхности не меньше 10 мм"},
     };
     for (const auto& c : cases) {
-        const TBuildSheetResult sheet = ComposeBuildSheet(Values(c.voltage), c.voltage, {}, "");
+        const TRefusalOr<TBuildSheet> sheet = ComposeBuildSheet(Values(c.voltage), c.voltage, {}, "");
         ASSERT_TRUE(sheet.IsAccepted()) << c.voltage;
         const std::string text = AllText(sheet.Value());
         for (const char* fact :
@@ -163,7 +163,7 @@ TEST_F(BuildSheetTest, NamesTheChipAndFirmware)
         {off, "PIC16F688 (прошивка 5) или PIC16F676 (прошивка 4)"},
     };
     for (const auto& [input, line] : cases) {
-        const TBuildSheetResult sheet = ComposeBuildSheet(input, 30, {}, "");
+        const TRefusalOr<TBuildSheet> sheet = ComposeBuildSheet(input, 30, {}, "");
         ASSERT_TRUE(sheet.IsAccepted());
         EXPECT_EQ(sheet.Value().BesideSchematic[1].Lines.front().Text, line);
     }
@@ -179,9 +179,9 @@ TEST_F(BuildSheetTest, ACalibratedFormulaIsRecognised)
     TCalcInput beyond = Values(30);
     beyond.Multiplier = 4; // the comma dropped in a reading: a tenth of the scale
     beyond.Divisor = 135;
-    const TBuildSheetResult own = ComposeBuildSheet(Values(30), 30, {}, "");
-    const TBuildSheetResult near = ComposeBuildSheet(calibrated, 30, {}, "");
-    const TBuildSheetResult far = ComposeBuildSheet(beyond, 30, {}, "");
+    const TRefusalOr<TBuildSheet> own = ComposeBuildSheet(Values(30), 30, {}, "");
+    const TRefusalOr<TBuildSheet> near = ComposeBuildSheet(calibrated, 30, {}, "");
+    const TRefusalOr<TBuildSheet> far = ComposeBuildSheet(beyond, 30, {}, "");
     ASSERT_TRUE(own.IsAccepted() && near.IsAccepted() && far.IsAccepted());
     EXPECT_EQ(Warnings(near.Value()), Warnings(own.Value()));
     const std::string text = AllText(near.Value());
@@ -197,7 +197,7 @@ TEST_F(BuildSheetTest, ACalibratedFormulaIsRecognised)
 // The block's cells in the monospaced face, embedded as the others are.
 TEST_F(BuildSheetTest, TheBlockIsSetInTheMonospacedFont)
 {
-    const TBuildSheetResult sheet = ComposeBuildSheet(Values(300), 300, {}, "");
+    const TRefusalOr<TBuildSheet> sheet = ComposeBuildSheet(Values(300), 300, {}, "");
     ASSERT_TRUE(sheet.IsAccepted());
     const std::string pdf = BuildSheetPdf(sheet.Value());
     EXPECT_NE(pdf.find("/BaseFont /"), std::string::npos);
@@ -209,16 +209,16 @@ TEST_F(BuildSheetTest, TheBlockIsSetInTheMonospacedFont)
 
 TEST_F(BuildSheetTest, RefusedAsTheDividerAndTheCheckRefuse)
 {
-    const TBuildSheetResult low = ComposeBuildSheet(Values(300), 5, {}, "");
+    const TRefusalOr<TBuildSheet> low = ComposeBuildSheet(Values(300), 5, {}, "");
     ASSERT_FALSE(low.IsAccepted());
     EXPECT_EQ(low.Refusal(), DesignDivider(5).Refusal());
-    const TBuildSheetResult high = ComposeBuildSheet(Values(300), 1001, {}, "");
+    const TRefusalOr<TBuildSheet> high = ComposeBuildSheet(Values(300), 1001, {}, "");
     ASSERT_FALSE(high.IsAccepted());
     EXPECT_EQ(high.Refusal(), DesignDivider(1001).Refusal());
 
     TCalcInput input = Values(300);
     input.Multiplier = 32;
-    const TBuildSheetResult refused = ComposeBuildSheet(input, 300, {}, "");
+    const TRefusalOr<TBuildSheet> refused = ComposeBuildSheet(input, 300, {}, "");
     ASSERT_FALSE(refused.IsAccepted());
     EXPECT_EQ(refused.Refusal(), CheckInput(input).Refusal());
 }

@@ -498,7 +498,7 @@ private slots:
         if (!source.isEmpty())
             report << source;
         QStringList warnings{QStringLiteral("B = 0: прошивка будет делить на ноль!")};
-        const TDisplayDividerResult designed = DesignDisplayDivider(volts);
+        const TRefusalOr<TDisplayDivider> designed = DesignDisplayDivider(volts);
         if (designed.IsAccepted())
             report << Expected(volts, {}).report;
         if (volts != 0)

@@ -78,10 +78,10 @@ QList<QByteArray> ValidBlockFiles(QRandomGenerator& rng)
                           .arg(rng.bounded(100), 2, 10, QLatin1Char('0'))
                           .arg(rng.bounded(10))
                           .toStdString();
-        const TCheckResult checked = CheckInput(in);
+        const TRefusalOr<TCheckedValues> checked = CheckInput(in);
         if (!checked.IsAccepted())
             continue;
-        const TParamBlock block = BuildParamBlock(in, checked.Values());
+        const TParamBlock block = BuildParamBlock(in, checked.Value());
         for (const TNumberBase base : {nbInt, nbHex})
             files << QByteArray::fromStdString(BuildResultText(RenderBlock(block, base)) + "\r\n");
         files << QByteArray::fromStdString(WriteIntelHex(EepromImage(block)));

@@ -218,15 +218,21 @@ for (const lang of ['ru', 'en']) {
     for (const volts of [6, 12, 24, 50, 100, 230, 300, 500, 999, 1000])
       for (const series of ['E12', 'E24', 'E96'])
         for (const size of ['0.25', '0.5', '1']) cases.push({ volts, series, size });
-    for (const volts of [0, 3, 5, 1001, -12]) cases.push({ volts, series: 'E24', size: '0.25' });
+    for (const volts of [0, 1, 3, 5, 1001, -12]) cases.push({ volts, series: 'E24', size: '0.25' });
     compareRows('divider', cases, ({ volts, series, size }) => {
       const result = core.designDivider(String(volts), { series, size });
       const options = [`--voltage=${volts}`, `--series=${series}`, `--resistor=${size}`];
       const run = runCli([...langArgs, 'divider', ...options]);
+      const csv = runCli([...langArgs, 'divider', ...options, '--csv']);
+      if (!result.ok && result.noDivider) {
+        // No divider needed: the advice, the display's formula and the input's protection.
+        const { display, parts } = result.noDivider;
+        return differs('report', `${result.message}\n${display.line}\n`, run.stdout.toString('utf8')) ??
+          differs('csv', parts.csv, csv.stdout.toString('utf8'));
+      }
       if (!result.ok) return sameRefusal(result, run);
       const report = [result.divider.report + result.display.line, result.display.limitText,
         ...result.divider.warnings].filter((line) => line !== '').join('\n') + '\n';
-      const csv = runCli([...langArgs, 'divider', ...options, '--csv']);
       return differs('report', report, run.stdout.toString('utf8')) ??
         differs('csv', result.parts.csv, csv.stdout.toString('utf8'));
     });

@@ -52,7 +52,7 @@ val Calculate(val fields)
 {
     return Guarded([&] {
         const TCalcInput in = InputFromJs(fields);
-        const TCheckResult checked = CheckInput(in);
+        const TRefusalOr<TCheckedValues> checked = CheckInput(in);
         if (!checked.IsAccepted())
             return Refused(checked.Refusal());
         const TParamBlock block = BuildParamBlock(in, checked.Value());
@@ -185,7 +185,8 @@ val CalibrateFields(val formula, std::string shown, std::string wanted, std::str
                     std::string wanted2)
 {
     return Guarded([&] {
-        const TCalibrationResult r = CalibrateTexts(FormulaFromJs(formula), shown, wanted, shown2, wanted2);
+        const TRefusalOr<TCalibration> r =
+            CalibrateTexts(FormulaFromJs(formula), shown, wanted, shown2, wanted2);
         if (!r.IsAccepted())
             return Refused(r.Refusal());
         val result = Accepted();
@@ -209,13 +210,37 @@ val DisplayToJs(const TDisplayFormula& display)
     return result;
 }
 
+val PartsToJs(const std::vector<TPart>& list)
+{
+    val rows = val::array();
+    for (const TPart& part : list)
+        rows.call<void>("push", StringArray(PartFields(part)));
+    val parts = val::object();
+    parts.set("header", StringArray(PartsListHeader()));
+    parts.set("rows", rows);
+    parts.set("text", PartsListText(list));
+    parts.set("csv", PartsListCsv(list));
+    return parts;
+}
+
 val DesignDividerFor(std::string voltageText, val options)
 {
     return Guarded([&] {
-        const TDisplayDividerResult r =
-            DesignDisplayDivider(ParseInteger(voltageText), OptionsFromJs(options));
-        if (!r.IsAccepted())
-            return Refused(r.Refusal());
+        const int voltage = ParseInteger(voltageText);
+        const TRefusalOr<TDisplayDivider> r = DesignDisplayDivider(voltage, OptionsFromJs(options));
+        if (!r.IsAccepted()) {
+            val refused = Refused(r.Refusal());
+            // From 1 V to 5 V the display's formula holds without a divider: only the input's
+            // protection is bought.
+            if (voltage >= 1 && voltage <= DividerSupply) {
+                val none = val::object();
+                none.set("display", DisplayToJs(DisplayFormula(voltage)));
+                none.set("r1", FormatOhms(ProtectionOhms));
+                none.set("parts", PartsToJs(ProtectionParts(voltage)));
+                refused.set("noDivider", none);
+            }
+            return refused;
+        }
         const TDivider& d = r.Value().Divider;
         val divider = val::object();
         divider.set("r1", R1Value(d.Parts));
@@ -224,19 +249,10 @@ val DesignDividerFor(std::string voltageText, val options)
         divider.set("report", DividerReport(d));
         divider.set("warnings", StringArray(DividerWarningTexts(d)));
         divider.set("multiTurn", MultiTurnAdvised(d));
-        const std::vector<TPart> list = PartsList(d);
-        val rows = val::array();
-        for (const TPart& part : list)
-            rows.call<void>("push", StringArray(PartFields(part)));
-        val parts = val::object();
-        parts.set("header", StringArray(PartsListHeader()));
-        parts.set("rows", rows);
-        parts.set("text", PartsListText(list));
-        parts.set("csv", PartsListCsv(list));
         val result = Accepted();
         result.set("display", DisplayToJs(r.Value().Display));
         result.set("divider", divider);
-        result.set("parts", parts);
+        result.set("parts", PartsToJs(PartsList(d)));
         return result;
     });
 }
@@ -288,7 +304,7 @@ TSignalKind SignalKindOf(const std::string& kind)
 val CheckModel(val fields, int firmware)
 {
     return Guarded([&] {
-        const TModelCheck check = CheckModelInput(InputFromJs(fields));
+        const TRefusalOr<TModelSettings> check = CheckModelInput(InputFromJs(fields));
         if (!check.IsAccepted())
             return Refused(check.Refusal());
         TModelSettings s = check.Value();
@@ -312,7 +328,7 @@ val RunModel(val fields, int firmware, val signalObject)
 {
     return Guarded([&] {
         const TCalcInput in = InputFromJs(fields);
-        const TModelCheck check = CheckModelInput(in);
+        const TRefusalOr<TModelSettings> check = CheckModelInput(in);
         if (!check.IsAccepted())
             return Refused(check.Refusal());
         TModelSettings settings = check.Value();
@@ -390,7 +406,7 @@ val FieldFacts()
         row.set("mask", field.IsMasked() ? val(FieldMask(field)) : val::null());
         row.set("whole", field.Mask.Whole);
         row.set("fraction", field.Mask.Fraction);
-        row.set("caption", Tr(field.Caption));
+        row.set("caption", Tr(field.Caption.Russian));
         rows.call<void>("push", row);
     }
     return rows;

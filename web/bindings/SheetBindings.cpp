@@ -38,7 +38,7 @@ val BuildSheet(val fields, int voltage, val options, std::string date)
                 return Failed("'" + date + "' is not a date YYYY-MM-DD");
             shown = SheetDate(*day);
         }
-        const TBuildSheetResult sheet =
+        const TRefusalOr<TBuildSheet> sheet =
             ComposeBuildSheet(InputFromJs(fields), voltage, OptionsFromJs(options), shown);
         if (!sheet.IsAccepted())
             return Refused(sheet.Refusal());
