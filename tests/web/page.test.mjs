@@ -239,6 +239,87 @@ describe('the window\'s behaviour', () => {
       await context.close();
     }
   });
+
+  test('a correction beyond the trimmer asks first: Нет leaves the fields, Да applies it as --force', async () => {
+    const { context, page } = await OpenPage(browser, server.url);
+    try {
+      await page.fill('#Edit1', '30');
+      await page.click('#Button2');
+      const Formula = () => Promise.all(['SpinEdit1', 'SpinEdit2', 'SpinEdit3'].map((id) => page.inputValue(`#${id}`)));
+      const before = await Formula();
+      const args = ['calibrate', '-a', before[0], '-b', before[1], '-c', before[2], '--shown', '297', '--true', '30'];
+      const refused = RunCli(args);
+      assert.notEqual(refused.status, 0, 'the tool refuses the slip without --force');
+      for (const [id, v] of [['ShownEdit', '297'], ['TrueEdit', '30']]) await page.fill(`#${id}`, v);
+
+      await page.click('#CalibrateButton');
+      const asked = Lines((await TakeMessage(page, 1)).text).split('\n');
+      assert.match(asked[0], /^Показания различаются в 9,9 раза: проверьте запятую/);
+      // The tool gives the same slip, then its own last line about --force.
+      assert.deepEqual(asked.slice(0, -1), Lines(refused.err).split('\n').slice(0, -1));
+      assert.equal(asked.at(-1), 'Всё равно применить?');
+      assert.deepEqual(await Formula(), before, '"Нет" changes nothing');
+      assert.equal(await page.textContent('#CalibrationResultLabel'), '');
+
+      await page.click('#CalibrateButton');
+      await TakeMessage(page, 0);
+      const forced = RunCli([...args, '--force']);
+      assert.equal(forced.status, 0);
+      const after = await Formula();
+      assert.match(forced.out, new RegExp(`--multiplier ${after[0]} --divisor ${after[1]} --offset ${after[2]}`));
+      assert.notDeepEqual(after, before);
+      assert.notEqual(await page.textContent('#CalibrationResultLabel'), '');
+
+      // Readings within the trimmer's span are applied without a question.
+      for (const [id, v] of [['ShownEdit', '493'], ['TrueEdit', '500']]) await page.fill(`#${id}`, v);
+      await page.click('#CalibrateButton');
+      await page.waitForFunction(() => document.getElementById('CalibrationResultLabel').textContent !== '');
+      assert.equal(await page.isVisible('#MessageBox'), false);
+    } finally {
+      await context.close();
+    }
+  });
+
+  // The preset's notes beside the tool's: the danger line, the split R1 (pointing to the dialog
+  // here, to `divider` there) and the values that mean nothing.
+  const NoteRows = [
+    { voltage: '300', danger: true, split: true },
+    { voltage: '61', danger: true, split: false },
+    { voltage: '60', danger: false, split: false },
+    { voltage: '6', danger: false, split: false },
+    { voltage: '5', meaningless: true },
+    { voltage: '-5', meaningless: true },
+  ];
+  test('"=" shows the notes the tool gives for the same voltage, while its formula stays', async () => {
+    const { context, page } = await OpenPage(browser, server.url);
+    try {
+      for (const row of NoteRows) {
+        await page.fill('#Edit1', row.voltage);
+        await page.click('#Button2');
+        if (await page.isVisible('#MessageBox')) await TakeMessage(page); // -5 V gives B = 0
+        const tool = Lines(RunCli(['text', `--voltage=${row.voltage}`]).err).split('\n');
+        const danger = await page.isVisible('#TouchDangerLabel');
+        assert.equal(danger, !!row.danger, `${row.voltage} V: danger line`);
+        if (danger) assert.ok(tool.includes(await page.textContent('#TouchDangerLabel')), `${row.voltage} V: ${tool}`);
+        const split = await page.isVisible('#SplitR1Label');
+        assert.equal(split, !!row.split, `${row.voltage} V: split R1`);
+        assert.equal(tool.some((l) => l.includes('marvesto-cli divider')), !!row.split, `${row.voltage} V: the tool's split`);
+        if (split) assert.match(await page.textContent('#SplitR1Label'), /Подобрать резисторы/);
+        const scale = Lines(await page.textContent('#ScaleLabel')).split('\n');
+        assert.equal(tool.includes(scale.at(-1)), !!row.meaningless, `${row.voltage} V: the line under the formula`);
+        if (row.meaningless) assert.match(await page.getAttribute('#ScaleLabel', 'class'), /warning/);
+      }
+      // Another formula is no longer the preset's: its notes go.
+      await page.fill('#Edit1', '300');
+      await page.click('#Button2');
+      await page.fill('#SpinEdit1', '11');
+      await page.press('#SpinEdit1', 'Tab');
+      assert.equal(await page.isVisible('#TouchDangerLabel'), false);
+      assert.equal(await page.isVisible('#SplitR1Label'), false);
+    } finally {
+      await context.close();
+    }
+  });
 });
 
 describe('the address', () => {

@@ -116,6 +116,13 @@ val Preset(std::string voltageText)
         val accepted = Accepted();
         accepted.set("formula", FormulaToJs(HeldFormula(preset)));
         accepted.set("caption", preset.ResistorCaption);
+        // What the caption does not say; each empty where it does not apply.
+        const TPresetNotes notes = PresetNotes(voltage, prWindow);
+        val shownNotes = val::object();
+        shownNotes.set("meaningless", notes.Meaningless);
+        shownNotes.set("touchDanger", notes.TouchDanger);
+        shownNotes.set("splitR1", notes.SplitR1);
+        accepted.set("notes", shownNotes);
         return accepted;
     });
     result.set("setsMultiplier", multiplierSet);

@@ -15,6 +15,7 @@ let english = null; // the window's texts, Russian -> English, loaded once Engli
 let language = 'ru';
 let calculated = null; // { input, block, resultText } of the last calculation
 let loadedFormula = null; // the formula of a block read from a file, while the fields hold it
+let presetShown = null; // the last "=": its formula and notes
 let readUnder = null; // the formula the calibration's readings were taken under
 let applyingCalibration = false;
 let scaleShown = false;
@@ -336,9 +337,15 @@ function ShowScale() {
   scaleShown = true;
   const formula = ReadFormula();
   const scale = core.scaleLine(formula);
+  // The preset's notes hold while the formula is the one it gave.
+  const notes = presetShown && SameFormula(presetShown.formula, formula) ? presetShown.notes : null;
   const line = $('ScaleLabel');
-  line.textContent = scale.text;
-  line.classList.toggle('warning', scale.warnings.length > 0);
+  line.textContent = [scale.text, notes?.meaningless].filter((t) => t).join('\n');
+  line.classList.toggle('warning', scale.warnings.length > 0 || !!notes?.meaningless);
+  for (const [id, note] of [['TouchDangerLabel', notes?.touchDanger], ['SplitR1Label', notes?.splitR1]]) {
+    $(id).textContent = note ?? '';
+    $(id).hidden = !note;
+  }
   $('DisplayFormulaLink').hidden = !core.displayFormulaOffer(formula, $('Edit1').value);
 }
 
@@ -380,6 +387,7 @@ function PresetClick() {
     FieldsChanged();
     return ShowFailure(result);
   }
+  presetShown = { formula: result.formula, notes: result.notes };
   SetFormula(result.formula);
   loadedFormula = null;
   ShowCaption(result.caption);
@@ -401,12 +409,17 @@ function PresetFormula() {
   return result.ok ? result.formula : null;
 }
 
-function CalibrateClick() {
+async function CalibrateClick() {
   const result = core.calibrate(readUnder ?? ReadFormula(), $('ShownEdit').value, $('TrueEdit').value,
     $('SecondShownEdit').value, $('SecondTrueEdit').value);
   if (!result.ok) {
     $('CalibrationResultLabel').textContent = ''; // else it would read as the outcome of the readings refused
     return ShowFailure(result);
+  }
+  // A correction R3 could not have needed is asked about first; "Нет" leaves everything as it was.
+  if (result.slip && !(await AskYesNo(`${result.slip}\n${tr('Всё равно применить?')}`))) {
+    $('CalibrationResultLabel').textContent = '';
+    return;
   }
   applyingCalibration = true;
   SetFormula(result.formula);
