@@ -78,27 +78,55 @@ describe('the programmer\'s files against marvesto-cli', () => {
     });
   }
 
-  test('a block the firmware cannot work with is asked about; "Нет" writes nothing', async () => {
-    const { context, page } = await OpenPage(browser, server.url);
-    try {
-      await Fill(page, 'SpinEdit1', '10');
-      await page.click('#SaveEepromButton');
-      const question = await TakeMessage(page, 1);
-      const cli = RunCli(['eeprom', '-a', '10']);
-      assert.equal(cli.status, 1);
-      // The faults are the tool's own lines before its last.
-      const faults = Lines(cli.err).split('\n').slice(0, -1);
-      assert.deepEqual(Lines(question.text).split('\n').slice(0, faults.length), faults);
-      assert.doesNotMatch(await page.textContent('#FileHintLabel'), /Записано/);
-      await page.click('#SaveEepromButton');
-      await page.waitForSelector('#MessageBox[open]');
-      const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#MessageButtons button').nth(0).click()]);
-      const forced = RunCli(['eeprom', '-a', '10', '--force']).out;
-      assert.equal(readFileSync(await download.path()).toString('latin1'), forced);
-    } finally {
-      await context.close();
-    }
-  });
+  // Each row: a block the firmware cannot work with, set on the page, and the same as options.
+  const Faulty = [
+    { name: 'B 0', set: async (page) => Fill(page, 'SpinEdit1', '10'), cli: ['-a', '10'] },
+    {
+      name: 'blink from 500 to 100',
+      set: async (page) => {
+        await Fill(page, 'Edit1', '50');
+        await page.click('#Button2');
+        await page.check('#CheckBox1');
+        await Fill(page, 'SpinEdit5', '500');
+        await Fill(page, 'SpinEdit6', '100');
+      },
+      cli: ['--voltage', '50', '--blink', '500:100'],
+    },
+  ];
+  for (const row of Faulty) {
+    test(`a block the firmware cannot work with is asked about; "Нет" writes nothing: ${row.name}`, async () => {
+      const { context, page } = await OpenPage(browser, server.url);
+      try {
+        await row.set(page);
+        await page.click('#SaveEepromButton');
+        const question = await TakeMessage(page, 1);
+        const cli = RunCli(['eeprom', ...row.cli]);
+        assert.equal(cli.status, 1);
+        // The faults are the tool's own lines before its last.
+        const faults = Lines(cli.err).split('\n').slice(0, -1);
+        assert.ok(faults.length > 0);
+        assert.deepEqual(Lines(question.text).split('\n').slice(0, faults.length), faults);
+        assert.doesNotMatch(await page.textContent('#FileHintLabel'), /Записано/);
+        await page.click('#SaveEepromButton');
+        await page.waitForSelector('#MessageBox[open]');
+        const [download] = await Promise.all([page.waitForEvent('download'), page.locator('#MessageButtons button').nth(0).click()]);
+        const forced = RunCli(['eeprom', ...row.cli, '--force']).out;
+        assert.equal(readFileSync(await download.path()).toString('latin1'), forced);
+
+        // Patching asks the same; "Да" writes what the tool writes with --force.
+        assert.notEqual(RunCli(['patch', ...row.cli, firmware688]).status, 0);
+        await page.click('#PatchFirmwareButton');
+        await page.waitForSelector('#MessageBox[open]');
+        assert.deepEqual(Lines(await page.textContent('#MessageText')).split('\n').slice(0, faults.length), faults);
+        const chooser = page.waitForEvent('filechooser');
+        await page.locator('#MessageButtons button').nth(0).click();
+        const [patched] = await Promise.all([page.waitForEvent('download'), (await chooser).setFiles(firmware688)]);
+        assert.deepEqual(readFileSync(await patched.path()), CliBytes(['patch', ...row.cli, '--force', firmware688]));
+      } finally {
+        await context.close();
+      }
+    });
+  }
 
   test('firmware that is no hex is refused naming the file', async () => {
     const { context, page } = await OpenPage(browser, server.url);
